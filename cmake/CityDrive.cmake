@@ -1,0 +1,48 @@
+# Helpers that keep every module's CMakeLists.txt a few lines long.
+#
+# Sources are globbed per folder (with CONFIGURE_DEPENDS) so that adding a class is adding its
+# header/source pair and nothing else; each folder is one library with explicit dependencies.
+
+function(citydrive_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(CITYDRIVE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(CITYDRIVE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# citydrive_module(<target> DIR <folder> [DEPS <targets>...])
+# One static library from every .cpp in <folder> (recursively); include root is the repo root,
+# so headers are included as "engine/core/GameObject.h" or "core/Game.h".
+function(citydrive_module target)
+  cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${M_DIR}/*.cpp ${CMAKE_SOURCE_DIR}/${M_DIR}/*.h)
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${M_DEPS})
+  target_compile_definitions(${target} PUBLIC CITYDRIVE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  citydrive_warnings(${target})
+endfunction()
+
+# citydrive_test(<target> DIR <tests sub-folder> LIBS <targets>...)
+# One GoogleTest executable per module, its cases registered with CTest one by one.
+function(citydrive_test target)
+  cmake_parse_arguments(T "" "DIR" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${T_DIR}/*.cpp ${CMAKE_SOURCE_DIR}/tests/${T_DIR}/*.h)
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${T_LIBS} citydrive_testsupport PkgConfig::GMOCK PkgConfig::GTEST)
+  citydrive_warnings(${target})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${T_DIR})
+endfunction()
+
+# citydrive_bench(<target> SOURCES <files>... LIBS <targets>...)
+function(citydrive_bench target)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${B_SOURCES})
+  target_link_libraries(${target} PRIVATE ${B_LIBS} PkgConfig::BENCHMARK Threads::Threads)
+  citydrive_warnings(${target})
+endfunction()

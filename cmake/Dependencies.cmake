@@ -1,0 +1,31 @@
+# Every outside library comes from Debian's packages through pkg-config; nothing is vendored.
+# Bullet is taken through pkg-config on purpose: its CMake config has a broken include path and
+# would also let the double-precision build slip in.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(GLM REQUIRED IMPORTED_TARGET glm)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(BOX2D REQUIRED IMPORTED_TARGET box2d)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(LIBCRYPTO REQUIRED IMPORTED_TARGET libcrypto)
+pkg_check_modules(NLOHMANN_JSON REQUIRED IMPORTED_TARGET nlohmann_json)
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
+pkg_check_modules(FMT REQUIRED IMPORTED_TARGET fmt)
+
+if(CITYDRIVE_BUILD_TESTS)
+  pkg_check_modules(GTEST REQUIRED IMPORTED_TARGET gtest gtest_main)
+  pkg_check_modules(GMOCK REQUIRED IMPORTED_TARGET gmock)
+endif()
+if(CITYDRIVE_BUILD_BENCH)
+  pkg_check_modules(BENCHMARK REQUIRED IMPORTED_TARGET benchmark)
+endif()
