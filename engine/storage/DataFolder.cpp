@@ -151,7 +151,10 @@ bool DataFolder::WriteAtomic(const std::filesystem::path& file, std::string_view
     if (folder.empty()) folder = ".";
     // The temp file sits beside the target so the rename never crosses file systems; the leading dot
     // keeps it out of listings, and a crash before the rename leaves only this, never a torn target.
-    std::string temp = (folder / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
+    // Appended piece by piece: GCC 12 at -O3 gives a false -Wrestrict on "." + name + "...".
+    std::string tempName(".");
+    tempName.append(file.filename().string()).append(".tmp-XXXXXX");
+    std::string temp = (folder / tempName).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         Log::Error(fmt::format("DataFolder: cannot write {}: {}", file.string(), Reason(errno)));
