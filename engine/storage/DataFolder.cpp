@@ -103,7 +103,8 @@ std::filesystem::path DataFolder::File(std::string_view name) {
     const bool refused = name.empty() || name == "." || name.find("..") != std::string_view::npos ||
                          name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos;
     if (refused) {
-        Log::Error(fmt::format("DataFolder: refused file name \"{}\": it must be a plain name inside the data folder",
+        // Quoted and escaped: the name may hold control characters or a NUL.
+        Log::Error(fmt::format("DataFolder: refused file name {:?}: it must be a plain name inside the data folder",
                                name));
         return {};
     }
@@ -151,7 +152,10 @@ bool DataFolder::WriteAtomic(const std::filesystem::path& file, std::string_view
     if (folder.empty()) folder = ".";
     // The temp file sits beside the target so the rename never crosses file systems; the leading dot
     // keeps it out of listings, and a crash before the rename leaves only this, never a torn target.
-    std::string temp = (folder / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
+    // Appended piece by piece: GCC 12 at -O3 gives a false -Wrestrict on "." + name + "...".
+    std::string tempName(".");
+    tempName.append(file.filename().string()).append(".tmp-XXXXXX");
+    std::string temp = (folder / tempName).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         Log::Error(fmt::format("DataFolder: cannot write {}: {}", file.string(), Reason(errno)));
