@@ -2,11 +2,7 @@
 #include <optional>
 #include <vector>
 
-// The car and upgrade enumerations are defined with the player's car data; the opaque declarations
-// here are enough for the constants and the car order, and match the full definitions.
-enum class eCar : int;
-enum class eUpgradeIndex : int;
-enum class eUpgradeLevel : int;
+#include "core/CarTypes.h"
 
 /// Named constants shared across the game (stored-setting keys, quest ids, multipliers, defaults of
 /// remote values), plus the car order of the menus, which the template registry fills at start.
