@@ -103,7 +103,8 @@ std::filesystem::path DataFolder::File(std::string_view name) {
     const bool refused = name.empty() || name == "." || name.find("..") != std::string_view::npos ||
                          name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos;
     if (refused) {
-        Log::Error(fmt::format("DataFolder: refused file name \"{}\": it must be a plain name inside the data folder",
+        // Quoted and escaped: the name may hold control characters or a NUL.
+        Log::Error(fmt::format("DataFolder: refused file name {:?}: it must be a plain name inside the data folder",
                                name));
         return {};
     }

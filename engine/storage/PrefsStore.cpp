@@ -108,7 +108,7 @@ bool PrefsStore::Load() {
         if (type == static_cast<int>(RowType::Int) && storage == SQLITE_INTEGER) {
             const sqlite3_int64 v = sqlite3_column_int64(select, 2);
             if (v < INT_MIN || v > INT_MAX) {
-                Log::Warning(fmt::format("PlayerPrefs: key \"{}\" holds an integer out of range; ignored", key));
+                Log::Warning(fmt::format("PlayerPrefs: key {:?} holds an integer out of range; ignored", key));
                 continue;
             }
             _values.insert_or_assign(std::move(key), static_cast<int>(v));
@@ -122,7 +122,7 @@ bool PrefsStore::Load() {
             std::string value(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select, 2)));
             _values.insert_or_assign(std::move(key), std::move(value));
         } else {
-            Log::Warning(fmt::format("PlayerPrefs: key \"{}\" has an unknown type {}; ignored", key, type));
+            Log::Warning(fmt::format("PlayerPrefs: key {:?} has an unknown type {}; ignored", key, type));
         }
     }
     sqlite3_finalize(select);

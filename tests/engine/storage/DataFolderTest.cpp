@@ -52,13 +52,13 @@ private:
 }  // namespace
 
 TEST_F(DataFolderTest, NamesThatCouldLeaveTheFolderAreRefused) {
-    const char* refused[] = {"..", "../prefs.sqlite", "a/b", "/etc/passwd", "a\\b", "", ".", "x/../y", "save..bak"};
-    for (const char* name : refused) {
+    const std::string_view refused[] = {"..", "../prefs.sqlite", "a/b", "/etc/passwd", "a\\b", "",
+                                        ".",  "x/../y",          "save..bak", std::string_view("a\0b", 3)};
+    for (const std::string_view name : refused) {
         testsupport::LogCapture log;
         EXPECT_TRUE(DataFolder::File(name).empty()) << name;
         EXPECT_TRUE(log.Contains(LogLevel::Error, "refused")) << name;
     }
-    EXPECT_TRUE(DataFolder::File(std::string_view("a\0b", 3)).empty());
     for (const char* name : {"MissionsData.bin", ".hidden", "LevelUpgrades.bin.bak"})
         EXPECT_EQ(DataFolder::File(name), dir.Path() / name) << name;
 }

@@ -1,5 +1,6 @@
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,6 +166,30 @@ TEST_F(PlayerPrefsTest, AMissingFolderFailsToOpenWithAnError) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "PlayerPrefs"));
     PlayerPrefs::SetFloat("f", 1.0f);
     EXPECT_EQ(PlayerPrefs::GetFloat("f"), 1.0f);
+}
+
+TEST_F(PlayerPrefsTest, AFullDiskLosesOnlyTheWriteThatDidNotFit) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+    PlayerPrefs::SetInt("coins", 5);
+    // A full disk, through the file-size limit (it holds for root too); writes past it fail with EFBIG.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 256 << 10;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    testsupport::LogCapture log;
+    PlayerPrefs::SetString("big", std::string(1 << 20, 'b'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previousHandler);
+
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "PlayerPrefs")) << "the failure is reported";
+    EXPECT_EQ(PlayerPrefs::GetString("big").size(), 1u << 20) << "the session keeps the value";
+    PlayerPrefs::SetInt("after", 1);  // the store recovers once there is room again
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("after"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("big"));
 }
 
 TEST_F(PlayerPrefsTest, RowsOfUnknownShapeAreSkippedAndTheRestLoads) {
