@@ -7,7 +7,7 @@
 #include <unicode/unistr.h>
 
 #include "core/ILanguageSource.h"
-#include "core/TextBreaking.h"
+#include "core/Configuration.h"
 #include "core/Utf8.h"
 
 namespace {
@@ -132,7 +132,7 @@ void LanguageText::Apply3D(eLanguage language, bool replaceText) {
         // Thai has its own wrap width; it is chosen at each application so that switching to and
         // from Thai at run time wraps every language at its own width.
         const int division = language == eLanguage::Th && _charDivisionTh != 0 ? _charDivisionTh : _charDivision;
-        std::string text = TextBreaking::DividirTexto(TextOf(_id), division, language == eLanguage::Th);
+        std::string text = Configuration::GetLanguageValue(_id, division);
         if (language == eLanguage::Ar && !_label.OrdersRightToLeft()) text = invertirOrden(text);
         if (_isToUpper) text = ToUpper(text, language);
         _label.SetText(text);
