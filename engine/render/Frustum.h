@@ -1,0 +1,25 @@
+#pragma once
+#include <array>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Bounds.h"
+
+namespace engine {
+
+/// The six planes of a camera's view volume, used to skip what cannot be seen.
+class Frustum {
+public:
+    /// Planes taken from a view-projection matrix whose clip space has -w <= x, y, z <= w.
+    static Frustum FromMatrix(const glm::mat4& viewProjection);
+
+    /// True when some part of `bounds` may be inside (conservative: a box near a corner may pass).
+    bool Intersects(const Bounds& bounds) const;
+    /// True when `point` is inside or on the volume.
+    bool Contains(const glm::vec3& point) const;
+
+private:
+    std::array<glm::vec4, 6> _planes{};  // inward normals: dot(n, p) + d >= 0 inside
+};
+
+}  // namespace engine

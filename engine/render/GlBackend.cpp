@@ -1,0 +1,350 @@
+#include "engine/render/GlBackend.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <epoxy/gl.h>
+#include <fmt/format.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/GlShaders.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+// GPU copies unused for this many frames are freed (dynamic meshes come and go).
+constexpr long kEvictAfterFrames = 300;
+
+unsigned Compile(GLenum kind, const char* source) {
+    const GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Error(fmt::format("GlBackend: shader does not compile: {}", log));
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+unsigned Link(const char* vs, const char* fs) {
+    const unsigned v = Compile(GL_VERTEX_SHADER, vs);
+    const unsigned f = Compile(GL_FRAGMENT_SHADER, fs);
+    if (!v || !f) {
+        if (v) glDeleteShader(v);
+        if (f) glDeleteShader(f);
+        return 0;
+    }
+    const GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        Log::Error(fmt::format("GlBackend: shader does not link: {}", log));
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+}  // namespace
+
+GlBackend::GlBackend(Window& window) : _window(window) {
+    _program = Link(GlShaders::kVertex, GlShaders::kFragment);
+    glGenBuffers(1, &_instances);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &_white);
+    glBindTexture(GL_TEXTURE_2D, _white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Meshes wind so that cross(b - a, c - a) points outwards in the game's left-handed frame; the
+    // Z flip into GL eye space mirrors that, so outward faces reach the screen clockwise.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+}
+
+GlBackend::~GlBackend() {
+    for (auto& [id, m] : _meshes) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+    }
+    for (auto& [id, t] : _textures) {
+        glDeleteTextures(1, &t.texture);
+        if (t.framebuffer) glDeleteFramebuffers(1, &t.framebuffer);
+        if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    }
+    glDeleteTextures(1, &_white);
+    glDeleteBuffers(1, &_instances);
+    if (_program) glDeleteProgram(_program);
+}
+
+glm::ivec2 GlBackend::ScreenSize() const { return _window.DrawableSize(); }
+
+int GlBackend::Uniform(const char* name) {
+    auto it = _uniforms.find(name);
+    if (it != _uniforms.end()) return it->second;
+    const int loc = glGetUniformLocation(_program, name);
+    _uniforms.emplace(name, loc);
+    return loc;
+}
+
+GlBackend::GpuMesh& GlBackend::Upload(const Mesh& mesh) {
+    GpuMesh& g = _meshes[mesh.Id()];
+    g.lastUsed = _frame;
+    if (g.vao && g.version == mesh.Version()) return g;
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ebo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+        for (GLuint c = 0; c < 4; ++c) {
+            glEnableVertexAttribArray(4 + c);
+            glVertexAttribDivisor(4 + c, 1);
+        }
+    } else {
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    }
+    const auto& v = mesh.Vertices();
+    const auto& i = mesh.Indices();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(i.size() * sizeof(std::uint32_t)), i.data(), GL_STATIC_DRAW);
+    g.indexCount = static_cast<int>(i.size());
+    g.version = mesh.Version();
+    return g;
+}
+
+GlBackend::GpuTexture& GlBackend::Upload(const Texture& texture) {
+    GpuTexture& g = _textures[texture.Id()];
+    g.lastUsed = _frame;
+    if (g.texture && g.version == texture.Version()) return g;
+    if (!g.texture) glGenTextures(1, &g.texture);
+    glBindTexture(GL_TEXTURE_2D, g.texture);
+    const GLint filter = texture.filterLinear ? GL_LINEAR : GL_NEAREST;
+    const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (texture.IsRenderTarget()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (!g.framebuffer) glGenFramebuffers(1, &g.framebuffer);
+        if (!g.depth) glGenRenderbuffers(1, &g.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, g.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.Width(), texture.Height());
+        glBindFramebuffer(GL_FRAMEBUFFER, g.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Error(fmt::format("GlBackend: render target {} is incomplete", texture.name));
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.Pixels().data());
+    }
+    g.version = texture.Version();
+    return g;
+}
+
+void GlBackend::BeginFrame() {
+    ++_frame;
+    if (_frame % 60 == 0) Evict();
+}
+
+void GlBackend::Evict() {
+    for (auto it = _meshes.begin(); it != _meshes.end();) {
+        if (_frame - it->second.lastUsed > kEvictAfterFrames) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ebo);
+            it = _meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (_frame - it->second.lastUsed > kEvictAfterFrames) {
+            glDeleteTextures(1, &it->second.texture);
+            if (it->second.framebuffer) glDeleteFramebuffers(1, &it->second.framebuffer);
+            if (it->second.depth) glDeleteRenderbuffers(1, &it->second.depth);
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GlBackend::BindMaterial(const Material& m) {
+    glUniform4fv(Uniform("uColor"), 1, glm::value_ptr(m.color));
+    glUniform3fv(Uniform("uEmission"), 1, glm::value_ptr(m.emission));
+    glUniform1i(Uniform("uLit"), m.lit ? 1 : 0);
+    glUniform4f(Uniform("uUvTransform"), m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m.mainTexture ? Upload(*m.mainTexture).texture : _white);
+    if (m.doubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+    }
+    if (m.Blends()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+}
+
+int GlBackend::DrawPass(const CameraPass& pass, const SceneLighting& lighting) {
+    if (!_program) return 0;
+    const CameraView& cam = *pass.camera;
+    if (cam.targetTexture) {
+        glBindFramebuffer(GL_FRAMEBUFFER, Upload(*cam.targetTexture).framebuffer);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const Rect r = cam.projection.PixelRect();
+    const auto vx = static_cast<GLint>(r.x), vy = static_cast<GLint>(r.y);
+    const auto vw = static_cast<GLsizei>(r.width), vh = static_cast<GLsizei>(r.height);
+    glViewport(vx, vy, vw, vh);
+    // Clear only this camera's rectangle, so split screens and overlays keep what is beside them.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+    glDepthMask(GL_TRUE);
+    if (cam.clearFlags == ClearFlags::Skybox || cam.clearFlags == ClearFlags::SolidColor) {
+        glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, cam.backgroundColor.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (cam.clearFlags == ClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (pass.items.empty()) return 0;
+
+    glUseProgram(_program);
+    glUniform1i(Uniform("uTexture"), 0);
+    glUniformMatrix4fv(Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(cam.projection.ViewProjection()));
+    glUniform3fv(Uniform("uEye"), 1, glm::value_ptr(cam.projection.Position()));
+    glUniform3fv(Uniform("uAmbient"), 1, glm::value_ptr(lighting.ambient));
+    std::vector<glm::vec3> dirDir, dirColor, pointPos, pointColor;
+    std::vector<float> pointRange;
+    for (const LightData& l : lighting.lights) {
+        const glm::vec3 c = l.color * l.intensity;
+        if (l.type == LightType::Directional && static_cast<int>(dirDir.size()) < GlShaders::kMaxDirectional) {
+            const float len = glm::length(l.direction);
+            dirDir.push_back(len > 0.0f ? l.direction / len : glm::vec3(0, -1, 0));
+            dirColor.push_back(c);
+        } else if (l.type == LightType::Point && static_cast<int>(pointPos.size()) < GlShaders::kMaxPoint) {
+            pointPos.push_back(l.position);
+            pointColor.push_back(c);
+            pointRange.push_back(std::max(l.range, 1e-3f));
+        }
+    }
+    glUniform1i(Uniform("uDirectionalCount"), static_cast<GLint>(dirDir.size()));
+    if (!dirDir.empty()) {
+        glUniform3fv(Uniform("uDirectionalDir"), static_cast<GLsizei>(dirDir.size()), glm::value_ptr(dirDir[0]));
+        glUniform3fv(Uniform("uDirectionalColor"), static_cast<GLsizei>(dirColor.size()), glm::value_ptr(dirColor[0]));
+    }
+    glUniform1i(Uniform("uPointCount"), static_cast<GLint>(pointPos.size()));
+    if (!pointPos.empty()) {
+        glUniform3fv(Uniform("uPointPos"), static_cast<GLsizei>(pointPos.size()), glm::value_ptr(pointPos[0]));
+        glUniform3fv(Uniform("uPointColor"), static_cast<GLsizei>(pointColor.size()), glm::value_ptr(pointColor[0]));
+        glUniform1fv(Uniform("uPointRange"), static_cast<GLsizei>(pointRange.size()), pointRange.data());
+    }
+    glUniform1i(Uniform("uFog"), lighting.fog.enabled ? 1 : 0);
+    glUniform3fv(Uniform("uFogColor"), 1, glm::value_ptr(glm::vec3(lighting.fog.color)));
+    glUniform1f(Uniform("uFogStart"), lighting.fog.start);
+    glUniform1f(Uniform("uFogEnd"), lighting.fog.end);
+
+    // Every model matrix of the pass goes up in one buffer; batches point into it.
+    _matrices.resize(pass.items.size());
+    for (std::size_t i = 0; i < pass.items.size(); ++i) _matrices[i] = pass.items[i]->model;
+    glBindBuffer(GL_ARRAY_BUFFER, _instances);
+    const std::size_t bytes = _matrices.size() * sizeof(glm::mat4);
+    if (bytes > _instanceCapacity) {
+        _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
+    } else {
+        // Orphan the old storage so the driver need not wait for the previous pass.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _matrices.data());
+
+    int calls = 0;
+    const Material* bound = nullptr;
+    std::size_t i = 0;
+    while (i < pass.items.size()) {
+        const DrawItem& first = *pass.items[i];
+        std::size_t j = i + 1;
+        if (!first.material->Blends()) {
+            while (j < pass.items.size() && pass.items[j]->mesh == first.mesh && pass.items[j]->material == first.material) ++j;
+        }
+        const GpuMesh& gm = Upload(*first.mesh);
+        if (gm.indexCount > 0) {
+            if (bound != first.material) {
+                BindMaterial(*first.material);
+                bound = first.material;
+            }
+            glBindVertexArray(gm.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, _instances);
+            for (GLuint c = 0; c < 4; ++c) {
+                const std::size_t offset = i * sizeof(glm::mat4) + c * sizeof(glm::vec4);
+                glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4), reinterpret_cast<void*>(offset));
+            }
+            glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
+            ++calls;
+        }
+        i = j;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return calls;
+}
+
+bool GlBackend::ReadPixels(Image& out) {
+    const glm::ivec2 size = ScreenSize();
+    if (size.x <= 0 || size.y <= 0) return false;
+    out.width = size.x;
+    out.height = size.y;
+    out.rgba.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GlBackend::Present() { _window.SwapBuffers(); }
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/render/GlShaders.h"
+
+namespace engine {
+
+const char* const GlShaders::kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aModel;   // per instance, locations 4..7
+
+uniform mat4 uViewProjection;
+uniform vec4 uUvTransform;             // xy scale, zw offset
+
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const GlShaders::kFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec3 uEmission;
+uniform bool uLit;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform int uDirectionalCount;
+uniform vec3 uDirectionalDir[2];
+uniform vec3 uDirectionalColor[2];
+uniform int uPointCount;
+uniform vec3 uPointPos[8];
+uniform vec3 uPointColor[8];
+uniform float uPointRange[8];
+uniform bool uFog;
+uniform vec3 uFogColor;
+uniform float uFogStart;
+uniform float uFogEnd;
+
+out vec4 fragColor;
+
+void main() {
+    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    vec3 rgb = base.rgb;
+    if (uLit) {
+        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+        vec3 light = uAmbient;
+        for (int i = 0; i < uDirectionalCount; ++i) {
+            light += uDirectionalColor[i] * max(dot(n, -uDirectionalDir[i]), 0.0);
+        }
+        for (int i = 0; i < uPointCount; ++i) {
+            vec3 d = uPointPos[i] - vWorld;
+            float dist = length(d);
+            float fall = clamp(1.0 - dist / uPointRange[i], 0.0, 1.0);
+            light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall * fall;
+        }
+        rgb *= light;
+    }
+    rgb += uEmission;
+    if (uFog) {
+        float f = clamp((distance(vWorld, uEye) - uFogStart) / max(uFogEnd - uFogStart, 1e-3), 0.0, 1.0);
+        rgb = mix(rgb, uFogColor, f);
+    }
+    fragColor = vec4(rgb, base.a);
+}
+)";
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderTypes.h"
+
+namespace engine {
+
+/// Anything that puts draw items into a frame (mesh renderers, lines, particles, text).
+class RenderSource {
+public:
+    virtual ~RenderSource() = default;
+    /// Appends this frame's items. `eye` is the main camera, for camera-facing geometry.
+    virtual void CollectDraws(const CameraView& eye, std::vector<DrawItem>& out) = 0;
+};
+
+/// The frame's hub: cameras, lights, fog and draw sources register here; each frame it collects,
+/// culls and orders per camera, then hands the passes to the backend. Culling and ordering live here,
+/// not in a backend, so the null backend answers visibility exactly like the window.
+class RenderSystem {
+public:
+    explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    /// The system components register with (null until one is made current).
+    static RenderSystem* Current();
+    /// Makes `system` current (null clears); the previous one is returned.
+    static RenderSystem* SetCurrent(RenderSystem* system);
+
+    void AddCamera(CameraView* camera);
+    void RemoveCamera(CameraView* camera);
+    void AddSource(RenderSource* source);
+    void RemoveSource(RenderSource* source);
+    void AddLight(const LightData* light);
+    void RemoveLight(const LightData* light);
+
+    /// The camera treated as the player's eye (billboards face it); null picks the first camera
+    /// that draws to the screen, by depth.
+    void SetMainCamera(CameraView* camera) { _main = camera; }
+    CameraView* MainCamera() const;
+    /// Enabled cameras ordered by depth (stable for equal depths).
+    std::vector<CameraView*> CamerasByDepth() const;
+
+    FogSettings fog;
+    glm::vec3 ambientLight{0.25f, 0.25f, 0.28f};
+
+    /// Collects, culls, orders and draws one frame (without presenting it).
+    void Render();
+    /// Shows the frame drawn by Render.
+    void Present() { _backend->Present(); }
+
+    /// True when `bounds` on `layer` would be drawn by `camera` (layer mask and frustum).
+    static bool IsVisible(const CameraView& camera, const Bounds& bounds, int layer);
+    /// Sizes the camera's projection to its target texture or the screen.
+    void FitToScreen(CameraView& camera) const;
+
+    RenderBackend& Backend() { return *_backend; }
+    const FrameStats& LastFrame() const { return _stats; }
+    /// The items of the last frame, as collected (before culling).
+    const std::vector<DrawItem>& LastItems() const { return _items; }
+
+private:
+    static void Order(CameraPass& pass);
+
+    std::unique_ptr<RenderBackend> _backend;
+    std::vector<CameraView*> _cameras;
+    std::vector<RenderSource*> _sources;
+    std::vector<const LightData*> _lights;
+    CameraView* _main = nullptr;
+    std::vector<DrawItem> _items;
+    FrameStats _stats;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Bounds.h"
+#include "engine/render/CameraProjection.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// What a camera clears before it draws.
+enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
+
+/// A camera as the renderer sees it: projection maths plus the pass settings.
+struct CameraView {
+    CameraProjection projection;
+    float depth = 0.0f;                        ///< lower depths draw first (later ones on top)
+    ClearFlags clearFlags = ClearFlags::Skybox;
+    glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    std::uint32_t cullingMask = 0xFFFFFFFFu;   ///< bit n set: layer n is drawn
+    std::shared_ptr<Texture> targetTexture;   ///< null: the screen
+    bool enabled = true;
+};
+
+/// One mesh drawn once with one material, ready for a pass.
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    glm::mat4 model{1.0f};
+    Bounds worldBounds;
+    int layer = 0;
+};
+
+/// Kinds of light the simple shading knows.
+enum class LightType { Directional, Point };
+
+/// A light in world space. Directional lights shine along `direction`.
+struct LightData {
+    LightType type = LightType::Directional;
+    glm::vec3 color{1.0f};
+    float intensity = 1.0f;
+    glm::vec3 position{0.0f};
+    glm::vec3 direction{0.0f, -1.0f, 0.0f};
+    float range = 10.0f;
+    bool enabled = true;
+};
+
+/// Distance fog, linear between start and end.
+struct FogSettings {
+    bool enabled = false;
+    glm::vec4 color{0.5f, 0.5f, 0.5f, 1.0f};
+    float start = 0.0f;
+    float end = 300.0f;
+};
+
+/// Scene-wide lighting handed to each pass.
+struct SceneLighting {
+    glm::vec3 ambient{0.25f, 0.25f, 0.28f};
+    std::vector<LightData> lights;
+    FogSettings fog;
+};
+
+/// One camera's draw list: culled and ordered (opaque by queue then mesh and material so repeats
+/// batch; blended ones back to front).
+struct CameraPass {
+    const CameraView* camera = nullptr;
+    std::vector<const DrawItem*> items;
+};
+
+/// Counters of the last frame, for tests, benchmarks and the debug overlay.
+struct FrameStats {
+    int cameras = 0;
+    int submitted = 0;   ///< draw items collected
+    int visible = 0;     ///< items that passed layer and frustum culling, summed over cameras
+    int drawCalls = 0;   ///< backend draw calls (instanced batches count once)
+    long triangles = 0;
+};
+
+}  // namespace engine

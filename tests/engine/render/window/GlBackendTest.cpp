@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "XvfbSession.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+
+namespace {
+
+using namespace engine;
+
+// One shared X server and window for the file: starting Mesa is the slow part.
+class GlBackendTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        xvfb = new rendertest::XvfbSession(1280, 720);
+        if (!xvfb->Ok()) return;
+        WindowSettings s;
+        s.width = 640;
+        s.height = 360;
+        s.vsync = false;
+        s.frameCap = 0;
+        window = Window::Open(s, &windowError).release();
+    }
+    static void TearDownTestSuite() {
+        delete window;
+        window = nullptr;
+        delete xvfb;
+        xvfb = nullptr;
+    }
+    void SetUp() override {
+        if (!xvfb->Ok()) GTEST_SKIP() << "no X display for the windowed test: " << xvfb->Error();
+        ASSERT_NE(window, nullptr) << "Xvfb runs but the window does not open: " << windowError;
+    }
+
+    static rendertest::XvfbSession* xvfb;
+    static Window* window;
+    static std::string windowError;
+};
+rendertest::XvfbSession* GlBackendTest::xvfb = nullptr;
+Window* GlBackendTest::window = nullptr;
+std::string GlBackendTest::windowError;
+
+class Boxes : public RenderSource {
+public:
+    struct Item {
+        std::shared_ptr<Mesh> mesh;
+        Material* material;
+        glm::mat4 model;
+    };
+    std::vector<Item> items;
+    void CollectDraws(const CameraView&, std::vector<DrawItem>& out) override {
+        for (const Item& i : items) {
+            DrawItem d;
+            d.mesh = i.mesh.get();
+            d.material = i.material;
+            d.model = i.model;
+            d.worldBounds = i.mesh->LocalBounds().Transformed(i.model);
+            out.push_back(d);
+        }
+    }
+};
+
+::testing::AssertionResult Near(glm::u8vec4 px, glm::vec3 rgb, int tolerance = 40) {
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(int(px[i]) - int(rgb[i] * 255.0f)) > tolerance) {
+            return ::testing::AssertionFailure() << "pixel " << int(px.r) << "," << int(px.g) << "," << int(px.b);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Unlit boxes land on the pixels the camera maths predicts, in their own colours; the clear
+// colour shows where nothing is; a box behind another is hidden (depth test); the frame reads back.
+TEST_F(GlBackendTest, DrawsWhereTheCameraMathsSays) {
+    RenderSystem rs(std::make_unique<GlBackend>(*window));
+    ASSERT_TRUE(static_cast<GlBackend&>(rs.Backend()).Ok());
+    Material red("red", {1, 0, 0, 1}), blue("blue", {0, 0, 1, 1}), green("green", {0, 1, 0, 1});
+    red.lit = blue.lit = green.lit = false;
+    Boxes src;
+    auto box = MeshFactory::Builtin("Box");
+    src.items.push_back({box, &red, glm::translate(glm::mat4(1), {-2, 0, 10})});
+    src.items.push_back({box, &blue, glm::translate(glm::mat4(1), {2, 1, 8})});
+    src.items.push_back({box, &green, glm::scale(glm::translate(glm::mat4(1), {-2, 0, 14}), glm::vec3(3))});  // behind red
+    rs.AddSource(&src);
+    CameraView cam;
+    cam.clearFlags = ClearFlags::SolidColor;
+    cam.backgroundColor = {1, 1, 1, 1};
+    rs.AddCamera(&cam);
+    rs.Render();
+    Image img;
+    ASSERT_TRUE(rs.Backend().ReadPixels(img));
+    rs.Present();
+    ASSERT_EQ(img.width, 640);
+    ASSERT_EQ(img.height, 360);
+    auto at = [&](glm::vec3 world) {
+        const glm::vec3 s = cam.projection.WorldToScreenPoint(world);
+        return img.PixelFromTop(static_cast<int>(s.x), img.height - 1 - static_cast<int>(s.y));
+    };
+    EXPECT_TRUE(Near(at({-2, 0, 9.5f}), {1, 0, 0}));
+    EXPECT_TRUE(Near(at({2, 1, 7.5f}), {0, 0, 1}));
+    EXPECT_TRUE(Near(at({-3.2f, 1.2f, 12.5f}), {0, 1, 0}));  // the part of green that red leaves
+    EXPECT_TRUE(Near(img.PixelFromTop(5, 5), {1, 1, 1}));
+    EXPECT_EQ(rs.LastFrame().drawCalls, 3);
+}
+
+// Lighting: a face towards the light is brighter than one away from it; fog pulls far things to
+// its colour; emission shows even without light.
+TEST_F(GlBackendTest, LightsFogAndEmissionShade) {
+    RenderSystem rs(std::make_unique<GlBackend>(*window));
+    Material grey("grey", {0.8f, 0.8f, 0.8f, 1}), glow("glow", {0, 0, 0, 1});
+    glow.emission = {1, 1, 0};
+    Boxes src;
+    auto box = MeshFactory::Builtin("Box");
+    // Rotated 45 degrees about Y so the camera sees its -X and -Z faces side by side.
+    src.items.push_back({box, &grey, glm::rotate(glm::translate(glm::mat4(1), {0, 0, 5}), glm::radians(45.0f), {0, 1, 0})});
+    src.items.push_back({box, &glow, glm::translate(glm::mat4(1), {-3, 1.5f, 8})});
+    src.items.push_back({box, &grey, glm::scale(glm::translate(glm::mat4(1), {-12, 0, 60}), glm::vec3(8))});
+    rs.AddSource(&src);
+    LightData sun;
+    sun.direction = {1, 0, 0.2f};  // towards +X: lights the -X faces
+    rs.AddLight(&sun);
+    rs.ambientLight = glm::vec3(0.1f);
+    rs.fog.enabled = true;
+    rs.fog.color = {1, 0, 1, 1};
+    rs.fog.start = 20;
+    rs.fog.end = 50;
+    CameraView cam;
+    cam.clearFlags = ClearFlags::SolidColor;
+    cam.backgroundColor = {0, 0, 0, 1};
+    rs.AddCamera(&cam);
+    rs.Render();
+    Image img;
+    ASSERT_TRUE(rs.Backend().ReadPixels(img));
+    rs.Present();
+    auto at = [&](glm::vec3 world) {
+        const glm::vec3 s = cam.projection.WorldToScreenPoint(world);
+        return img.PixelFromTop(static_cast<int>(s.x), img.height - 1 - static_cast<int>(s.y));
+    };
+    const glm::u8vec4 lit = at({-0.2f, 0, 4.6f});   // the -X face, to the left of the nearest edge
+    const glm::u8vec4 dark = at({0.2f, 0, 4.6f});   // the -Z face, mostly away from the sun
+    EXPECT_GT(lit.r, dark.r + 60) << int(lit.r) << " vs " << int(dark.r);
+    EXPECT_TRUE(Near(at({-3, 1.5f, 7.5f}), {1, 1, 0}));
+    EXPECT_TRUE(Near(at({-12, 0, 56}), {1, 0, 1}, 20));
+}
+
+}  // namespace
