@@ -2,22 +2,23 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
 
 namespace {
-Logger* g_instance = nullptr;
+engine::Ref<Logger> g_instance;
 }
 
-Logger::Logger() {
-    if (g_instance == nullptr) g_instance = this;
-    Write("Logger", "Logger created", logType::debug);
-}
+void Logger::Awake() { Write("Logger", "Logger created", logType::debug); }
 
-Logger::~Logger() {
-    if (g_instance == this) g_instance = nullptr;
+Logger* Logger::Instance() {
+    if (Logger* registered = g_instance.Get()) return registered;
+    if (engine::World::Current() == nullptr) return nullptr;
+    g_instance = engine::GameObject::FindObjectOfType<Logger>();
+    return g_instance.Get();
 }
-
-Logger* Logger::Instance() { return g_instance; }
 
 void Logger::LogMessage(std::string_view className, std::string_view message, logType type) {
     if (Logger* logger = Instance()) logger->Write(className, message, type);

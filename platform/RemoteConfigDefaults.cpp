@@ -1,8 +1,11 @@
 #include "platform/RemoteConfigDefaults.h"
 
 // Build settings (platform/CMakeLists.txt); the fallbacks keep a plain compile working.
-#ifndef CITYDRIVE_GAMES_IN_DOUBLE_AD
-#define CITYDRIVE_GAMES_IN_DOUBLE_AD ""
+#ifndef CITYDRIVE_DOUBLE_AD_GAME_1
+#define CITYDRIVE_DOUBLE_AD_GAME_1 ""
+#endif
+#ifndef CITYDRIVE_DOUBLE_AD_GAME_2
+#define CITYDRIVE_DOUBLE_AD_GAME_2 ""
 #endif
 #ifndef CITYDRIVE_URL_PRIVACY_POLICY
 #define CITYDRIVE_URL_PRIVACY_POLICY ""
@@ -31,7 +34,7 @@ std::map<std::string, RemoteValue> Build() {
         {"upgrade_price_modifier", f(1.5f)},
         {"show_rewarded_menu", b(true)},
         {"safebox_active", b(true)},
-        {"games_in_double_ad", t(CITYDRIVE_GAMES_IN_DOUBLE_AD)},
+        {"games_in_double_ad", t(CITYDRIVE_DOUBLE_AD_GAME_1 ";" CITYDRIVE_DOUBLE_AD_GAME_2)},
         {"show_splash_continue_button", b(false)},
         {"CarPriceMultiplier", t("1.0")},
         {"crosspromotion_spenders", b(true)},

@@ -2,13 +2,17 @@
 
 #include "core/Debug2.h"
 #include "core/Logger.h"
+#include "engine/core/Object.h"
+#include "tests/support/GameWorldFixture.h"
 #include "tests/support/LogCapture.h"
 
 using engine::LogLevel;
 using testsupport::LogCapture;
 
-TEST(Logger, WritesTaggedLinesAtTheirLevelOnlyWhileDebugIsOn) {
-    Logger logger;
+using LoggerTest = testsupport::GameWorldFixture;
+
+TEST_F(LoggerTest, WritesTaggedLinesAtTheirLevelOnlyWhileDebugIsOn) {
+    Logger& logger = *Make<Logger>("Logger");
     ASSERT_EQ(Logger::Instance(), &logger);
     struct Case {
         bool debug;
@@ -36,29 +40,43 @@ TEST(Logger, WritesTaggedLinesAtTheirLevelOnlyWhileDebugIsOn) {
     }
 }
 
-TEST(Logger, TagIsSceneDataAndAMissingLoggerWritesNothing) {
+TEST_F(LoggerTest, IsFoundInTheSceneAgainAfterTheRegisteredOneIsDestroyed) {
+    Logger* first = Make<Logger>("Logger");
+    first->debug = true;
+    first->TAG = "DEV";
     {
-        Logger logger;
-        logger.debug = true;
-        logger.TAG = "DEV";
         LogCapture capture;
         Logger::LogMessage("Main", "ready", logType::debug);
         ASSERT_EQ(capture.Lines().size(), 1u);
         EXPECT_EQ(capture.Lines()[0].text, "DEV - Main - ready");
     }
+    engine::Object::Destroy(first->gameObject());
+    Step();
     EXPECT_EQ(Logger::Instance(), nullptr);
+    {
+        LogCapture capture;
+        Logger::LogMessage("Main", "ready", logType::error);
+        EXPECT_TRUE(capture.Lines().empty());
+    }
+    Logger* second = Make<Logger>("Logger");
+    EXPECT_EQ(Logger::Instance(), second);
+}
+
+TEST_F(LoggerTest, AnnouncesItsCreationWhenTheSceneSwitchesItOn) {
+    LogCapture capture;
+    engine::GameObject* object = engine::GameObject::Create("Logger");
+    object->SetActive(false);
+    Logger* logger = object->AddComponent<Logger>();
+    logger->debug = true;
+    object->SetActive(true);
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_EQ(capture.Lines()[0].text, "TQV - Logger - Logger created");
+}
+
+TEST(LoggerWithoutWorld, WritesNothing) {
     LogCapture capture;
     Logger::LogMessage("Main", "ready", logType::error);
     EXPECT_TRUE(capture.Lines().empty());
-}
-
-TEST(Logger, ASecondLoggerStaysUnregistered) {
-    Logger first;
-    {
-        Logger second;
-        EXPECT_EQ(Logger::Instance(), &first);
-    }
-    EXPECT_EQ(Logger::Instance(), &first);
 }
 
 using DebugWrapper::Debug2;
