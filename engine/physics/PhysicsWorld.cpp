@@ -1,0 +1,352 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/ShapeBuilder.h"
+
+namespace engine {
+
+using bullet::toBt;
+using bullet::toGlm;
+
+namespace {
+
+// Touching colliders use the mean of their friction and of their bounciness, as game engines
+// do by default (Bullet multiplies, which makes ice on rubber far too slippery).
+btScalar meanFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return 0.5f * (a->getFriction() + b->getFriction());
+}
+btScalar meanRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return 0.5f * (a->getRestitution() + b->getRestitution());
+}
+
+PhysicsBody* bodyOf(const btCollisionObject* o) { return o ? static_cast<PhysicsBody*>(o->getUserPointer()) : nullptr; }
+
+bool queryAccepts(const btCollisionObject* o, std::uint32_t mask, QueryTriggers triggers, const PhysicsBody* ignore) {
+    const PhysicsBody* body = bodyOf(o);
+    if (!body || body == ignore) return false;
+    if (body->isTrigger() && triggers == QueryTriggers::Ignore) return false;
+    return ((mask >> body->layer()) & 1u) != 0;
+}
+
+bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Which pairs Bullet may even consider: the layer matrix, and the rule that two bodies that
+// cannot move never meet unless one is a trigger watching a kinematic body.
+struct LayerFilter : btOverlapFilterCallback {
+    const CollisionMatrix* matrix = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const PhysicsBody* a = bodyOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        const PhysicsBody* b = bodyOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        if (!a || !b) return (p0->m_collisionFilterGroup & p1->m_collisionFilterMask) &&
+                             (p1->m_collisionFilterGroup & p0->m_collisionFilterMask);
+        if (!matrix->collides(a->layer(), b->layer())) return false;
+        const bool aMoves = a->type() == BodyType::Dynamic, bMoves = b->type() == BodyType::Dynamic;
+        if (aMoves || bMoves) return true;
+        if (a->type() == BodyType::Static && b->type() == BodyType::Static) return false;
+        return a->isTrigger() || b->isTrigger();
+    }
+};
+
+struct MaskedClosestRay : btCollisionWorld::ClosestRayResultCallback {
+    MaskedClosestRay(const btVector3& from, const btVector3& to, std::uint32_t m, QueryTriggers t, const PhysicsBody* i)
+        : ClosestRayResultCallback(from, to), mask(m), triggers(t), ignore(i) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return queryAccepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers, ignore);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        shapeIndex = r.m_localShapeInfo && r.m_collisionObject->getCollisionShape()->isCompound()
+                         ? r.m_localShapeInfo->m_triangleIndex
+                         : 0;
+        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+    }
+    std::uint32_t mask;
+    QueryTriggers triggers;
+    const PhysicsBody* ignore;
+    int shapeIndex = 0;
+};
+
+struct MaskedAllRays : btCollisionWorld::RayResultCallback {
+    MaskedAllRays(const btVector3& f, const btVector3& t, std::uint32_t m, QueryTriggers tr)
+        : from(f), to(t), mask(m), triggers(tr) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return queryAccepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers, nullptr);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        RaycastHit hit;
+        hit.body = bodyOf(r.m_collisionObject);
+        const btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        hit.normal = toGlm(n.normalized());
+        hit.point = toGlm(from.lerp(to, r.m_hitFraction));
+        hit.distance = r.m_hitFraction * (to - from).length();
+        hit.shapeIndex = r.m_localShapeInfo && r.m_collisionObject->getCollisionShape()->isCompound()
+                             ? r.m_localShapeInfo->m_triangleIndex
+                             : 0;
+        hits.push_back(hit);
+        m_collisionObject = r.m_collisionObject;
+        return m_closestHitFraction;  // keep going: we want them all
+    }
+    btVector3 from, to;
+    std::uint32_t mask;
+    QueryTriggers triggers;
+    std::vector<RaycastHit> hits;
+};
+
+struct MaskedClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
+    MaskedClosestSweep(const btVector3& from, const btVector3& to, std::uint32_t m, QueryTriggers t)
+        : ClosestConvexResultCallback(from, to), mask(m), triggers(t) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return queryAccepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers, nullptr);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        shapeIndex = r.m_localShapeInfo && r.m_hitCollisionObject->getCollisionShape()->isCompound()
+                         ? r.m_localShapeInfo->m_triangleIndex
+                         : 0;
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
+    }
+    std::uint32_t mask;
+    QueryTriggers triggers;
+    int shapeIndex = 0;
+};
+
+struct MaskedOverlap : btCollisionWorld::ContactResultCallback {
+    MaskedOverlap(std::uint32_t m, QueryTriggers t) : mask(m), triggers(t) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return queryAccepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers, nullptr);
+    }
+    btScalar addSingleResult(btManifoldPoint& pt, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (pt.getDistance() > 0.0f) return 0;
+        for (const btCollisionObjectWrapper* w : {w0, w1})
+            if (PhysicsBody* b = bodyOf(w->getCollisionObject()); b && w->getCollisionObject() != probe) found.push_back(b);
+        return 0;
+    }
+    std::uint32_t mask;
+    QueryTriggers triggers;
+    const btCollisionObject* probe = nullptr;
+    std::vector<PhysicsBody*> found;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    LayerFilter filter;
+};
+
+PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
+    gCalculateCombinedFrictionCallback = &meanFriction;
+    gCalculateCombinedRestitutionCallback = &meanRestitution;
+    _impl->filter.matrix = &_matrix;
+    _impl->world.getPairCache()->setOverlapFilterCallback(&_impl->filter);
+    _impl->world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    // Same answers for the same inputs: no random solver order, no warm-start surprises between runs.
+    _impl->world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& j : _joints) _impl->world.removeConstraint(j->bulletConstraint());
+    _joints.clear();
+    for (auto& b : _bodies) _impl->world.removeRigidBody(b->bulletBody());
+    _bodies.clear();
+}
+
+btDiscreteDynamicsWorld* PhysicsWorld::bulletWorld() const { return &_impl->world; }
+
+PhysicsBody* PhysicsWorld::createBody(const BodyDesc& desc) {
+    std::unique_ptr<PhysicsBody> body(new PhysicsBody(*this, _nextId++, desc));
+    PhysicsBody* raw = body.get();
+    const int layerBit = static_cast<int>(1u << raw->layer());
+    _impl->world.addRigidBody(raw->bulletBody(), layerBit, static_cast<int>(_matrix.maskOf(raw->layer())));
+    raw->applyMassProperties();  // adding a body resets its gravity to the world's
+    _bodies.push_back(std::move(body));
+    return raw;
+}
+
+void PhysicsWorld::destroyBody(PhysicsBody* body) {
+    if (!body) return;
+    auto it = std::find_if(_bodies.begin(), _bodies.end(), [&](const auto& b) { return b.get() == body; });
+    if (it == _bodies.end()) return;
+    for (auto j = _joints.begin(); j != _joints.end();) {
+        if ((*j)->bodyA() == body || (*j)->bodyB() == body) {
+            _impl->world.removeConstraint((*j)->bulletConstraint());
+            j = _joints.erase(j);
+        } else {
+            ++j;
+        }
+    }
+    _tracker.forget(body);
+    _impl->world.removeRigidBody(body->bulletBody());
+    _bodies.erase(it);
+}
+
+FixedJoint* PhysicsWorld::createFixedJoint(PhysicsBody* a, PhysicsBody* b) {
+    if (!a || a == b) return nullptr;
+    std::unique_ptr<FixedJoint> joint(new FixedJoint(a, b));
+    _impl->world.addConstraint(joint->bulletConstraint(), true);  // joined bodies do not collide
+    _joints.push_back(std::move(joint));
+    return _joints.back().get();
+}
+
+void PhysicsWorld::destroyJoint(FixedJoint* joint) {
+    auto it = std::find_if(_joints.begin(), _joints.end(), [&](const auto& j) { return j.get() == joint; });
+    if (it == _joints.end()) return;
+    _impl->world.removeConstraint(joint->bulletConstraint());
+    _joints.erase(it);
+}
+
+glm::vec3 PhysicsWorld::gravity() const { return toGlm(_impl->world.getGravity()); }
+
+void PhysicsWorld::setGravity(const glm::vec3& g) {
+    if (!finite(g)) return;
+    _impl->world.setGravity(toBt(g));
+    for (auto& b : _bodies)
+        if (b->type() == BodyType::Dynamic) b->applyMassProperties();
+}
+
+void PhysicsWorld::setLayersCollide(int layerA, int layerB, bool collides) {
+    _matrix.setCollides(layerA, layerB, collides);
+    // Pairs Bullet already made stay until their proxies are refreshed; re-adding every body is
+    // rare (the matrix is set up once) and keeps creation order, hence determinism.
+    for (auto& b : _bodies) refilter(*b);
+}
+
+void PhysicsWorld::refilter(PhysicsBody& body) {
+    btRigidBody* rb = body.bulletBody();
+    _impl->world.removeRigidBody(rb);
+    body.applyMassProperties();
+    _impl->world.addRigidBody(rb, static_cast<int>(1u << body.layer()), static_cast<int>(_matrix.maskOf(body.layer())));
+    body.applyMassProperties();
+}
+
+void PhysicsWorld::replaceShape(PhysicsBody& body, std::unique_ptr<BuiltShape> shape) {
+    btRigidBody* rb = body.bulletBody();
+    _impl->world.removeRigidBody(rb);
+    rb->setCollisionShape(shape->root);
+    body._built = std::move(shape);
+    _impl->world.addRigidBody(rb, static_cast<int>(1u << body.layer()), static_cast<int>(_matrix.maskOf(body.layer())));
+    body.applyMassProperties();
+}
+
+void PhysicsWorld::addStepListener(PhysicsStepListener* listener) {
+    if (listener && std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end())
+        _listeners.push_back(listener);
+}
+
+void PhysicsWorld::removeStepListener(PhysicsStepListener* listener) {
+    _listeners.erase(std::remove(_listeners.begin(), _listeners.end(), listener), _listeners.end());
+}
+
+void PhysicsWorld::step(float dt) {
+    if (!(dt > 0.0f) || !std::isfinite(dt)) return;
+    for (auto& b : _bodies) b->beginStep(dt);
+    // A listener may remove itself while being called; walk a copy.
+    const std::vector<PhysicsStepListener*> listeners = _listeners;
+    for (PhysicsStepListener* l : listeners)
+        if (std::find(_listeners.begin(), _listeners.end(), l) != _listeners.end()) l->onPhysicsStep(dt);
+    // Exactly one internal step of dt: the engine's loop owns the fixed-step accumulator.
+    _impl->world.stepSimulation(dt, 0, dt);
+    _tracker.update(_impl->dispatcher);
+    ++_stepCount;
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                                std::uint32_t layerMask, QueryTriggers triggers,
+                                                const PhysicsBody* ignore) const {
+    const float len = glm::length(direction);
+    if (!finite(origin) || !(len > 0.0f) || !std::isfinite(len) || !(maxDistance > 0.0f)) return std::nullopt;
+    const float distance = std::min(maxDistance, 1e6f);
+    const btVector3 from = toBt(origin), to = toBt(origin + direction / len * distance);
+    MaskedClosestRay cb(from, to, layerMask, triggers, ignore);
+    _impl->world.rayTest(from, to, cb);
+    if (!cb.hasHit()) return std::nullopt;
+    RaycastHit hit;
+    hit.body = bodyOf(cb.m_collisionObject);
+    hit.point = toGlm(cb.m_hitPointWorld);
+    hit.normal = toGlm(cb.m_hitNormalWorld.normalized());
+    hit.distance = cb.m_closestHitFraction * distance;
+    hit.shapeIndex = cb.shapeIndex;
+    return hit;
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                                 std::uint32_t layerMask, QueryTriggers triggers) const {
+    const float len = glm::length(direction);
+    if (!finite(origin) || !(len > 0.0f) || !std::isfinite(len) || !(maxDistance > 0.0f)) return {};
+    const float distance = std::min(maxDistance, 1e6f);
+    const btVector3 from = toBt(origin), to = toBt(origin + direction / len * distance);
+    MaskedAllRays cb(from, to, layerMask, triggers);
+    _impl->world.rayTest(from, to, cb);
+    std::stable_sort(cb.hits.begin(), cb.hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.body->id() < b.body->id();
+    });
+    return cb.hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                                   float maxDistance, std::uint32_t layerMask,
+                                                   QueryTriggers triggers) const {
+    const float len = glm::length(direction);
+    if (!finite(origin) || !(len > 0.0f) || !std::isfinite(len) || !(maxDistance > 0.0f) || !(radius > 0.0f) ||
+        !std::isfinite(radius))
+        return std::nullopt;
+    const float distance = std::min(maxDistance, 1e6f);
+    btSphereShape sphere(radius);
+    const btVector3 from = toBt(origin), to = toBt(origin + direction / len * distance);
+    MaskedClosestSweep cb(from, to, layerMask, triggers);
+    btTransform t0 = btTransform::getIdentity(), t1 = btTransform::getIdentity();
+    t0.setOrigin(from);
+    t1.setOrigin(to);
+    _impl->world.convexSweepTest(&sphere, t0, t1, cb);
+    if (!cb.hasHit()) return std::nullopt;
+    RaycastHit hit;
+    hit.body = bodyOf(cb.m_hitCollisionObject);
+    hit.point = toGlm(cb.m_hitPointWorld);
+    hit.normal = toGlm(cb.m_hitNormalWorld.normalized());
+    hit.distance = cb.m_closestHitFraction * distance;
+    hit.shapeIndex = cb.shapeIndex;
+    return hit;
+}
+
+std::vector<PhysicsBody*> PhysicsWorld::overlap(btCollisionShape& shape, const glm::vec3& center,
+                                                const glm::quat& rotation, std::uint32_t layerMask,
+                                                QueryTriggers triggers) const {
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(toBt(center, glm::normalize(rotation)));
+    MaskedOverlap cb(layerMask, triggers);
+    cb.probe = &probe;
+    _impl->world.contactTest(&probe, cb);
+    std::sort(cb.found.begin(), cb.found.end(), [](const PhysicsBody* a, const PhysicsBody* b) { return a->id() < b->id(); });
+    cb.found.erase(std::unique(cb.found.begin(), cb.found.end()), cb.found.end());
+    return cb.found;
+}
+
+std::vector<PhysicsBody*> PhysicsWorld::overlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask,
+                                                      QueryTriggers triggers) const {
+    if (!finite(center) || !(radius > 0.0f) || !std::isfinite(radius)) return {};
+    btSphereShape sphere(radius);
+    return overlap(sphere, center, glm::quat(1, 0, 0, 0), layerMask, triggers);
+}
+
+std::vector<PhysicsBody*> PhysicsWorld::overlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
+                                                   const glm::quat& rotation, std::uint32_t layerMask,
+                                                   QueryTriggers triggers) const {
+    if (!finite(center) || !finite(halfExtents)) return {};
+    btBoxShape box(toBt(glm::max(glm::abs(halfExtents), glm::vec3(1e-4f))));
+    const float q = glm::dot(rotation, rotation);
+    return overlap(box, center, std::isfinite(q) && q > 1e-12f ? rotation : glm::quat(1, 0, 0, 0), layerMask, triggers);
+}
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "tests/engine/physics/PhysicsTestWorld.h"
+
+using namespace engine;
+using physicstest::addBox;
+using physicstest::addSphere;
+
+namespace {
+
+// A row of static boxes along +Z, each on its own layer, the one at z = 10 a trigger:
+//   z = 5 layer 1, z = 10 layer 2 (trigger), z = 15 layer 3.
+class QueryWorld : public ::testing::Test {
+public:
+    void SetUp() override {
+        near = addBox(world, {0, 0, 5}, 1.0f, BodyType::Static, 1);
+        trigger = addBox(world, {0, 0, 10}, 1.0f, BodyType::Static, 2, true);
+        far = addBox(world, {0, 0, 15}, 1.0f, BodyType::Static, 3);
+    }
+    static std::uint32_t mask(std::initializer_list<int> layers) {
+        std::uint32_t m = 0;
+        for (int l : layers) m |= 1u << l;
+        return m;
+    }
+    PhysicsWorld world;
+    PhysicsBody* near = nullptr;
+    PhysicsBody* trigger = nullptr;
+    PhysicsBody* far = nullptr;
+};
+
+}  // namespace
+
+TEST_F(QueryWorld, RaycastFirstHitHonoursMasksAndTriggers) {
+    struct Case {
+        std::uint32_t mask;
+        QueryTriggers triggers;
+        float maxDistance;
+        PhysicsBody* QueryWorld::*expected;
+        float distance;
+    } cases[] = {
+        {PhysicsWorld::kAllLayers, QueryTriggers::Ignore, 100.0f, &QueryWorld::near, 4.5f},
+        {mask({2, 3}), QueryTriggers::Ignore, 100.0f, &QueryWorld::far, 14.5f},
+        {mask({2, 3}), QueryTriggers::Collide, 100.0f, &QueryWorld::trigger, 9.5f},
+        {mask({3}), QueryTriggers::Collide, 10.0f, nullptr, 0.0f},  // too short
+        {mask({0}), QueryTriggers::Collide, 100.0f, nullptr, 0.0f},
+    };
+    for (const Case& c : cases) {
+        auto hit = world.raycast({0, 0, 0}, {0, 0, 1}, c.maxDistance, c.mask, c.triggers);
+        if (!c.expected) {
+            EXPECT_FALSE(hit.has_value());
+            continue;
+        }
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->body, this->*c.expected);
+        EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+        EXPECT_NEAR(hit->normal.z, -1.0f, 1e-4f);
+        EXPECT_NEAR(hit->point.z, c.distance, 1e-3f);
+    }
+}
+
+TEST_F(QueryWorld, RaycastAllReturnsEveryHitNearestFirst) {
+    auto all = world.raycastAll({0, 0, 0}, {0, 0, 1}, 100.0f, PhysicsWorld::kAllLayers, QueryTriggers::Collide);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].body, near);
+    EXPECT_EQ(all[1].body, trigger);
+    EXPECT_EQ(all[2].body, far);
+    EXPECT_EQ(world.raycastAll({0, 0, 0}, {0, 0, 1}, 100.0f).size(), 2u);
+}
+
+TEST_F(QueryWorld, RaycastCanSkipOneBody) {
+    auto hit = world.raycast({0, 0, 0}, {0, 0, 1}, 100.0f, PhysicsWorld::kAllLayers, QueryTriggers::Ignore, near);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->body, far);
+}
+
+TEST_F(QueryWorld, SphereCastHitsWhatARayWouldMiss) {
+    // The ray passes 0.3 m beside the boxes; a sphere of 0.5 clips them.
+    EXPECT_FALSE(world.raycast({0.8f, 0, 0}, {0, 0, 1}, 100.0f).has_value());
+    struct Case {
+        std::uint32_t mask;
+        QueryTriggers triggers;
+        PhysicsBody* QueryWorld::*expected;
+    } cases[] = {
+        {PhysicsWorld::kAllLayers, QueryTriggers::Ignore, &QueryWorld::near},
+        {mask({2, 3}), QueryTriggers::Collide, &QueryWorld::trigger},
+        {mask({2, 3}), QueryTriggers::Ignore, &QueryWorld::far},
+    };
+    for (const Case& c : cases) {
+        auto hit = world.sphereCast({0.8f, 0, 0}, 0.5f, {0, 0, 1}, 100.0f, c.mask, c.triggers);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->body, this->*c.expected);
+    }
+    EXPECT_FALSE(world.sphereCast({0.8f, 0, 0}, 0.2f, {0, 0, 1}, 100.0f).has_value());
+}
+
+TEST_F(QueryWorld, OverlapSphereAndBoxFindBodiesInCreationOrder) {
+    auto inSphere = world.overlapSphere({0, 0, 7.5f}, 2.2f, PhysicsWorld::kAllLayers, QueryTriggers::Collide);
+    EXPECT_EQ(inSphere, (std::vector<PhysicsBody*>{near, trigger}));
+    EXPECT_EQ(world.overlapSphere({0, 0, 7.5f}, 2.2f), (std::vector<PhysicsBody*>{near}));
+    EXPECT_TRUE(world.overlapSphere({0, 0, 7.5f}, 1.5f).empty());
+    auto inBox = world.overlapBox({0, 0, 10}, {0.5f, 0.5f, 5.1f}, glm::quat(1, 0, 0, 0), mask({1, 3}));
+    EXPECT_EQ(inBox, (std::vector<PhysicsBody*>{near, far}));
+    // Turned a quarter about Y, the long box lies across the row and touches only the middle one.
+    auto across = world.overlapBox({0, 0, 10}, {0.5f, 0.5f, 5.1f}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)),
+                                   PhysicsWorld::kAllLayers, QueryTriggers::Collide);
+    EXPECT_EQ(across, (std::vector<PhysicsBody*>{trigger}));
+}
+
+TEST(PhysicsQuery, ClosestPointOnEachShape) {
+    PhysicsWorld world;
+    auto mesh = std::make_shared<TriangleMesh>();
+    mesh->vertices = {{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}};
+    mesh->indices = {0, 1, 2};
+    struct Case {
+        ShapeDesc shape;
+        glm::vec3 query;
+        glm::vec3 expected;  // body at (10, 0, 0)
+    } cases[] = {
+        {ShapeDesc::Box({1, 1, 1}), {13, 0.5f, 0}, {11, 0.5f, 0}},
+        {ShapeDesc::Box({1, 1, 1}), {10.2f, 0.1f, 0}, {10.2f, 0.1f, 0}},  // inside: itself
+        {ShapeDesc::Sphere(2.0f), {10, 5, 0}, {10, 2, 0}},
+        {ShapeDesc::Capsule(0.5f, 3.0f), {10, 4, 0}, {10, 1.5f, 0}},
+        {ShapeDesc::Capsule(0.5f, 3.0f), {12, 0.5f, 0}, {10.5f, 0.5f, 0}},
+        {ShapeDesc::Mesh(mesh), {10, 3, 0}, {10, 0, 0}},
+        {ShapeDesc::Mesh(mesh), {10, 1, -3}, {10, 0, -1}},
+    };
+    for (const Case& c : cases) {
+        BodyDesc d;
+        d.type = BodyType::Static;
+        d.position = {10, 0, 0};
+        d.shapes = {c.shape};
+        PhysicsBody* b = world.createBody(d);
+        const glm::vec3 p = b->closestPoint(c.query);
+        EXPECT_NEAR(glm::length(p - c.expected), 0.0f, 1e-4f) << static_cast<int>(c.shape.type);
+        world.destroyBody(b);
+    }
+}
+
+TEST(PhysicsQuery, StaticMeshColliderStopsABallAndRejectsBadIndices) {
+    PhysicsWorld world;
+    auto mesh = std::make_shared<TriangleMesh>();
+    mesh->vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+    mesh->indices = {0, 2, 1, 0, 3, 2};
+    BodyDesc d;
+    d.type = BodyType::Static;
+    d.shapes = {ShapeDesc::Mesh(mesh)};
+    world.createBody(d);
+    PhysicsBody* ball = addSphere(world, {0, 2, 0}, 0.5f);
+    physicstest::stepFor(world, 2.0f);
+    EXPECT_NEAR(ball->position().y, 0.5f, 0.05f);
+
+    auto broken = std::make_shared<TriangleMesh>();
+    broken->vertices = {{0, 0, 0}};
+    broken->indices = {0, 7, 9};  // from a damaged asset
+    d.shapes = {ShapeDesc::Mesh(broken)};
+    d.position = {50, 0, 0};
+    ASSERT_NE(world.createBody(d), nullptr);
+    world.step(0.02f);
+    EXPECT_FALSE(world.raycast({51, 5, 0}, {0, -1, 0}, 10.0f).has_value());
+}
