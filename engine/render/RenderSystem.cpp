@@ -74,7 +74,7 @@ void RenderSystem::FitToScreen(CameraView& camera) const {
 void RenderSystem::Order(CameraPass& pass) {
     const glm::vec3 eye = pass.camera->projection.Position();
     const glm::vec3 fwd = pass.camera->projection.Forward();
-    // Opaque: by queue, then mesh and material so equal ones sit together and batch.
+    // Opaque: by queue, then mesh and material so equal ones sit together and batch, then near first.
     // Blended: by queue, then far to near along the view direction.
     std::stable_sort(pass.items.begin(), pass.items.end(), [&](const DrawItem* a, const DrawItem* b) {
         const int qa = a->material->Queue(), qb = b->material->Queue();
@@ -85,7 +85,9 @@ void RenderSystem::Order(CameraPass& pass) {
             return glm::dot(a->worldBounds.Center() - eye, fwd) > glm::dot(b->worldBounds.Center() - eye, fwd);
         }
         if (a->mesh->Id() != b->mesh->Id()) return a->mesh->Id() < b->mesh->Id();
-        return a->material->Id() < b->material->Id();
+        if (a->material->Id() != b->material->Id()) return a->material->Id() < b->material->Id();
+        // Near to far inside a batch, so the depth test rejects hidden pixels before shading them.
+        return glm::dot(a->worldBounds.Center() - eye, fwd) < glm::dot(b->worldBounds.Center() - eye, fwd);
     });
 }
 
