@@ -1,12 +1,11 @@
 #pragma once
-#include <filesystem>
 #include <string>
-#include <vector>
 
-/// A font as the text components choose it: a name and its faces, the first for the font's own
-/// script and the others as fallbacks the text layer tries, in order, for characters the first
-/// face lacks (so a Latin font still shows digits in Thai, or a Noto font Latin names in Arabic).
+/// A font as the text components choose it: a name and the face file that draws its own script.
+/// Characters the face lacks are drawn by the text layer's per-script fallback fonts, so a Latin
+/// font still shows a Thai word or an Arabic name instead of empty boxes.
 struct LanguageFont {
     std::string name;
-    std::vector<std::filesystem::path> faces;
+    std::string path;
+    int faceIndex = 0;
 };

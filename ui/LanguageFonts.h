@@ -2,7 +2,8 @@
 #include "ui/LanguageFont.h"
 
 /// The fonts the text components pick per language: the shared canvas font and the six 3D fonts.
-/// They are Debian's Noto and DejaVu faces, one font per script family.
+/// They are Debian's Noto and DejaVu faces, one font per script family; the text layer draws the
+/// characters a face lacks with its own per-script fallbacks.
 struct LanguageFonts {
     LanguageFont RobotoFont;
     LanguageFont _NormalFont;
