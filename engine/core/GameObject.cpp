@@ -1,0 +1,185 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/ObjectTable.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : Object(std::move(name)), _transform(new Transform(this)) {}
+
+GameObject::~GameObject() {
+    // Children go first (they are owned by the transform), then components in reverse order of
+    // attachment, so a component's destructor may still look at the ones added before it.
+    _transform->_children.clear();
+    while (!_components.empty()) _components.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    World& world = World::Require();
+    Scene& scene = parent ? *parent->gameObject()->scene() : world.sceneManager().GetActiveScene();
+    GameObject* go = CreateIn(scene, std::move(name));
+    if (parent) go->transform()->SetParent(parent, false);
+    return go;
+}
+
+GameObject* GameObject::CreateIn(Scene& scene, std::string name) {
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+    GameObject* go = owned.get();
+    go->_scene = &scene;
+    scene._roots.push_back(std::move(owned));
+    return go;
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Warning(fmt::format("GameObject '{}': layer {} is outside 0..31; clamped", name(), layer));
+        layer = std::clamp(layer, 0, 31);
+    }
+    _layer = layer;
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    RefreshActive();
+}
+
+void GameObject::RefreshActive() {
+    GameObject* parent = ParentObject();
+    bool now = _activeSelf && (!parent || parent->_activeInHierarchy);
+    if (now != _activeInHierarchy) {
+        _activeInHierarchy = now;
+        World& world = World::Require();
+        // Index loops: a callback may add components or children.
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            Component* c = _components[i].get();
+            if (now)
+                world.OnComponentAttached(c);
+            else
+                world.DisableComponent(c, true);
+            if (_activeInHierarchy != now) return;  // a callback flipped us again and did the rest
+        }
+    }
+    for (std::size_t i = 0; i < _transform->_children.size(); ++i) _transform->_children[i]->RefreshActive();
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+    if (!component) return nullptr;
+    if (component->_isTransform) {
+        Log::Error(fmt::format("GameObject '{}': a Transform cannot be added; every object has one", name()));
+        return nullptr;
+    }
+    Component* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->_gameObject = this;
+    _components.push_back(std::move(component));
+    World& world = World::Require();
+    world.RegisterBehaviour(c);
+    world.OnComponentAttached(c);
+}
+
+int GameObject::ChildCount() const { return _transform->childCount(); }
+GameObject* GameObject::ChildAt(int index) const { return _transform->_children[static_cast<std::size_t>(index)].get(); }
+GameObject* GameObject::ParentObject() const {
+    Transform* parent = _transform->parent();
+    return parent ? parent->gameObject() : nullptr;
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+    _scene = scene;
+    for (auto& child : _transform->_children) child->SetSceneRecursive(scene);
+}
+
+void GameObject::CollectAll(std::vector<GameObject*>& out, bool includeInactive) {
+    World& world = World::Require();
+    world.sceneManager().ForEachLoadedScene([&](Scene& scene) {
+        for (auto& root : scene._roots)
+            root->ForEachInHierarchy([&](GameObject& go) { out.push_back(&go); }, includeInactive);
+    });
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    if (name.empty()) return nullptr;
+    if (name.find('/') != std::string_view::npos) {
+        // A path: the first part names a root, the rest is a path below it.
+        std::string_view path = name.front() == '/' ? name.substr(1) : name;
+        std::size_t slash = path.find('/');
+        std::string_view rootName = path.substr(0, slash);
+        std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        GameObject* found = nullptr;
+        World::Require().sceneManager().ForEachLoadedScene([&](Scene& scene) {
+            for (auto& root : scene._roots) {
+                if (found || root->name() != rootName || !root->activeInHierarchy()) continue;
+                Transform* t = rest.empty() ? root->transform() : root->transform()->Find(rest);
+                if (t && t->gameObject()->activeInHierarchy()) found = t->gameObject();
+            }
+        });
+        return found;
+    }
+    std::vector<GameObject*> all;
+    CollectAll(all, false);
+    for (GameObject* go : all)
+        if (go->name() == name) return go;
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    std::vector<GameObject*> all;
+    CollectAll(all, false);
+    for (GameObject* go : all)
+        if (go->CompareTag(tag)) return go;
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> all;
+    CollectAll(all, false);
+    std::erase_if(all, [&](GameObject* go) { return !go->CompareTag(tag); });
+    return all;
+}
+
+void GameObject::SendCollision(ContactPhase phase, const Collision& collision) {
+    // Snapshot as handles: a callback may destroy (immediately) or add components.
+    std::vector<ObjectHandle> targets;
+    targets.reserve(_components.size());
+    for (auto& c : _components) targets.push_back(c->handle());
+    for (ObjectHandle h : targets) {
+        auto* c = static_cast<Component*>(ObjectTable::Resolve(h));
+        if (!c || c->IsDestroyRequested() || !c->_awake) continue;
+        switch (phase) {
+            case ContactPhase::Enter: c->OnCollisionEnter(collision); break;
+            case ContactPhase::Stay: c->OnCollisionStay(collision); break;
+            case ContactPhase::Exit: c->OnCollisionExit(collision); break;
+        }
+    }
+}
+
+void GameObject::SendTrigger(ContactPhase phase, Collider& other) {
+    std::vector<ObjectHandle> targets;
+    targets.reserve(_components.size());
+    for (auto& c : _components) targets.push_back(c->handle());
+    for (ObjectHandle h : targets) {
+        auto* c = static_cast<Component*>(ObjectTable::Resolve(h));
+        if (!c || c->IsDestroyRequested() || !c->_awake) continue;
+        switch (phase) {
+            case ContactPhase::Enter: c->OnTriggerEnter(other); break;
+            case ContactPhase::Stay: c->OnTriggerStay(other); break;
+            case ContactPhase::Exit: c->OnTriggerExit(other); break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/ObjectHandle.h"
+
+namespace engine {
+
+class Object;
+
+/// Process-wide table of live engine objects behind every `Ref<T>` and `ObjectHandle`.
+///
+/// Slots are reused, but each reuse bumps the slot's generation, so an old handle never resolves to
+/// the new occupant. Main thread only, like the rest of the object model.
+class ObjectTable {
+public:
+    /// Takes a slot for `object`.
+    static ObjectHandle Register(Object* object);
+    /// Frees the slot; every handle to it reads as null from now on.
+    static void Release(ObjectHandle handle);
+    /// The live object behind `handle`, or null.
+    static Object* Resolve(ObjectHandle handle) {
+        auto& slots = Slots();
+        if (handle.index >= slots.size()) return nullptr;
+        const Slot& slot = slots[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
+    /// Number of live objects (leak checks in tests).
+    static std::size_t LiveCount();
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    static std::vector<Slot>& Slots();
+};
+
+}  // namespace engine
