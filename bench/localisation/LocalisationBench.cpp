@@ -6,40 +6,41 @@
 #include <benchmark/benchmark.h>
 
 #include "core/Configuration.h"
-#include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/World.h"
+#include "engine/render/TextMesh.h"
 #include "ui/LanguageManager.h"
 #include "ui/LanguageText.h"
-#include "ui/WorldTextLabel.h"
 
 namespace {
 
-// Lookups log a debug line each; the release game runs with debug logging off.
-struct QuietLog {
-    QuietLog() { engine::Log::SetMinimumLevel(engine::LogLevel::Error); }
+// A world holding the manager, as the game has it (no logger: logging off, as in release).
+struct Languages {
+    engine::World world{std::make_unique<engine::ManualClock>()};
+    LanguageManager* manager = engine::GameObject::Create("Languages")->AddComponent<LanguageManager>();
 };
-const QuietLog quiet;
 
 void BM_LoadAllLanguages(benchmark::State& state) {
+    Languages languages;
     for (auto _ : state) {
-        LanguageManager manager;
-        manager.LoadResources();
-        benchmark::DoNotOptimize(manager.IsLoaded());
+        languages.manager->LoadResources();
+        benchmark::DoNotOptimize(languages.manager->IsLoaded());
     }
 }
 BENCHMARK(BM_LoadAllLanguages)->Unit(benchmark::kMillisecond);
 
 void BM_GetValue(benchmark::State& state) {
-    LanguageManager manager;
-    manager.LoadResources();
-    manager.SetCurrentLanguage(GameLanguages::japanese);
-    for (auto _ : state) benchmark::DoNotOptimize(manager.GetValue("tut_state12_bis_2"));
+    Languages languages;
+    languages.manager->LoadResources();
+    languages.manager->SetCurrentLanguage(GameLanguages::japanese);
+    for (auto _ : state) benchmark::DoNotOptimize(languages.manager->GetValue("tut_state12_bis_2"));
 }
 BENCHMARK(BM_GetValue);
 
 void BM_NumberToString(benchmark::State& state) {
-    LanguageManager manager;
-    manager.SetCurrentLanguage(GameLanguages::german);
+    Languages languages;
+    languages.manager->SetCurrentLanguage(GameLanguages::german);
     double value = 12345.5;
     for (auto _ : state) {
         benchmark::DoNotOptimize(Configuration::NumberToString(value, 2));
@@ -49,8 +50,8 @@ void BM_NumberToString(benchmark::State& state) {
 BENCHMARK(BM_NumberToString);
 
 void BM_DateTimeToString(benchmark::State& state) {
-    LanguageManager manager;
-    manager.SetCurrentLanguage(GameLanguages::english);
+    Languages languages;
+    languages.manager->SetCurrentLanguage(GameLanguages::english);
     DateTime date = DateTimeLocalNow();
     for (auto _ : state) {
         benchmark::DoNotOptimize(Configuration::DateTimeToString(date));
@@ -67,16 +68,15 @@ BENCHMARK(BM_DividirTexto);
 
 // One 3D label re-applied with box fitting: what every label costs after a language change.
 void BM_FitWorldLabel(benchmark::State& state) {
-    LanguageManager manager;
-    manager.LoadResources();
-    manager.SetCurrentLanguage(GameLanguages::russian);
-    WorldTextLabel label;
-    label.settings.characterSize = 0.1f;
-    LanguageText text(label);
+    Languages languages;
+    languages.manager->LoadResources();
+    languages.manager->SetCurrentLanguage(GameLanguages::russian);
+    engine::GameObject* sign = engine::GameObject::Create("Sign");
+    sign->AddComponent<engine::TextMesh>()->SetCharacterSize(0.1f);
+    LanguageText& text = *sign->AddComponent<LanguageText>();
     text._id = "tut_state12_bis_2";
     text.enableRect3D = true;
     text._rectMesh3D.width = 1.5f;
-    text.Start();
     for (auto _ : state) text.ChangeLanguage(true);
 }
 BENCHMARK(BM_FitWorldLabel)->Unit(benchmark::kMicrosecond);
