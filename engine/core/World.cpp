@@ -194,11 +194,11 @@ void World::RegisterBehaviour(Component* c) {
 }
 
 void World::UnregisterBehaviour(Component* c) {
+    if (_scheduler) _scheduler->ForgetOwner(c);
     if (c->_updateSlot < 0) return;
     _behaviours[static_cast<std::size_t>(c->_updateSlot)] = nullptr;
     c->_updateSlot = -1;
     ++_freeBehaviourSlots;
-    _scheduler->ForgetOwner(c);
 }
 
 void World::CompactBehaviours() {
