@@ -3,12 +3,14 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/CarConfigurations.h"
 #include "core/CarTypes.h"
 #include "core/DateTime.h"
 #include "core/MissionTypes.h"
 #include "core/SettingsTypes.h"
+#include "core/eLanguage.h"
 
 /// The process-wide facade for the player's settings and small progress values.
 ///
@@ -169,8 +171,34 @@ public:
     static DateTime DateTimeParse(const std::string& sTime);
 
     // ---- Language, number and text formatting (core/ConfigurationFormat.cpp) ----
-    // getLanguague, setLanguague, getLanguageSTR, NumberToString, DateTimeToString, NumberToRoman,
-    // numberToJapanese, DividirTexto and GetLanguageValue are declared here.
+    // Numbers and dates follow the interface language of the moment: a language change shows at
+    // the next call, not at the next start.
+    /// The interface language (English until the localisation manager exists).
+    static eLanguage getLanguague();
+    /// Makes `language` the interface language (stored by the localisation manager).
+    static void setLanguague(eLanguage language);
+    /// The culture name of the interface language ("en-US", "de-DE", ..., "th").
+    static std::string getLanguageSTR();
+    /// The culture name of `language`; "en-US" for a value outside the table.
+    static std::string CultureName(eLanguage language);
+    /// `number` with digit grouping and exactly `decimales` decimals in the interface culture
+    /// (12,345.50 in en-US, 12.345,50 in de-DE). Integers are formatted exactly.
+    static std::string NumberToString(double number, int decimales);
+    static std::string NumberToString(float number, int decimales);
+    static std::string NumberToString(long long number, int decimales);
+    static std::string NumberToString(int number, int decimales);
+    /// `number` as the interface culture writes a short date with a short time.
+    static std::string DateTimeToString(DateTime number);
+    /// Japanese numerals in Japanese, else a Roman numeral; digits outside 1..3999 (0 is empty).
+    static std::string NumberToRoman(int number);
+    /// 0..99 in Japanese numerals; other values in digits.
+    static std::string numberToJapanese(int number);
+    /// The text in lines of about `pDivisor` characters (Thai cut by characters).
+    static std::string DividirTexto(std::string_view _pal, int pDivisor);
+    /// The text of `id` in the interface language; empty when missing.
+    static std::string GetLanguageValue(std::string_view id);
+    /// The same, broken into lines of about `pDivisor` characters.
+    static std::string GetLanguageValue(std::string_view id, int pDivisor);
     // ---- end of formatting ----
 
     // Session values (not stored).

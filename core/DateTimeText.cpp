@@ -123,19 +123,17 @@ std::optional<DateTime> DateTimeText::FromUsGeneral(std::string_view raw) {
 }
 
 std::string DateTimeText::ToTimeSpan(TimeSpan span) {
-    std::string sign;
-    if (span < TimeSpan::zero()) {
-        sign = "-";
-        span = -span;
-    }
+    const bool negative = span < TimeSpan::zero();
+    if (negative) span = -span;
     const auto d = duration_cast<days>(span);
     const hh_mm_ss<milliseconds> tod{span - d};
-    std::string text = sign;
-    if (d.count() > 0) text += fmt::format("{}.", d.count());
-    text += fmt::format("{:02}:{:02}:{:02}", tod.hours().count(), tod.minutes().count(), tod.seconds().count());
+    // Built in one format call: GCC 12 warns falsely on appending to a short string here.
+    const std::string dayPart = d.count() > 0 ? fmt::format("{}.", d.count()) : std::string();
     // Seven fraction digits (tenths of microseconds), as the readers of this text expect.
-    if (tod.subseconds().count() != 0) text += fmt::format(".{:03}0000", tod.subseconds().count());
-    return text;
+    const std::string fraction =
+        tod.subseconds().count() != 0 ? fmt::format(".{:03}0000", tod.subseconds().count()) : std::string();
+    return fmt::format("{}{}{:02}:{:02}:{:02}{}", negative ? "-" : "", dayPart, tod.hours().count(),
+                       tod.minutes().count(), tod.seconds().count(), fraction);
 }
 
 std::optional<TimeSpan> DateTimeText::FromTimeSpan(std::string_view raw) {

@@ -12,7 +12,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 
-using nlohmann::json;
+// Insertion-ordered, so the keys are written in the order of the records.
+using json = nlohmann::ordered_json;
 
 namespace {
 

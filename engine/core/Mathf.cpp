@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 
 float Mathf::Clamp(float value, float min, float max) {
@@ -65,6 +67,10 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
         currentVelocity = 0.0f;
     }
     return output;
+}
+
+float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed) {
+    return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
 }
 
 float Mathf::DeltaAngle(float current, float target) {

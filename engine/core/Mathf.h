@@ -36,6 +36,9 @@ public:
     /// the caller's state between calls. Never overshoots the target.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
                             float deltaTime);
+    /// SmoothDamp over this frame's scaled time (`Time::deltaTime`), as Update code calls it.
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                            float maxSpeed = Infinity);
 
     /// The shortest signed difference from `current` to `target`, in (-180, 180].
     static float DeltaAngle(float current, float target);

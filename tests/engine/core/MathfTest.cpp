@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
+#include "tests/engine/core/WorldFixture.h"
 
 using engine::Mathf;
 
@@ -124,4 +126,29 @@ TEST(Mathf, SmoothDampHonoursMaxSpeedAndAPausedFrame) {
     const float before = position, speed = velocity;
     EXPECT_EQ(Mathf::SmoothDamp(position, 100.0f, velocity, 0.1f, 2.0f, 0.0f), before);
     EXPECT_EQ(velocity, speed);
+}
+
+namespace {
+
+class MathfFrameTest : public coretest::WorldFixture {};
+
+// Follows a target from Update the way camera and HUD code does.
+class Follower : public engine::Component {
+public:
+    float position = 0.0f, velocity = 0.0f;
+
+protected:
+    void Update() override { position = Mathf::SmoothDamp(position, 10.0f, velocity, 0.3f); }
+};
+
+}  // namespace
+
+TEST_F(MathfFrameTest, SmoothDampInUpdateRunsOnScaledFrameTime) {
+    auto* follower = engine::GameObject::Create("Follower")->AddComponent<Follower>();
+    engine::Time::SetTimeScale(0.0f);
+    Step(60);
+    EXPECT_EQ(follower->position, 0.0f) << "a paused game does not move it";
+    engine::Time::SetTimeScale(1.0f);
+    Step(180);
+    EXPECT_NEAR(follower->position, 10.0f, 0.01f);
 }

@@ -1,0 +1,197 @@
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "engine/storage/PlayerPrefs.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "ui/LanguageManager.h"
+
+using engine::LogLevel;
+
+namespace {
+
+// Three languages on disk, enough to tell the stored, device and default choices apart.
+struct LanguageManagerFixture : ::testing::Test {
+    testsupport::TempDir folder;
+
+    void SetUp() override {
+        engine::PlayerPrefs::DeleteAll();
+        Write("en.xml", R"(<texts><t name="hello">Hello</t><t name="only_en">English only</t></texts>)");
+        Write("de.xml", R"(<texts><t name="hello">Hallo</t></texts>)");
+        Write("fr.xml", R"(<texts><t name="hello">Bonjour</t></texts>)");
+    }
+    void TearDown() override { engine::PlayerPrefs::DeleteAll(); }
+
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(folder.Path() / name, std::ios::binary) << text;
+    }
+    static std::vector<Language> Table() {
+        return {{GameLanguages::english, "en", "en.xml"},
+                {GameLanguages::german, "de", "de.xml"},
+                {GameLanguages::french, "fr", "fr.xml"}};
+    }
+    std::unique_ptr<LanguageManager> Make(std::vector<Language> table = Table()) const {
+        auto manager = std::make_unique<LanguageManager>(std::move(table));
+        manager->SetResourceFolder(folder.Path());
+        return manager;
+    }
+};
+
+}  // namespace
+
+TEST_F(LanguageManagerFixture, FirstStartChoosesStoredThenDeviceThenEnglish) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        std::string device;
+        GameLanguages expected;
+        std::string storedAfter;
+        std::string hello;
+    };
+    const Case cases[] = {
+        {"stored choice wins over the device", "de", "fr", GameLanguages::german, "de", "Hallo"},
+        {"device language matches a row", std::nullopt, "fr", GameLanguages::french, "fr", "Bonjour"},
+        {"device language unknown", std::nullopt, "xx", GameLanguages::english, "en", "Hello"},
+        {"stored code no longer known", "pt", "fr", GameLanguages::english, "pt", "Hello"},
+    };
+    for (const Case& c : cases) {
+        engine::PlayerPrefs::DeleteAll();
+        if (c.stored) engine::PlayerPrefs::SetString("currentLanguage", *c.stored);
+        auto manager = Make();
+        manager->SetDeviceLanguageSource([&] { return c.device; });
+        bool called = false;
+        manager->Initialize([&] { called = true; });
+
+        EXPECT_TRUE(called) << c.name;
+        EXPECT_EQ(manager->GetCurrentLanguage(), c.expected) << c.name;
+        EXPECT_EQ(engine::PlayerPrefs::GetString("currentLanguage"), c.storedAfter) << c.name;
+        EXPECT_EQ(manager->GetValue("hello"), c.hello) << c.name;
+    }
+}
+
+TEST_F(LanguageManagerFixture, MissingKeyIsEmptyEvenWhenEnglishHasIt) {
+    auto manager = Make();
+    manager->Initialize();
+    manager->SetCurrentLanguage(GameLanguages::german);
+    testsupport::LogCapture log;
+    EXPECT_EQ(manager->GetValue("only_en"), "");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "There's not exists: only_en key"));
+
+    manager->SetCurrentLanguage(GameLanguages::english);
+    EXPECT_EQ(manager->GetValue("only_en"), "English only");
+
+    // A language with no row stores the empty code and then has no texts at all.
+    manager->SetCurrentLanguage(GameLanguages::thai);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("currentLanguage", "x"), "");
+    EXPECT_EQ(manager->GetValue("hello"), "");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "There's not language available for this value"));
+}
+
+TEST_F(LanguageManagerFixture, LookupBeforeLoadingIsEmptyWithoutWarning) {
+    auto manager = Make();
+    testsupport::LogCapture log;
+    EXPECT_EQ(manager->GetValue("hello"), "");
+    for (const auto& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Warning) << line.text;
+}
+
+TEST_F(LanguageManagerFixture, BrokenFilesAreSkippedWhileTheOthersLoad) {
+    Write("de.xml", R"(<texts><t name="hello">Hallo</t>)");  // never closed
+    Write("fr.xml", "");
+    auto table = Table();
+    table.push_back({GameLanguages::italian, "it", "missing.xml"});
+    auto manager = Make(table);
+    testsupport::LogCapture log;
+    manager->LoadResources();
+
+    EXPECT_TRUE(manager->IsLoaded());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Parse error with message: "));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Language: missing.xml with bad filename reference"));
+    EXPECT_TRUE(log.Contains(LogLevel::Debug, "Parse data completed for english language"));
+    EXPECT_FALSE(log.Contains(LogLevel::Debug, "Parse data completed for german language"));
+
+    manager->SetCurrentLanguage(GameLanguages::english);
+    EXPECT_EQ(manager->GetValue("hello"), "Hello");
+    manager->SetCurrentLanguage(GameLanguages::german);
+    EXPECT_EQ(manager->GetValue("hello"), "") << "nothing of a malformed file is loaded";
+}
+
+TEST_F(LanguageManagerFixture, ReadsTextContentAndToleratesOddEntries) {
+    Write("en.xml", R"(<?xml version="1.0" encoding="utf-8"?>
+<resources>
+  <string name="nested">Press <b>OK</b> to <![CDATA[go & win]]></string>
+  <item name="placeholder">{0} coins</item>
+  <string>no name</string>
+  <string name="dup">first</string>
+  <string name="dup">second</string>
+  <!-- a comment -->
+</resources>)");
+    auto manager = Make();
+    testsupport::LogCapture log;
+    manager->Initialize();
+    manager->SetCurrentLanguage(GameLanguages::english);
+    EXPECT_EQ(manager->GetValue("nested"), "Press OK to go & win");
+    EXPECT_EQ(manager->GetValue("placeholder"), "{0} coins");
+    EXPECT_EQ(manager->GetValue("dup"), "first");
+    EXPECT_EQ(manager->GetValue("Placeholder"), "") << "keys compare exactly";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Duplicate key dup"));
+}
+
+TEST_F(LanguageManagerFixture, EmptyTableLoadsNothingAndStillAnswers) {
+    auto manager = Make({});
+    testsupport::LogCapture log;
+    bool called = false;
+    manager->Initialize([&] { called = true; });
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "There's no languages available"));
+    EXPECT_EQ(manager->GetValue("hello"), "");
+}
+
+TEST(LanguageConversions, RoundTripAndOutOfRangeValues) {
+    LanguageManager manager;
+    for (int value = 1; value <= 17; ++value) {
+        const auto language = static_cast<GameLanguages>(value);
+        EXPECT_EQ(LanguageManager::ConvertToGameLanguages(LanguageManager::ConvertFromGameLanguages(language)), language) << value;
+        EXPECT_EQ(manager.CodeStringToGameLanguage(manager.GameLanguageToCodeString(language)), language) << value;
+    }
+    const std::pair<GameLanguages, eLanguage> rows[] = {
+        {GameLanguages::arabic, eLanguage::Ar}, {GameLanguages::english, eLanguage::En},
+        {GameLanguages::portuguese, eLanguage::Pt}, {GameLanguages::turkish, eLanguage::Tr},
+        {GameLanguages::unknown, eLanguage::En}, {static_cast<GameLanguages>(40), eLanguage::En},
+    };
+    for (const auto& [game, shared] : rows) EXPECT_EQ(LanguageManager::ConvertFromGameLanguages(game), shared);
+    EXPECT_EQ(LanguageManager::ConvertToGameLanguages(eLanguage::Max), GameLanguages::english);
+    EXPECT_EQ(LanguageManager::ConvertToGameLanguages(static_cast<eLanguage>(18)), GameLanguages::english);
+    EXPECT_EQ(manager.CodeStringToGameLanguage("EN"), GameLanguages::english) << "unknown codes give the default";
+    EXPECT_EQ(manager.CodeStringToGameLanguage("th"), GameLanguages::thai);
+    EXPECT_EQ(manager.GameLanguageToCodeString(GameLanguages::unknown), "");
+}
+
+TEST(LanguageSystem, DesktopLocaleMapsAsTheGameMapsSystemLanguages) {
+    const char* saved = std::getenv("LC_ALL");
+    const std::string keep = saved ? saved : "";
+    const std::pair<const char*, GameLanguages> cases[] = {
+        {"de_DE.UTF-8", GameLanguages::german}, {"zh_TW.UTF-8", GameLanguages::chinese},
+        {"pt_BR", GameLanguages::portuguese}, {"tr_TR", GameLanguages::turkish},
+        {"hi_IN", GameLanguages::english},  // the system mapping has no Hindi
+        {"sv_SE", GameLanguages::english}, {"C", GameLanguages::english},
+    };
+    for (const auto& [locale, expected] : cases) {
+        setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(LanguageManager::GetSystemLanguage(), expected) << locale;
+    }
+    if (saved) setenv("LC_ALL", keep.c_str(), 1); else unsetenv("LC_ALL");
+}
+
+TEST(LanguageManagerInstance, FirstManagerRegistersAndUnregistersOnDestruction) {
+    {
+        LanguageManager first;
+        LanguageManager second;
+        EXPECT_EQ(LanguageManager::Instance(), &first);
+        EXPECT_EQ(ILanguageSource::Current(), &first);
+    }
+    EXPECT_EQ(LanguageManager::Instance(), nullptr);
+    EXPECT_EQ(ILanguageSource::Current(), nullptr);
+}

@@ -1,0 +1,89 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/ILanguageSource.h"
+#include "ui/GameLanguages.h"
+#include "ui/Language.h"
+
+/// Texts by key in the interface language. Every language resource is parsed once at start-up;
+/// a lookup is then two map lookups. There is no fallback language: a key missing in the current
+/// language is the empty text, so a hole in a translation shows as a hole, not as English.
+class LanguageManager : public ILanguageSource {
+public:
+    /// Gives the device's language code (the platform layer's answer).
+    using DeviceLanguageSource = std::function<std::string()>;
+
+    /// A manager over the game's 17 languages. The first manager alive becomes `Instance`.
+    LanguageManager();
+    explicit LanguageManager(std::vector<Language> languages);
+    ~LanguageManager() override;
+    LanguageManager(const LanguageManager&) = delete;
+    LanguageManager& operator=(const LanguageManager&) = delete;
+
+    /// The registered manager, or null when none exists.
+    static LanguageManager* Instance();
+
+    /// The game's language table: one row per language, its ISO 639-1 code and its resource.
+    static std::vector<Language> DefaultLanguages();
+
+    /// Loads every resource, chooses the language (stored choice, else the device language, else
+    /// English), then calls `callback`.
+    void Initialize(const std::function<void()>& callback = {});
+    /// Parses every language resource of the table; a missing or malformed one is skipped.
+    void LoadResources();
+
+    /// The text of `key` in the current language; the empty text when missing or before loading.
+    std::string GetValue(std::string_view key) const;
+
+    /// Stores `language` as the player's choice and uses it for every later lookup.
+    void SetCurrentLanguage(GameLanguages language);
+    /// The language of the stored choice (the default one when the stored code is unknown).
+    GameLanguages GetCurrentLanguage() const;
+    /// The device language as the platform reports it; an unknown code gives the default language.
+    GameLanguages GetNativeDeviceLanguage() const;
+    /// The engine's system language, mapped to the game's languages.
+    static GameLanguages GetSystemLanguage();
+
+    GameLanguages CodeStringToGameLanguage(std::string_view code) const;
+    std::string GameLanguageToCodeString(GameLanguages language) const;
+    GameLanguages GetDefaultLanguage() const { return defaultLanguage; }
+
+    static GameLanguages ConvertToGameLanguages(eLanguage language);
+    static eLanguage ConvertFromGameLanguages(GameLanguages language);
+    /// The enum member's name ("english"), as log lines show it.
+    static std::string_view GameLanguageName(GameLanguages language);
+
+    /// Where the platform layer plugs in its device-language answer. Until then the code of
+    /// `GetSystemLanguage()` is used, which is what the platform layer answers on a desktop.
+    void SetDeviceLanguageSource(DeviceLanguageSource source);
+    /// The folder the table's file names are relative to (the packaged assets by default).
+    void SetResourceFolder(std::filesystem::path folder);
+
+    /// The code used by `GetValue`.
+    const std::string& CurrentLanguageCode() const { return currentLanguageCode; }
+    bool IsLoaded() const { return _isLoadResources; }
+    const std::vector<Language>& Languages() const { return languages; }
+
+    // What the settings facade asks through `ILanguageSource`.
+    eLanguage CurrentLanguage() const override;
+    void SetCurrentLanguage(eLanguage language) override;
+    std::string Text(std::string_view key) const override;
+
+private:
+    using Texts = std::unordered_map<std::string, std::string>;
+
+    std::vector<Language> languages;
+    GameLanguages defaultLanguage = GameLanguages::english;
+    std::string currentLanguageKey = "currentLanguage";
+    std::unordered_map<std::string, Texts> traductions;
+    std::string currentLanguageCode;
+    bool _isLoadResources = false;
+
+    std::filesystem::path _resourceFolder;
+    DeviceLanguageSource _deviceLanguage;
+};

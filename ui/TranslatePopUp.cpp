@@ -1,0 +1,7 @@
+#include "ui/TranslatePopUp.h"
+
+#include "ui/LanguageText.h"
+
+void TranslatePopUp::OnEnable() {
+    if (textToTranslate != nullptr) textToTranslate->ChangeLanguage(true);
+}
