@@ -189,8 +189,13 @@ struct FieldCodec<Quaternion> {
         return true;
     }
     static nlohmann::json Write(const Quaternion& q, DocumentWriter&) {
+        // Rounded to 1/10000 of a degree, so writing a document read back from one gives the same text.
         Vector3 e = Quat::EulerAngles(q);
-        return {e.x, e.y, e.z};
+        auto round = [](float d) {
+            double r = std::round(static_cast<double>(d) * 1e4) / 1e4;
+            return r >= 360.0 || r == 0.0 ? 0.0 : r;  // no -0 and no 360
+        };
+        return {round(e.x), round(e.y), round(e.z)};
     }
 };
 
