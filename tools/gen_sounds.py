@@ -3,6 +3,8 @@
 
 Everything is made from sine waves and seeded noise, so running this again gives the same bytes:
     tools/gen_sounds.py [output folder]      (default: assets/sounds next to this script's parent)
+    tools/gen_sounds.py --check [folder]     exit 1 when a clip in the folder differs from what
+                                             this script makes (the tests run it)
 
 Clips: engine_loop and skid_loop loop seamlessly (the engine is pitched by the car's revs at run
 time), crash and ui_click are one-shots, music_menu is the playlist's menu entry and music_city_1/2
@@ -19,16 +21,28 @@ RATE = 22050
 TAU = 2.0 * math.pi
 
 
-def write(path, samples, peak=0.8):
-    """Normalises to `peak` of full scale and writes a 16-bit mono WAV."""
+def encode(samples, peak=0.8):
+    """Normalises to `peak` of full scale: 16-bit little-endian frames."""
     top = max(1e-9, max(abs(s) for s in samples))
     scale = peak * 32767.0 / top
-    frames = b"".join(struct.pack("<h", max(-32768, min(32767, round(s * scale)))) for s in samples)
+    return b"".join(struct.pack("<h", max(-32768, min(32767, round(s * scale)))) for s in samples)
+
+
+def write(path, frames):
     with wave.open(str(path), "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
         w.writeframes(frames)
+
+
+def matches(path, frames):
+    try:
+        with wave.open(str(path), "rb") as w:
+            return (w.getnchannels(), w.getsampwidth(), w.getframerate()) == (1, 2, RATE) and \
+                w.readframes(w.getnframes()) == frames
+    except (OSError, EOFError, wave.Error):
+        return False
 
 
 def loop_crossfade(samples, seconds):
@@ -148,8 +162,13 @@ def music(seed, root, progression, bpm, arpeggio, seconds=16.0):
 
 
 def main():
-    target = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets" / "sounds"
-    target.mkdir(parents=True, exist_ok=True)
+    args = sys.argv[1:]
+    check = bool(args) and args[0] == "--check"
+    if check:
+        args = args[1:]
+    target = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "assets" / "sounds"
+    if not check:
+        target.mkdir(parents=True, exist_ok=True)
     major, minor = 4, 3  # third of the chord
     clips = {
         "engine_loop": engine_loop(),
@@ -163,9 +182,18 @@ def main():
         # D minor, i iv VII III.
         "music_city_2": music(303, 5, [(0, minor), (5, minor), (10, major), (3, major)], 120, True),
     }
+    stale = []
     for name, samples in clips.items():
-        write(target / f"{name}.wav", samples)
+        frames = encode(samples)
+        if check:
+            if not matches(target / f"{name}.wav", frames):
+                stale.append(name)
+            continue
+        write(target / f"{name}.wav", frames)
         print(f"{name}.wav  {len(samples) / RATE:.2f} s")
+    if stale:
+        print("out of date (run tools/gen_sounds.py): " + ", ".join(stale))
+        sys.exit(1)
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include "engine/input/SdlInputTranslator.h"
 
 union SDL_Event;
+struct SDL_Window;
 
 namespace engine {
 
@@ -34,6 +35,8 @@ public:
     void SetEventPump(std::function<void()> pump) { _pump = std::move(pump); }
     /// One SDL event from the window.
     void Handle(const SDL_Event& event) { _translator.Handle(event); }
+    /// Takes the screen size and dots per inch from the open window.
+    void ReadScreen(SDL_Window* window) { _translator.ReadScreen(window); }
 
     void OnAttach(World& world) override { _world = &world; }
     void OnDetach(World& world) override;
