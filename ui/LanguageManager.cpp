@@ -70,6 +70,11 @@ void AppendText(const pugi::xml_node& node, std::string& out) {
 
 }  // namespace
 
+void LanguageManager::Reflect(engine::TypeBuilder<LanguageManager>& type) {
+    type.Field("defaultLanguage", &LanguageManager::defaultLanguage)
+        .Field("currentLanguageKey", &LanguageManager::currentLanguageKey);
+}
+
 LanguageManager::LanguageManager() : LanguageManager(DefaultLanguages()) {}
 
 LanguageManager::LanguageManager(std::vector<Language> table)
@@ -177,7 +182,7 @@ std::string LanguageManager::GetValue(std::string_view key) const {
         Log(logType::warning, "There's not language available for this value");
         return {};
     }
-    const auto text = language->second.find(std::string(key));
+    const auto text = language->second.find(key);
     if (text == language->second.end()) {
         Log(logType::warning, "There's not exists: " + std::string(key) + " key");
         return {};

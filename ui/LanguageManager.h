@@ -8,6 +8,7 @@
 
 #include "core/ILanguageSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 #include "ui/GameLanguages.h"
 #include "ui/Language.h"
 
@@ -26,6 +27,10 @@ public:
     LanguageManager();
     explicit LanguageManager(std::vector<Language> languages);
     ~LanguageManager() override;
+
+    /// Fields templates may set: `defaultLanguage` and `currentLanguageKey` (the language table
+    /// itself is the game's, `DefaultLanguages`).
+    static void Reflect(engine::TypeBuilder<LanguageManager>& type);
 
     /// The registered manager; when none is registered (or it was destroyed), the first one found
     /// in the loaded scenes becomes it. Null when no manager exists.
@@ -85,12 +90,17 @@ private:
     void Register();
     void Unregister();
 
-    using Texts = std::unordered_map<std::string, std::string>;
+    // Looked up by string_view without building a key string.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Texts = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
 
     std::vector<Language> languages;
     GameLanguages defaultLanguage = GameLanguages::english;
     std::string currentLanguageKey = "currentLanguage";
-    std::unordered_map<std::string, Texts> traductions;
+    std::unordered_map<std::string, Texts, KeyHash, std::equal_to<>> traductions;
     std::string currentLanguageCode;
     bool _isLoadResources = false;
 
