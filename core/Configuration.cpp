@@ -8,6 +8,7 @@
 #include "core/DateTimeText.h"
 #include "core/ICoinStore.h"
 #include "core/MissionsData.h"
+#include "core/TimeManager.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -74,7 +75,9 @@ Configuration::Configuration()
 
 DateTime Configuration::TrustedNow() const {
     const auto& links = Services();
-    return links.trustedNow ? links.trustedNow() : DateTimeLocalNow();
+    if (links.trustedNow) return links.trustedNow();
+    if (TimeManager* clock = TimeManager::Instance()) return clock->GetNowTime();
+    return DateTimeLocalNow();
 }
 
 std::chrono::minutes Configuration::RewardedWindow() const {

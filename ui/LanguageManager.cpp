@@ -177,7 +177,7 @@ std::string LanguageManager::GetValue(std::string_view key) const {
         Log(logType::warning, "There's not language available for this value");
         return {};
     }
-    const auto text = language->second.find(std::string(key));
+    const auto text = language->second.find(key);
     if (text == language->second.end()) {
         Log(logType::warning, "There's not exists: " + std::string(key) + " key");
         return {};

@@ -85,12 +85,17 @@ private:
     void Register();
     void Unregister();
 
-    using Texts = std::unordered_map<std::string, std::string>;
+    // Looked up by string_view without building a key string.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Texts = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
 
     std::vector<Language> languages;
     GameLanguages defaultLanguage = GameLanguages::english;
     std::string currentLanguageKey = "currentLanguage";
-    std::unordered_map<std::string, Texts> traductions;
+    std::unordered_map<std::string, Texts, KeyHash, std::equal_to<>> traductions;
     std::string currentLanguageCode;
     bool _isLoadResources = false;
 
