@@ -43,6 +43,7 @@ private:
     ObjectHandle _handle;
     int _instanceId = 0;
     bool _destroyRequested = false;
+    bool _tearingDown = false;  // its OnDisable/OnDestroy are running: a second destroy waits for them
 };
 
 }  // namespace engine
