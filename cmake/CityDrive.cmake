@@ -5,6 +5,16 @@
 
 function(citydrive_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # GCC 12 reports -Wrestrict inside std::string's own inlined copies at -O2 (a known false
+  # positive of that release); it says nothing about our code, so it is off for GCC 12 only.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
+  # Under ASan/UBSan instrumentation GCC's flow analysis sees uninitialised reads inside libstdc++
+  # (std::regex, std::function) that do not exist; every other build keeps the warning.
+  if(CITYDRIVE_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
   if(CITYDRIVE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "core/Common.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace {
 
 CarConfigurations::TemplateLookup g_lookup;
 
-constexpr const char* kCar = "Car";
 constexpr const char* kCamera = "Camera";
 
 std::string Numbered(const char* prefix, eCar car) { return prefix + std::to_string(static_cast<int>(car)); }
@@ -19,14 +19,14 @@ void CarConfigurations::SetTemplateLookup(TemplateLookup lookup) { g_lookup = st
 
 bool CarConfigurations::HasTemplate(eCar car) { return g_lookup && g_lookup(car); }
 
-std::string CarConfigurations::PaintKey(eCar car) { return Numbered("CP", car); }
-std::string CarConfigurations::SpoilerKey(eCar car) { return Numbered("CS", car); }
-std::string CarConfigurations::ExhaustKey(eCar car) { return Numbered("CE", car); }
-std::string CarConfigurations::WheelKey(eCar car) { return Numbered("CW", car); }
-std::string CarConfigurations::UpgradesKey(eCar car) { return "CU" + eCarName(car); }
+std::string CarConfigurations::PaintKey(eCar car) { return Numbered(Common::keyCarPaint, car); }
+std::string CarConfigurations::SpoilerKey(eCar car) { return Numbered(Common::keyCarSpoiler, car); }
+std::string CarConfigurations::ExhaustKey(eCar car) { return Numbered(Common::keyCarExhaust, car); }
+std::string CarConfigurations::WheelKey(eCar car) { return Numbered(Common::keyCarWheel, car); }
+std::string CarConfigurations::UpgradesKey(eCar car) { return Common::keyCarUpgrade + eCarName(car); }
 
 eCar CarConfigurations::getCar() const {
-    const int stored = engine::PlayerPrefs::GetInt(kCar, 0);
+    const int stored = engine::PlayerPrefs::GetInt(Common::keyCar, 0);
     // A stored value is outside input: anything that is not a car we can spawn reads as the starter car.
     if (!IsValidCar(stored)) return eCar::carGolf;
     const auto car = static_cast<eCar>(stored);
@@ -34,7 +34,7 @@ eCar CarConfigurations::getCar() const {
     return car;
 }
 
-void CarConfigurations::setCar(eCar pType) { engine::PlayerPrefs::SetInt(kCar, static_cast<int>(pType)); }
+void CarConfigurations::setCar(eCar pType) { engine::PlayerPrefs::SetInt(Common::keyCar, static_cast<int>(pType)); }
 
 int CarConfigurations::getCamera() const { return engine::PlayerPrefs::GetInt(kCamera, 0); }
 void CarConfigurations::setCamera(int pIndex) { engine::PlayerPrefs::SetInt(kCamera, pIndex); }

@@ -4,9 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "core/Common.h"
 #include "core/DateTimeText.h"
 #include "core/ICoinStore.h"
 #include "core/MissionsData.h"
+#include "core/TimeManager.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -18,9 +20,6 @@ namespace {
 constexpr const char* kSound = "Sound";
 constexpr const char* kMusic = "Music";
 constexpr const char* kVibration = "Vibration";
-constexpr const char* kControls = "Controls";
-constexpr const char* kControlSide = "ControlSide";
-constexpr const char* kAutomatic = "Automatic";
 constexpr const char* kControlsChanged = "ControlsChangedinGuicontrols";
 constexpr const char* kControlsSelectionShowed = "controlsSelectionShowed";
 constexpr const char* kOldUsersSelectionShowed = "OldUsersSelectionShowed";
@@ -34,11 +33,8 @@ constexpr const char* kRated = "Rated";
 constexpr const char* kPositiveRated = "PositiveRated";
 constexpr const char* kRateShowed = "Rateshowed";
 constexpr const char* kMissionsToRate = "MissionsToRate";
-constexpr const char* kFreeRideTimeToRate = "FreeRideTimeToRate";
 constexpr const char* kGPSLoginCanceled = "GPSLoginCanceled";
 constexpr const char* kGPSGameLoaded = "GPSGameLoaded";
-constexpr const char* kLastGPSSave = "LastGPSSave";
-constexpr const char* kGPSPlayedTime = "GPSPlayedTime";
 constexpr const char* kVideoRewardedShown = "VideoRewardedShown";
 constexpr const char* kLastTimeVideoRewardedActive = "lastTimeVideoRewardedActive";
 
@@ -79,7 +75,9 @@ Configuration::Configuration()
 
 DateTime Configuration::TrustedNow() const {
     const auto& links = Services();
-    return links.trustedNow ? links.trustedNow() : DateTimeLocalNow();
+    if (links.trustedNow) return links.trustedNow();
+    if (TimeManager* clock = TimeManager::Instance()) return clock->GetNowTime();
+    return DateTimeLocalNow();
 }
 
 std::chrono::minutes Configuration::RewardedWindow() const {
@@ -138,28 +136,28 @@ bool Configuration::changeVibrations() {
 // ---- controls ----
 
 eControls Configuration::getControls() const {
-    return static_cast<eControls>(PlayerPrefs::GetInt(kControls, static_cast<int>(eControls::Arrows)));
+    return static_cast<eControls>(PlayerPrefs::GetInt(Common::keyControls, static_cast<int>(eControls::Arrows)));
 }
 
 void Configuration::setControls(eControls pType) {
-    PlayerPrefs::SetInt(kControls, pType == eControls::Max ? 0 : static_cast<int>(pType));
+    PlayerPrefs::SetInt(Common::keyControls, pType == eControls::Max ? 0 : static_cast<int>(pType));
 }
 
 eControlSide Configuration::getControlSide() const {
-    return static_cast<eControlSide>(PlayerPrefs::GetInt(kControlSide, static_cast<int>(eControlSide::Left)));
+    return static_cast<eControlSide>(PlayerPrefs::GetInt(Common::keyControlSide, static_cast<int>(eControlSide::Left)));
 }
 
 void Configuration::setControlSide(eControlSide pType) {
-    PlayerPrefs::SetInt(kControlSide, pType == eControlSide::Max ? 0 : static_cast<int>(pType));
+    PlayerPrefs::SetInt(Common::keyControlSide, pType == eControlSide::Max ? 0 : static_cast<int>(pType));
 }
 
 bool Configuration::isAutomatic() const {
     if (Services().dragRaceInProgress && Services().dragRaceInProgress()) return false;
-    return PlayerPrefs::GetInt(kAutomatic, 0) == 0;
+    return PlayerPrefs::GetInt(Common::keyAutomatic, 0) == 0;
 }
 
 void Configuration::setIsAutomatic(bool pValue) {
-    PlayerPrefs::SetInt(kAutomatic, pValue ? 0 : 1);
+    PlayerPrefs::SetInt(Common::keyAutomatic, pValue ? 0 : 1);
     if (Services().controlTransmission) Services().controlTransmission(pValue ? "automatic" : "manual");
     if (Services().applyGearbox) Services().applyGearbox(pValue);
 }
@@ -209,8 +207,8 @@ bool Configuration::GetRateShowed() const { return Flag(kRateShowed); }
 void Configuration::SetRateShowed(bool value) { SetFlag(kRateShowed, value); }
 int Configuration::GetMissionsToRate() const { return PlayerPrefs::GetInt(kMissionsToRate, 0); }
 void Configuration::SetMissionsToRate(int value) { PlayerPrefs::SetInt(kMissionsToRate, value); }
-float Configuration::GetFreeRideTimeToRate() const { return PlayerPrefs::GetFloat(kFreeRideTimeToRate, 0.0f); }
-void Configuration::SetFreeRideTimeToRate(float value) { PlayerPrefs::SetFloat(kFreeRideTimeToRate, value); }
+float Configuration::GetFreeRideTimeToRate() const { return PlayerPrefs::GetFloat(Common::freeRideTimeToRate, 0.0f); }
+void Configuration::SetFreeRideTimeToRate(float value) { PlayerPrefs::SetFloat(Common::freeRideTimeToRate, value); }
 
 // ---- cloud-save bookkeeping ----
 
@@ -219,11 +217,15 @@ void Configuration::setGPSLoginCanceled(bool value) { SetFlag(kGPSLoginCanceled,
 bool Configuration::getGPSSavedGameLoaded() const { return Flag(kGPSGameLoaded); }
 void Configuration::setGPSSavedGameLoaded(bool value) { SetFlag(kGPSGameLoaded, value); }
 
-DateTime Configuration::getGPSLastSaveTime() const { return DateTimeParse(PlayerPrefs::GetString(kLastGPSSave, "")); }
-void Configuration::setGPSLastSaveTime(DateTime date) { PlayerPrefs::SetString(kLastGPSSave, DateTimeUnParse(date)); }
+DateTime Configuration::getGPSLastSaveTime() const {
+    return DateTimeParse(PlayerPrefs::GetString(Common::keyLastGGPSSave, ""));
+}
+void Configuration::setGPSLastSaveTime(DateTime date) {
+    PlayerPrefs::SetString(Common::keyLastGGPSSave, DateTimeUnParse(date));
+}
 
 TimeSpan Configuration::getTotalPlayedTime() const {
-    const auto span = DateTimeText::FromTimeSpan(PlayerPrefs::GetString(kGPSPlayedTime, "00:00:00"));
+    const auto span = DateTimeText::FromTimeSpan(PlayerPrefs::GetString(Common::keyGPSPlayedTime, "00:00:00"));
     return span.value_or(TimeSpan::zero());
 }
 
@@ -236,12 +238,12 @@ void Configuration::UpdateTotalPlayedTime() {
         if (elapsed > TimeSpan::zero()) total += elapsed;
     }
     StartPlayTimeClock();
-    PlayerPrefs::SetString(kGPSPlayedTime, DateTimeText::ToTimeSpan(total));
+    PlayerPrefs::SetString(Common::keyGPSPlayedTime, DateTimeText::ToTimeSpan(total));
 }
 
 void Configuration::setTotalPlayedTime(TimeSpan time) {
     StartPlayTimeClock();
-    PlayerPrefs::SetString(kGPSPlayedTime, DateTimeText::ToTimeSpan(time));
+    PlayerPrefs::SetString(Common::keyGPSPlayedTime, DateTimeText::ToTimeSpan(time));
 }
 
 void Configuration::StartPlayTimeClock() {
@@ -256,16 +258,19 @@ void Configuration::setMissionsFinished(int value) { PlayerPrefs::SetInt(kMissio
 int Configuration::GetMissionInitialized() const { return PlayerPrefs::GetInt(kMissionsInitialized, 0); }
 void Configuration::SetMissionInitialized(int value) { PlayerPrefs::SetInt(kMissionsInitialized, value); }
 
-bool Configuration::getSecretObjectCollected(int id) const { return PlayerPrefs::GetInt(fmt::format("SO{}", id), 0) == 1; }
+bool Configuration::getSecretObjectCollected(int id) const {
+    return PlayerPrefs::GetInt(fmt::format("SO{}", id), 0) == 1;
+}
 void Configuration::setSecretObjectCollected(int id) { PlayerPrefs::SetInt(fmt::format("SO{}", id), 1); }
 
 std::string Configuration::getGiftsForCar(eCar car) const {
-    return PlayerPrefs::GetString(fmt::format("R{:02}", static_cast<int>(car)), "");
+    return PlayerPrefs::GetString(fmt::format("{}{:02}", Common::ConstantGiftR, static_cast<int>(car)), "");
 }
 
 void Configuration::setGiftsForCar(eCar car, eAccesory accesory, int index) {
-    PlayerPrefs::SetString(fmt::format("R{:02}", static_cast<int>(car)),
-                           getGiftsForCar(car) + fmt::format("{}{:02}#", static_cast<int>(accesory), index));
+    PlayerPrefs::SetString(
+        fmt::format("{}{:02}", Common::ConstantGiftR, static_cast<int>(car)),
+        getGiftsForCar(car) + fmt::format("{}{:02}{}", static_cast<int>(accesory), index, Common::ConstantGiftNumeral));
 }
 
 // ---- rewarded-video window ----

@@ -22,7 +22,8 @@ public:
     /// What the facade asks of other parts of the game. Each part installs its link when it starts;
     /// an empty link behaves as when that part is absent.
     struct Links {
-        /// The trusted clock (TimeManager::GetNowTime); the device's local time when empty.
+        /// Overrides the trusted clock; when empty, TimeManager::GetNowTime, or the device's local time
+        /// while no TimeManager exists.
         std::function<DateTime()> trustedNow;
         /// Remote "video_rewarded_rotation_hours"; 240 when empty.
         std::function<long long()> videoRewardedRotationHours;

@@ -2,8 +2,10 @@
 // numbers, dates and texts in the interface language.
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <unicode/calendar.h>
 #include <unicode/datefmt.h>
@@ -34,7 +36,19 @@ struct CultureFormat {
     std::string culture;
     icu::Locale locale;
     std::unique_ptr<icu::number::LocalizedNumberFormatter> number;
+    /// One formatter per decimal count asked for: ICU optimises a formatter after its first uses,
+    /// which a formatter made afresh for each call never reaches.
+    std::map<int, icu::number::LocalizedNumberFormatter> withDecimals;
     std::unique_ptr<icu::SimpleDateFormat> date;
+
+    const icu::number::LocalizedNumberFormatter& Decimals(int decimales) {
+        const int places = std::clamp(decimales, 0, 99);
+        auto it = withDecimals.find(places);
+        if (it == withDecimals.end()) {
+            it = withDecimals.emplace(places, number->precision(icu::number::Precision::fixedFraction(places))).first;
+        }
+        return it->second;
+    }
 };
 
 std::string ToUtf8(const icu::UnicodeString& text) {
@@ -86,6 +100,7 @@ CultureFormat& FormatFor(const std::string& culture) {
     if (U_FAILURE(status)) locale = icu::Locale::getUS();
     current.culture = culture;
     current.locale = locale;
+    current.withDecimals.clear();
     current.number = std::make_unique<icu::number::LocalizedNumberFormatter>(
         icu::number::NumberFormatter::withLocale(locale)
             // Every thousand is grouped, four-digit numbers included, as the standard "N" form does.
@@ -95,11 +110,9 @@ CultureFormat& FormatFor(const std::string& culture) {
     return current;
 }
 
-std::string FormatNumber(const icu::number::LocalizedNumberFormatter& base, auto number, int decimales) {
+std::string FormatNumber(const icu::number::LocalizedNumberFormatter& format, double number) {
     UErrorCode status = U_ZERO_ERROR;
-    const int places = std::clamp(decimales, 0, 99);
-    const icu::number::FormattedNumber formatted =
-        base.precision(icu::number::Precision::fixedFraction(places)).formatDouble(static_cast<double>(number), status);
+    const icu::number::FormattedNumber formatted = format.formatDouble(number, status);
     return U_SUCCESS(status) ? ToUtf8(formatted.toString(status)) : std::string();
 }
 
@@ -122,7 +135,7 @@ std::string Configuration::CultureName(eLanguage language) {
 }
 
 std::string Configuration::NumberToString(double number, int decimales) {
-    return FormatNumber(*FormatFor(getLanguageSTR()).number, number, decimales);
+    return FormatNumber(FormatFor(getLanguageSTR()).Decimals(decimales), number);
 }
 
 std::string Configuration::NumberToString(float number, int decimales) {
@@ -131,11 +144,9 @@ std::string Configuration::NumberToString(float number, int decimales) {
 
 std::string Configuration::NumberToString(long long number, int decimales) {
     UErrorCode status = U_ZERO_ERROR;
-    const int places = std::clamp(decimales, 0, 99);
     // Formatted as an integer: a detour through float would lose digits above 2^24.
-    const icu::number::FormattedNumber formatted = FormatFor(getLanguageSTR())
-                                                       .number->precision(icu::number::Precision::fixedFraction(places))
-                                                       .formatInt(static_cast<int64_t>(number), status);
+    const icu::number::FormattedNumber formatted =
+        FormatFor(getLanguageSTR()).Decimals(decimales).formatInt(static_cast<int64_t>(number), status);
     return U_SUCCESS(status) ? ToUtf8(formatted.toString(status)) : std::string();
 }
 
@@ -152,7 +163,18 @@ std::string Configuration::DateTimeToString(DateTime number) {
     std::string out = ToUtf8(text);
     if (format.culture == "en-US") {
         // ICU puts a narrow no-break space before AM/PM; the en-US form players know has a space.
-        for (size_t at; (at = out.find("\u202F")) != std::string::npos;) out.replace(at, 3, " ");
+        static constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
+        std::string spaced;
+        spaced.reserve(out.size());
+        for (size_t i = 0; i < out.size();) {
+            if (std::string_view(out).substr(i, kNarrowNoBreakSpace.size()) == kNarrowNoBreakSpace) {
+                spaced += ' ';
+                i += kNarrowNoBreakSpace.size();
+            } else {
+                spaced += out[i++];
+            }
+        }
+        out = std::move(spaced);
     }
     return out;
 }

@@ -61,6 +61,12 @@ void EncryptedDataFile::SetAside(const std::filesystem::path& file, std::string_
     const auto bad = BadPath(file);
     std::filesystem::rename(file, bad, ec);
     if (ec) {
+        // A copy keeps the bytes just as well when the entry cannot be moved.
+        std::error_code copyError;
+        std::filesystem::copy_file(file, bad, std::filesystem::copy_options::overwrite_existing, copyError);
+        if (!copyError) ec.clear();
+    }
+    if (ec) {
         engine::Log::Error(fmt::format("{} - {} is damaged ({}) and could not be moved aside: {}", owner,
                                        file.filename().string(), reason, ec.message()));
         return;

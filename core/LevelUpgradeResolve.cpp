@@ -245,7 +245,8 @@ std::optional<LevelUpgrades> LevelUpgradeResolve::FromJson(std::string_view text
                     if (s.contains("level")) {
                         const json& levels = s.at("level");
                         if (!levels.is_array()) return std::nullopt;
-                        for (const auto& level : levels) state.level.push_back(static_cast<eUpgradeLevel>(level.get<int>()));
+                        for (const auto& level : levels)
+                            state.level.push_back(static_cast<eUpgradeLevel>(level.get<int>()));
                     }
                     node.upgrades.push_back(std::move(state));
                 }

@@ -8,6 +8,7 @@
 
 #include "core/EncryptedDataFile.h"
 #include "core/JsonFloat.h"
+#include "core/Logger.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -23,7 +24,9 @@ constexpr const char* kFileName = "MissionsData.bin";
 std::unique_ptr<DataMissions> g_data;
 std::vector<MissionCatalogueEntry> g_catalogue;
 
-void Debug(std::string_view message) { engine::Log::Debug(fmt::format("{} - {}", kClass, message)); }
+// The store's progress lines go through the game logger (quiet unless a scene turns it on); damaged
+// files are reported on the engine log, which is never switched off.
+void Debug(std::string_view message) { Logger::LogMessage(kClass, message, logType::debug); }
 
 MissionNode* FirstNode(eMission mode) {
     if (!g_data) return nullptr;

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "garage/StringDictionary.h"
 
 namespace KvLib::Store {
 
 /// Keeps product and currency dictionaries in the stored-settings store, one key per entry:
 /// prefix + separator + id + separator + entry key ("prd" + "carGolf" + "Stock").
-class StoragePrefs {
+class StoragePrefs : public engine::Component {
 public:
-    virtual ~StoragePrefs() = default;
 
     /// Stores every entry with a non-empty key and a non-empty value; empty values leave the stored
     /// key as it was.

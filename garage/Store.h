@@ -5,6 +5,7 @@
 
 #include "garage/Currency.h"
 #include "garage/Product.h"
+#include "engine/core/Component.h"
 
 namespace KvLib::Store {
 
@@ -13,12 +14,12 @@ namespace KvLib::Store {
 /// Knows nothing of cars or coins; the game's coin store derives from it and fills it. No operation
 /// writes to a storage: saving is the caller's step. An absent (null) argument is reported as a
 /// false result, never an error.
-class Store {
+class Store : public engine::Component {
 public:
     using ProductPtr = std::shared_ptr<Product>;
     using CurrencyPtr = std::shared_ptr<Currency>;
 
-    virtual ~Store() = default;
+    Store() = default;
 
     std::vector<ProductPtr>& products() { return m_products; }
     const std::vector<ProductPtr>& products() const { return m_products; }
@@ -69,6 +70,9 @@ public:
     bool Unequip(const ProductPtr& product);
 
 protected:
+    /// Creates the lists when the component is created.
+    void Awake() override { InitializeLists(); }
+
     std::vector<ProductPtr> m_products;
     std::vector<CurrencyPtr> m_currencies;
     bool m_initialized = false;

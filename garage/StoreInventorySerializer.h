@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "garage/StringDictionary.h"
 
 namespace KvLib::Store {
@@ -15,7 +16,7 @@ namespace KvLib::Store {
 ///
 /// Layout (little-endian): int32 product count, then per product its id, int32 entry count and the
 /// key/value strings; then the currencies the same way. Entries keep the order they were put in.
-class StoreInventorySerializer {
+class StoreInventorySerializer : public engine::Component {
 public:
     using Entries = std::vector<std::pair<std::string, StringDictionary>>;
 

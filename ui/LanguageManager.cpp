@@ -7,18 +7,26 @@
 
 #include <pugixml.hpp>
 
-#include "engine/core/Log.h"
+#include "core/Logger.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SystemLanguage.h"
+#include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace {
 
-LanguageManager* g_instance = nullptr;
+engine::Ref<LanguageManager> g_instance;
 
-void Log(engine::LogLevel level, std::string_view message) {
-    std::string line = "LanguageManager - ";
-    line += message;
-    engine::Log::Write(level, line);
+// The logger that writes this manager's lines, or null when logging is off. Asked before a line
+// is built, so a lookup with logging off costs no string work.
+const Logger* ActiveLogger() {
+    const Logger* logger = Logger::Instance();
+    return logger != nullptr && logger->debug ? logger : nullptr;
+}
+
+void Log(logType level, std::string_view message) {
+    if (const Logger* logger = ActiveLogger()) logger->Write("LanguageManager", message, level);
 }
 
 // One row per language: the manager's numbering beside the one the rest of the game uses.
@@ -65,21 +73,35 @@ void AppendText(const pugi::xml_node& node, std::string& out) {
 LanguageManager::LanguageManager() : LanguageManager(DefaultLanguages()) {}
 
 LanguageManager::LanguageManager(std::vector<Language> table)
-    : languages(std::move(table)), _resourceFolder(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets") {
-    if (g_instance == nullptr) {
-        g_instance = this;
-        ILanguageSource::Register(this);
-    }
+    : languages(std::move(table)), _resourceFolder(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets") {}
+
+// A manager that goes without OnDestroy (never awoken) was never registered; one that was
+// registered must not be left behind as the facade's language source.
+LanguageManager::~LanguageManager() { Unregister(); }
+
+void LanguageManager::Awake() {
+    if (g_instance.Get() == nullptr) Register();
 }
 
-LanguageManager::~LanguageManager() {
-    if (g_instance == this) {
-        g_instance = nullptr;
-        ILanguageSource::Unregister(this);
-    }
+void LanguageManager::OnDestroy() { Unregister(); }
+
+void LanguageManager::Register() {
+    g_instance = this;
+    ILanguageSource::Register(this);
 }
 
-LanguageManager* LanguageManager::Instance() { return g_instance; }
+void LanguageManager::Unregister() {
+    if (g_instance.Get() == this) g_instance = nullptr;
+    ILanguageSource::Unregister(this);
+}
+
+LanguageManager* LanguageManager::Instance() {
+    if (LanguageManager* registered = g_instance.Get()) return registered;
+    if (engine::World::Current() == nullptr) return nullptr;
+    LanguageManager* found = engine::GameObject::FindObjectOfType<LanguageManager>();
+    if (found != nullptr) found->Register();
+    return found;
+}
 
 std::vector<Language> LanguageManager::DefaultLanguages() {
     std::vector<Language> table;
@@ -100,15 +122,15 @@ void LanguageManager::Initialize(const std::function<void()>& callback) {
 
 void LanguageManager::LoadResources() {
     if (languages.empty()) {
-        Log(engine::LogLevel::Warning, "There's no languages available");
+        Log(logType::warning, "There's no languages available");
         return;
     }
-    Log(engine::LogLevel::Debug, "We found: " + std::to_string(languages.size()) + " languages resources to load");
+    Log(logType::debug, "We found: " + std::to_string(languages.size()) + " languages resources to load");
     traductions.clear();
     for (const Language& row : languages) {
         std::ifstream file(_resourceFolder / row.filename, std::ios::binary);
         if (!file) {
-            Log(engine::LogLevel::Warning, "Language: " + row.filename + " with bad filename reference");
+            Log(logType::warning, "Language: " + row.filename + " with bad filename reference");
             continue;
         }
         std::ostringstream bytes;
@@ -118,7 +140,7 @@ void LanguageManager::LoadResources() {
         pugi::xml_document document;
         const pugi::xml_parse_result parsed = document.load_buffer(content.data(), content.size());
         if (!parsed) {
-            Log(engine::LogLevel::Error, std::string("Parse error with message: ") + parsed.description() + " language");
+            Log(logType::error, std::string("Parse error with message: ") + parsed.description() + " language");
             continue;
         }
         Texts texts;
@@ -126,7 +148,7 @@ void LanguageManager::LoadResources() {
             if (child.type() != pugi::node_element) continue;
             const pugi::xml_attribute name = child.attribute("name");
             if (!name) {
-                Log(engine::LogLevel::Warning, std::string("Text without a name in ") + row.filename + " skipped");
+                Log(logType::warning, std::string("Text without a name in ") + row.filename + " skipped");
                 continue;
             }
             std::string value;
@@ -134,30 +156,30 @@ void LanguageManager::LoadResources() {
             // The first text of a key wins: a duplicate further down is a copy-paste slip, and
             // keeping the first makes the outcome independent of later edits below it.
             if (!texts.emplace(name.value(), std::move(value)).second) {
-                Log(engine::LogLevel::Warning, "Duplicate key " + std::string(name.value()) + " in " + row.filename + " skipped");
+                Log(logType::warning, "Duplicate key " + std::string(name.value()) + " in " + row.filename + " skipped");
             }
         }
         // A second row with the same code would replace the first one's texts; the first row wins.
         if (!traductions.emplace(row.code, std::move(texts)).second) {
-            Log(engine::LogLevel::Warning, "Duplicate language code " + row.code + " skipped");
+            Log(logType::warning, "Duplicate language code " + row.code + " skipped");
             continue;
         }
-        Log(engine::LogLevel::Debug, "Parse data completed for " + std::string(GameLanguageName(row.language)) + " language");
+        Log(logType::debug, "Parse data completed for " + std::string(GameLanguageName(row.language)) + " language");
     }
     _isLoadResources = true;
 }
 
 std::string LanguageManager::GetValue(std::string_view key) const {
-    Log(engine::LogLevel::Debug, "CURRENT CODE " + currentLanguageCode);
+    if (ActiveLogger() != nullptr) Log(logType::debug, "CURRENT CODE " + currentLanguageCode);
     if (!_isLoadResources) return {};
     const auto language = traductions.find(currentLanguageCode);
     if (language == traductions.end()) {
-        Log(engine::LogLevel::Warning, "There's not language available for this value");
+        Log(logType::warning, "There's not language available for this value");
         return {};
     }
-    const auto text = language->second.find(std::string(key));
+    const auto text = language->second.find(key);
     if (text == language->second.end()) {
-        Log(engine::LogLevel::Warning, "There's not exists: " + std::string(key) + " key");
+        Log(logType::warning, "There's not exists: " + std::string(key) + " key");
         return {};
     }
     return text->second;
@@ -167,7 +189,7 @@ void LanguageManager::SetCurrentLanguage(GameLanguages language) {
     const std::string code = GameLanguageToCodeString(language);
     engine::PlayerPrefs::SetString(currentLanguageKey, code);
     currentLanguageCode = code;
-    Log(engine::LogLevel::Debug, "Set Current Language to: " + std::string(GameLanguageName(language)) + " - " + code);
+    Log(logType::debug, "Set Current Language to: " + std::string(GameLanguageName(language)) + " - " + code);
 }
 
 GameLanguages LanguageManager::GetCurrentLanguage() const {
@@ -176,13 +198,13 @@ GameLanguages LanguageManager::GetCurrentLanguage() const {
 
 GameLanguages LanguageManager::GetNativeDeviceLanguage() const {
     const std::string code = _deviceLanguage ? _deviceLanguage() : GameLanguageToCodeString(GetSystemLanguage());
-    Log(engine::LogLevel::Debug, "Native Device System Language: " + code);
+    Log(logType::debug, "Native Device System Language: " + code);
     return CodeStringToGameLanguage(code);
 }
 
 GameLanguages LanguageManager::GetSystemLanguage() {
     const engine::SystemLanguage system = engine::CurrentSystemLanguage();
-    Log(engine::LogLevel::Debug, "Device System Language: " + std::string(engine::SystemLanguageName(system)));
+    Log(logType::debug, "Device System Language: " + std::string(engine::SystemLanguageName(system)));
     using engine::SystemLanguage;
     switch (system) {
         case SystemLanguage::Arabic: return GameLanguages::arabic;

@@ -7,25 +7,28 @@
 #include <vector>
 
 #include "core/ILanguageSource.h"
+#include "engine/core/Component.h"
 #include "ui/GameLanguages.h"
 #include "ui/Language.h"
 
 /// Texts by key in the interface language. Every language resource is parsed once at start-up;
 /// a lookup is then two map lookups. There is no fallback language: a key missing in the current
 /// language is the empty text, so a hole in a translation shows as a hole, not as English.
-class LanguageManager : public ILanguageSource {
+///
+/// A scene component on an object that lives for the whole process; the first one created
+/// registers itself as `Instance` and as the settings facade's language source.
+class LanguageManager : public engine::Component, public ILanguageSource {
 public:
     /// Gives the device's language code (the platform layer's answer).
     using DeviceLanguageSource = std::function<std::string()>;
 
-    /// A manager over the game's 17 languages. The first manager alive becomes `Instance`.
+    /// A manager over the game's 17 languages.
     LanguageManager();
     explicit LanguageManager(std::vector<Language> languages);
     ~LanguageManager() override;
-    LanguageManager(const LanguageManager&) = delete;
-    LanguageManager& operator=(const LanguageManager&) = delete;
 
-    /// The registered manager, or null when none exists.
+    /// The registered manager; when none is registered (or it was destroyed), the first one found
+    /// in the loaded scenes becomes it. Null when no manager exists.
     static LanguageManager* Instance();
 
     /// The game's language table: one row per language, its ISO 639-1 code and its resource.
@@ -74,13 +77,25 @@ public:
     void SetCurrentLanguage(eLanguage language) override;
     std::string Text(std::string_view key) const override;
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
-    using Texts = std::unordered_map<std::string, std::string>;
+    void Register();
+    void Unregister();
+
+    // Looked up by string_view without building a key string.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Texts = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
 
     std::vector<Language> languages;
     GameLanguages defaultLanguage = GameLanguages::english;
     std::string currentLanguageKey = "currentLanguage";
-    std::unordered_map<std::string, Texts> traductions;
+    std::unordered_map<std::string, Texts, KeyHash, std::equal_to<>> traductions;
     std::string currentLanguageCode;
     bool _isLoadResources = false;
 

@@ -6,9 +6,11 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-#include "core/ILanguageSource.h"
 #include "core/Configuration.h"
+#include "core/ILanguageSource.h"
 #include "core/Utf8.h"
+#include "engine/render/TextMesh.h"
+#include "ui/TextMeshLabel.h"
 
 namespace {
 
@@ -69,44 +71,54 @@ std::vector<std::string> SplitAt(std::string_view text, char separator) {
 
 }  // namespace
 
-LanguageText::LanguageText(ILanguageLabel& label, const LanguageFonts& fonts) : _label(label), _fonts(fonts) {}
+LanguageText::LanguageText() : _fonts(LanguageFonts::Default()) {}
 
-void LanguageText::Start() {
-    _baseCharacterSize = _label.FontSize();
-    ChangeLanguage(_setTextOnStart);
+LanguageText::LanguageText(ILanguageLabel& label, const LanguageFonts& fonts) : _label(&label), _fonts(fonts) {}
+
+LanguageText::~LanguageText() = default;
+
+void LanguageText::Awake() {
+    if (_label == nullptr) {
+        if (auto* text = GetComponent<engine::TextMesh>()) {
+            _ownLabel = std::make_unique<TextMeshLabel>(*text);
+            _label = _ownLabel.get();
+        }
+    }
+    // Taken at creation, so a screen that re-applies a label in the frame it made it (before
+    // Start) already has the size to fall back to.
+    if (_label != nullptr) _baseCharacterSize = _label->FontSize();
 }
 
+void LanguageText::Start() { ChangeLanguage(_setTextOnStart); }
+
 void LanguageText::ChangeLanguage(bool replaceText) {
+    if (_label == nullptr) return;
     const eLanguage language = CurrentLanguage();
-    if (_label.LabelKind() == ILanguageLabel::Kind::Canvas) {
+    if (_label->LabelKind() == ILanguageLabel::Kind::Canvas) {
         ApplyCanvas(language, replaceText);
     } else {
         Apply3D(language, replaceText);
     }
 }
 
-void LanguageText::OnApplicationPause(bool paused) {
-    if (paused && _updateOnPause) ChangeLanguage(true);
-}
-
 void LanguageText::ApplyCanvas(eLanguage language, bool replaceText) {
-    if (!_keepOwnFont) _label.SetFont(_fonts.RobotoFont);
-    if (replaceText) _label.SetText(TextOf(_id));
-    if (_twoLines) _label.SetText(setInTwoLines(_label.Text()));
+    if (!_keepOwnFont) _label->SetFont(_fonts.RobotoFont);
+    if (replaceText) _label->SetText(TextOf(_id));
+    if (_twoLines) _label->SetText(setInTwoLines(_label->Text()));
     const LanguageSizeSetting* size = FirstFor(_languageSetting, language);
-    _label.SetFontSize(size != nullptr ? size->_characterSize : _baseCharacterSize);
+    _label->SetFontSize(size != nullptr ? size->_characterSize : _baseCharacterSize);
     if (const LanguageSizeSetting* spacing = FirstFor(_LanguageLineSpacing, language)) {
-        _label.SetLineSpacing(spacing->_characterSize);
+        _label->SetLineSpacing(spacing->_characterSize);
     }
 }
 
 void LanguageText::Apply3D(eLanguage language, bool replaceText) {
-    defaultSize = _label.FontSize();
-    if (_originalSize == glm::vec3(0.0f)) _originalSize = _label.LocalScale();
-    const glm::vec4 colour = _label.Colour();
+    defaultSize = _label->FontSize();
+    if (_originalSize == glm::vec3(0.0f)) _originalSize = _label->LocalScale();
+    const glm::vec4 colour = _label->Colour();
     _lang = MemberName(language);
 
-    _label.SetFont(Font3D(language));
+    _label->SetFont(Font3D(language));
 
     float factor = 1.0f;
     if (language == eLanguage::De) {
@@ -118,14 +130,14 @@ void LanguageText::Apply3D(eLanguage language, bool replaceText) {
     } else if (IsNotoScript(language) || language == eLanguage::Th) {
         factor = _notoTextSizeFactor;
     }
-    _label.SetLocalScale(_originalSize * factor);
+    _label->SetLocalScale(_originalSize * factor);
 
     // A language without its own size goes back to the size the label was made with, so showing
     // a language that has one never leaves its size behind on the others.
     const LanguageSizeSetting* size = FirstFor(_languageSetting, language);
-    _label.SetFontSize(size != nullptr ? size->_characterSize : _baseCharacterSize);
+    _label->SetFontSize(size != nullptr ? size->_characterSize : _baseCharacterSize);
     if (const LanguageSizeSetting* spacing = FirstFor(_LanguageLineSpacing, language)) {
-        _label.SetLineSpacing(spacing->_characterSize);
+        _label->SetLineSpacing(spacing->_characterSize);
     }
 
     if (!_id.empty() && replaceText) {
@@ -133,12 +145,12 @@ void LanguageText::Apply3D(eLanguage language, bool replaceText) {
         // from Thai at run time wraps every language at its own width.
         const int division = language == eLanguage::Th && _charDivisionTh != 0 ? _charDivisionTh : _charDivision;
         std::string text = Configuration::GetLanguageValue(_id, division);
-        if (language == eLanguage::Ar && !_label.OrdersRightToLeft()) text = invertirOrden(text);
+        if (language == eLanguage::Ar && !_label->OrdersRightToLeft()) text = invertirOrden(text);
         if (_isToUpper) text = ToUpper(text, language);
-        _label.SetText(text);
+        _label->SetText(text);
     }
 
-    _label.SetColour(colour);
+    _label->SetColour(colour);
     if (enableRect3D) FixLineBreakFor3DText();
 }
 
@@ -154,7 +166,7 @@ const LanguageFont& LanguageText::Font3D(eLanguage language) const {
 }
 
 void LanguageText::FixLineBreakFor3DText() {
-    const std::string text = _label.Text();
+    const std::string text = _label->Text();
     if (text.empty()) return;
 
     std::string joined;
@@ -162,8 +174,8 @@ void LanguageText::FixLineBreakFor3DText() {
         if (!joined.empty()) joined += ' ';
         joined += line;
     }
-    if (_label.MeasureLineWidth(joined) < _rectMesh3D.width) {
-        _label.SetText(joined);
+    if (_label->MeasureLineWidth(joined) < _rectMesh3D.width) {
+        _label->SetText(joined);
         return;
     }
 
@@ -173,7 +185,7 @@ void LanguageText::FixLineBreakFor3DText() {
     std::string line;
     bool first = true;
     for (const std::string& word : SplitAt(joined, ' ')) {
-        if (!first && _label.MeasureLineWidth(line + word) >= _rectMesh3D.width) {
+        if (!first && _label->MeasureLineWidth(line + word) >= _rectMesh3D.width) {
             if (!result.empty() && result.back() == ' ') result.pop_back();
             result += '\n';
             line.clear();
@@ -183,7 +195,7 @@ void LanguageText::FixLineBreakFor3DText() {
         first = false;
     }
     while (!result.empty() && result.back() == ' ') result.pop_back();
-    _label.SetText(result);
+    _label->SetText(result);
 }
 
 std::string LanguageText::invertirOrden(std::string_view text) {

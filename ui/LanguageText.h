@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -6,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/eLanguage.h"
+#include "engine/core/Component.h"
 #include "ui/ILanguageLabel.h"
 #include "ui/LanguageFonts.h"
 #include "ui/LanguageSizeSetting.h"
@@ -21,18 +23,18 @@ struct LabelBox {
 /// The text component of one label: writes its key's text in the interface language and applies
 /// that language's font, size, line spacing, scale, right-to-left order and line breaks.
 /// Screens call `ChangeLanguage` after a language change; a label keeps its old language until then.
-class LanguageText {
+///
+/// The label is the object's 3D text (`engine::TextMesh`) unless another label is given, such as a
+/// canvas text's adapter.
+class LanguageText : public engine::Component {
 public:
-    /// `label` must outlive the component (both live on the same object).
+    LanguageText();
+    /// A component writing to `label`, which must outlive it.
     explicit LanguageText(ILanguageLabel& label, const LanguageFonts& fonts = LanguageFonts::Default());
+    ~LanguageText() override;
 
-    /// Called when the component is created: remembers the label's size, then applies the current
-    /// language (and the key's text when `_setTextOnStart`).
-    void Start();
     /// Re-applies the current language; with `replaceText` the text is also rewritten from the key.
     void ChangeLanguage(bool replaceText);
-    /// Going to the background re-applies the language when `_updateOnPause` is set.
-    void OnApplicationPause(bool paused);
 
     /// Mirrors a text for 3D labels that draw characters strictly left to right: last code point
     /// first, with "{" and "}" swapped so placeholders such as {0} still read as placeholders.
@@ -44,7 +46,8 @@ public:
     void SetId(std::string id) { _id = std::move(id); }
     bool UpdateOnPause() const { return _updateOnPause; }
     void SetUpdateOnPause(bool on) { _updateOnPause = on; }
-    ILanguageLabel& Text3D() { return _label; }
+    /// The label written to; null when the object has no text to write.
+    ILanguageLabel* Text3D() { return _label; }
 
     // Editor fields.
     std::string _id;
@@ -71,6 +74,12 @@ public:
     float _baseCharacterSize = 0.0f;
     std::string _lang;
 
+protected:
+    /// Finds the object's 3D text when no label was given and remembers the label's size.
+    void Awake() override;
+    /// Applies the current language (and the key's text when `_setTextOnStart`).
+    void Start() override;
+
 private:
     void ApplyCanvas(eLanguage language, bool replaceText);
     void Apply3D(eLanguage language, bool replaceText);
@@ -79,6 +88,7 @@ private:
     /// Breaks the label's text into lines no wider than `_rectMesh3D`.
     void FixLineBreakFor3DText();
 
-    ILanguageLabel& _label;
+    ILanguageLabel* _label = nullptr;
+    std::unique_ptr<ILanguageLabel> _ownLabel;
     const LanguageFonts& _fonts;
 };

@@ -3,5 +3,5 @@
 #include "ui/LanguageText.h"
 
 void TranslatePopUp::OnEnable() {
-    if (textToTranslate != nullptr) textToTranslate->ChangeLanguage(true);
+    if (LanguageText* text = textToTranslate.Get()) text->ChangeLanguage(true);
 }

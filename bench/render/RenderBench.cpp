@@ -15,6 +15,7 @@
 #include "engine/render/GlBackend.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/NullBackend.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
@@ -65,9 +66,9 @@ public:
         rs.AddCamera(&cam);
         sun.direction = {0.3f, -1.0f, 0.5f};
         rs.AddLight(&sun);
-        rs.fog.enabled = true;
-        rs.fog.start = 200;
-        rs.fog.end = 700;
+        RenderSettings::fog = true;
+        RenderSettings::fogStartDistance = 200;
+        RenderSettings::fogEndDistance = 700;
     }
 
 private:

@@ -3,8 +3,12 @@
 #include <string_view>
 #include <vector>
 
+#include <any>
+#include <functional>
+
 #include "engine/core/Collision.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 
@@ -42,6 +46,31 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+
+    /// Starts a routine owned by this component (see Routine). Refused, with a warning, while the
+    /// object is inactive or the component is being destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle routine);
+    void StopAllRoutines();
+
+    /// Calls the method registered under `methodName` (TypeBuilder::Method) after `delay` seconds
+    /// of scaled time. An unknown name is reported in the log and nothing is scheduled.
+    void Invoke(std::string_view methodName, float delay);
+    /// The same, then every `repeatRate` seconds (a rate of zero or less is refused).
+    void InvokeRepeating(std::string_view methodName, float delay, float repeatRate);
+    /// A callable after `delay` seconds; `name` (optional) identifies it for CancelInvoke/IsInvoking.
+    void Invoke(std::function<void()> call, float delay, std::string name = {});
+    void InvokeRepeating(std::function<void()> call, float delay, float repeatRate, std::string name = {});
+    /// Cancels every delayed call of this component, or those of one name.
+    void CancelInvoke();
+    void CancelInvoke(std::string_view methodName);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view methodName) const;
+
+    /// Calls the method registered under `methodName` on this object's components that have one (no
+    /// receiver is no error). SendMessage with an argument reaches methods taking that type.
+    void SendMessage(std::string_view methodName) const;
+    void SendMessage(std::string_view methodName, const std::any& argument) const;
 
 protected:
     Component() = default;

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -149,6 +150,46 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     CollectAll(all, false);
     std::erase_if(all, [&](GameObject* go) { return !go->CompareTag(tag); });
     return all;
+}
+
+namespace {
+// Calls `call` for each component of `go` (snapshot as handles: a receiver may destroy others).
+template <class F>
+int ForEachReceiver(const GameObject& go, std::string_view methodName, F&& call) {
+    std::vector<ObjectHandle> targets;
+    for (const auto& c : go.components()) targets.push_back(c->handle());
+    int called = 0;
+    for (ObjectHandle h : targets) {
+        auto* c = static_cast<Component*>(ObjectTable::Resolve(h));
+        if (!c || c->IsDestroyRequested()) continue;
+        const TypeInfo* type = TypeRegistry::Of(*c);
+        const MethodInfo* method = type ? type->FindMethod(methodName) : nullptr;
+        if (method && call(*c, *method)) ++called;
+    }
+    return called;
+}
+}  // namespace
+
+int GameObject::SendMessage(std::string_view methodName) const {
+    return ForEachReceiver(*this, methodName, [](Component& c, const MethodInfo& m) {
+        if (!m.call) return false;
+        m.call(c);
+        return true;
+    });
+}
+
+int GameObject::SendMessage(std::string_view methodName, const std::any& argument) const {
+    return ForEachReceiver(*this, methodName, [&](Component& c, const MethodInfo& m) {
+        if (m.callWithArgument && m.callWithArgument(c, argument)) return true;
+        if (m.call && !argument.has_value()) {
+            m.call(c);
+            return true;
+        }
+        if (m.callWithArgument || m.call)
+            Log::Warning(fmt::format("SendMessage '{}' to '{}': the argument's type does not match the method",
+                                     methodName, name()));
+        return false;
+    });
 }
 
 void GameObject::SendCollision(ContactPhase phase, const Collision& collision) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,12 @@ public:
     /// The first component of type T on an active object of a loaded scene.
     template <class T> static T* FindObjectOfType(bool includeInactive = false);
     template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+    /// Calls the method registered under `methodName` (TypeBuilder::Method) on every component that
+    /// has one; having no receiver is no error. Returns how many were called.
+    int SendMessage(std::string_view methodName) const;
+    /// The same with one argument, for methods registered with a parameter of that type.
+    int SendMessage(std::string_view methodName, const std::any& argument) const;
 
     /// Delivers a contact callback to every component of this object, as the physics module does
     /// after each step. Components destroyed by an earlier callback are skipped.

@@ -4,7 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -74,6 +77,126 @@ void SceneManager::ForEachLoadedScene(const std::function<void(Scene&)>& visit) 
     visit(*_persistent);
 }
 
-void SceneManager::ProcessPendingLoads() {}
+std::string SceneManager::ScenePath(std::string_view name) {
+    // A scene is named, never pathed: no folders, no dots in front, nothing that leaves scenes/.
+    if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != std::string_view::npos) return {};
+    return fmt::format("scenes/{}.json", name);
+}
+
+bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    std::string path = ScenePath(name);
+    if (path.empty()) {
+        Log::Error(fmt::format("SceneManager: '{}' is not a scene name", name));
+        return false;
+    }
+    std::string error;
+    auto json = Resources::LoadJson(path, &error);
+    auto document = json ? Template::FromJson(path, *json, &error) : nullptr;
+    if (!document) {
+        Log::Error(fmt::format("SceneManager: scene '{}' not loaded: {}", name, error));
+        return false;
+    }
+    return LoadScene(std::move(document), mode);
+}
+
+bool SceneManager::LoadScene(std::shared_ptr<const Template> document, LoadSceneMode mode) {
+    if (!document) return false;
+    if (_world.inFrame()) {
+        _pending.push_back({std::move(document), mode});
+        return true;
+    }
+    Activate(*document, mode);
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->_sceneName = std::string(name);
+    op->_path = ScenePath(name);
+    op->_mode = static_cast<int>(mode);
+    if (op->_path.empty()) {
+        op->_error = fmt::format("'{}' is not a scene name", name);
+        op->_done = true;
+        op->_progress = 1.0f;
+        Log::Error(fmt::format("SceneManager: {}", op->_error));
+        return op;
+    }
+    AsyncOperation* raw = op.get();
+    std::string path = op->_path;
+    // The worker only reads and parses the file; the object model is touched on the main thread only.
+    op->_reading = std::async(std::launch::async, [raw, path] { return Resources::LoadJson(path, &raw->_readError); });
+    _async.push_back(op);
+    return op;
+}
+
+int SceneManager::AddSceneLoadedListener(SceneLoadedHandler handler) {
+    _loadedHandlers.emplace_back(++_nextHandlerId, std::move(handler));
+    return _nextHandlerId;
+}
+
+void SceneManager::RemoveSceneLoadedListener(int id) {
+    std::erase_if(_loadedHandlers, [id](const auto& h) { return h.first == id; });
+}
+
+void SceneManager::ProcessPendingLoads() {
+    // Background loads, in the order they were asked for: a later one never overtakes an earlier one.
+    while (!_async.empty()) {
+        AsyncOperation& op = *_async.front();
+        if (!op._document && op._error.empty()) {
+            if (op._reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
+            auto json = op._reading.get();
+            op._progress = 0.5f;
+            std::string error = op._readError;
+            if (json) op._document = Template::FromJson(op._path, *json, &error);
+            if (!op._document) {
+                op._error = error;
+                Log::Error(fmt::format("SceneManager: scene '{}' not loaded: {}", op._sceneName, error));
+            } else {
+                op._progress = 0.9f;
+            }
+        }
+        if (!op._error.empty()) {
+            op._done = true;
+            op._progress = 1.0f;
+            _async.erase(_async.begin());
+            continue;
+        }
+        if (!op._allowActivation) break;
+        auto document = op._document;
+        auto mode = static_cast<LoadSceneMode>(op._mode);
+        auto keep = _async.front();
+        _async.erase(_async.begin());
+        Activate(*document, mode);
+        keep->_progress = 1.0f;
+        keep->_done = true;
+    }
+    // Loads asked for during the frame.
+    std::vector<PendingLoad> pending;
+    pending.swap(_pending);
+    for (auto& p : pending) Activate(*p.document, p.mode);
+}
+
+void SceneManager::Activate(const Template& document, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        // Every loaded scene but the persistent one goes, objects first (their OnDestroy may still look
+        // around), then the scenes themselves.
+        for (auto& s : _scenes) {
+            if (s.get() == _persistent) continue;
+            while (!s->_roots.empty()) _world.DestroyNow(s->_roots.back().get());
+        }
+        std::erase_if(_scenes, [&](const auto& s) { return s.get() != _persistent; });
+        _active = nullptr;
+    }
+    std::string name = document.name().empty() ? document.path() : document.name();
+    _scenes.push_back(std::make_unique<Scene>(name, document.path()));
+    Scene& scene = *_scenes.back();
+    if (mode == LoadSceneMode::Single) _active = &scene;
+    document.InstantiateInto(scene);
+    for (std::size_t i = 0; i < _loadedHandlers.size(); ++i) {
+        auto handler = _loadedHandlers[i].second;  // a handler may remove itself
+        handler(scene, mode);
+    }
+    _world.ForEachSystem([&](EngineSystem& s) { s.OnSceneLoaded(scene); });
+}
 
 }  // namespace engine

@@ -1,12 +1,273 @@
 #include "engine/core/Scheduler.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectTable.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
 namespace engine {
+namespace {
+// Waits are authored in float seconds and time adds up in steps: without a little slack a 0.1 s
+// wait over 0.05 s frames could end a frame late.
+constexpr double kTimeSlack = 1e-5;
+}  // namespace
 
 Scheduler::Scheduler() = default;
-Scheduler::~Scheduler() = default;
-void Scheduler::ForgetOwner(const Component*) {}
-void Scheduler::StopRoutinesOf(const Component*) {}
-void Scheduler::RunAfterUpdate() {}
-void Scheduler::RunEndOfFrame() {}
+
+Scheduler::~Scheduler() {
+    for (auto& e : _routines)
+        if (e->handle) e->handle.destroy();
+}
+
+// ---- routines -------------------------------------------------------------------------------------
+
+RoutineHandle Scheduler::Start(Routine routine, Component* owner) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) return {};
+    auto entry = std::make_unique<Entry>();
+    entry->id = ++_nextId;
+    entry->handle = handle;
+    entry->owner = owner;
+    if (owner) entry->ownerHandle = owner->handle();
+    Entry& e = *entry;
+    _routines.push_back(std::move(entry));
+    _live.insert(e.id);
+    RoutineHandle result(e.id);
+    Resume(e);
+    return result;
+}
+
+void Scheduler::Resume(Entry& e) {
+    e.running = true;
+    _runningStack.push_back(&e);
+    e.handle.resume();
+    _runningStack.pop_back();
+    e.running = false;
+    if (e.handle.done()) {
+        if (auto error = e.handle.promise().error) {
+            // A failing routine ends; the game goes on.
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& ex) {
+                Log::Error(fmt::format("Routine failed: {}", ex.what()));
+            } catch (...) {
+                Log::Error("Routine failed with an unknown exception");
+            }
+        }
+        e.stopped = true;
+        _live.erase(e.id);
+        // A routine waiting for this one goes on at once, in the same step.
+        std::uint64_t finished = e.id;
+        for (std::size_t i = 0; i < _routines.size(); ++i) {
+            Entry& waiter = *_routines[i];
+            if (waiter.stopped || waiter.running || OwnerGone(waiter)) continue;
+            const RoutineWait& w = waiter.handle.promise().wait;
+            if (w.kind == RoutineWait::Kind::OtherRoutine && w.routine == finished) Resume(waiter);
+        }
+    }
+}
+
+void Scheduler::Stop(RoutineHandle routine) {
+    for (auto& e : _routines)
+        if (e->id == routine.id() && !e->stopped) {
+            e->stopped = true;
+            _live.erase(e->id);
+        }
+    Sweep();
+}
+
+void Scheduler::StopRoutinesOf(const Component* owner) {
+    if (!owner) return;
+    for (auto& e : _routines)
+        if (e->owner == owner && !e->stopped) {
+            e->stopped = true;
+            _live.erase(e->id);
+        }
+    Sweep();
+}
+
+void Scheduler::ForgetOwner(const Component* owner) {
+    StopRoutinesOf(owner);
+    for (auto& inv : _invokes)
+        if (inv->owner == owner) inv->cancelled = true;
+}
+
+const Component* Scheduler::RunningOwner() const { return _runningStack.empty() ? nullptr : _runningStack.back()->owner; }
+
+bool Scheduler::OwnerGone(const Entry& e) const {
+    if (!e.owner) return false;
+    auto* c = static_cast<Component*>(ObjectTable::Resolve(e.ownerHandle));
+    return !c || c->IsDestroyRequested();
+}
+
+bool Scheduler::Ready(const Entry& e, bool endOfFrame) const {
+    const RoutineWait& w = e.handle.promise().wait;
+    if (endOfFrame) return w.kind == RoutineWait::Kind::EndOfFrame;
+    bool laterFrame = Time::frameCount() > w.frame;
+    switch (w.kind) {
+        case RoutineWait::Kind::None:
+        case RoutineWait::Kind::NextFrame: return laterFrame;
+        case RoutineWait::Kind::ScaledSeconds: return laterFrame && Time::time() + kTimeSlack >= w.until;
+        case RoutineWait::Kind::RealSeconds: return laterFrame && Time::realtimeSinceStartupAsDouble() + kTimeSlack >= w.until;
+        case RoutineWait::Kind::Until: return laterFrame && w.condition && w.condition();
+        case RoutineWait::Kind::OtherRoutine: return !IsRunning(w.routine);
+        case RoutineWait::Kind::EndOfFrame: return false;
+    }
+    return false;
+}
+
+void Scheduler::Sweep() {
+    if (_stepping) return;  // the loop step sweeps when it is done
+    // Coroutine frames are destroyed only when not on the stack (a routine may stop itself).
+    std::erase_if(_routines, [](const std::unique_ptr<Entry>& e) {
+        if (!e->stopped || e->running) return false;
+        e->handle.destroy();
+        return true;
+    });
+}
+
+// ---- delayed calls --------------------------------------------------------------------------------
+
+void Scheduler::Invoke(Component* owner, std::string name, std::function<void()> call, float delay, float repeatRate) {
+    if (!call) return;
+    if (!std::isfinite(delay) || !std::isfinite(repeatRate)) {
+        Log::Warning(fmt::format("Invoke '{}': delay and rate must be finite numbers; not scheduled", name));
+        return;
+    }
+    auto inv = std::make_unique<Invocation>();
+    inv->owner = owner;
+    if (owner) inv->ownerHandle = owner->handle();
+    inv->name = std::move(name);
+    inv->call = std::move(call);
+    inv->due = Time::time() + std::max(0.0f, delay);
+    inv->rate = repeatRate;
+    inv->order = ++_nextOrder;
+    _invokes.push_back(std::move(inv));
+}
+
+void Scheduler::CancelInvoke(const Component* owner, std::string_view name) {
+    for (auto& inv : _invokes)
+        if (inv->owner == owner && (name.empty() || inv->name == name)) inv->cancelled = true;
+}
+
+bool Scheduler::IsInvoking(const Component* owner, std::string_view name) const {
+    for (const auto& inv : _invokes)
+        if (!inv->cancelled && inv->owner == owner && (name.empty() || inv->name == name)) return true;
+    return false;
+}
+
+// ---- loop steps -----------------------------------------------------------------------------------
+
+void Scheduler::RunAfterUpdate() {
+    _stepping = true;
+    const double now = Time::time() + kTimeSlack;
+    // Due delayed calls, earliest first. A repeating call catches up after a long frame, a bounded
+    // number of times so a tiny rate cannot stall the frame; calls scheduled by these calls wait for
+    // the next frame, so a call that re-invokes itself with no delay cannot loop for ever.
+    constexpr int kMaxCatchUp = 100;
+    const std::uint64_t lastOrder = _nextOrder;
+    for (auto& inv : _invokes) inv->burst = 0;
+    for (;;) {
+        Invocation* next = nullptr;
+        for (auto& inv : _invokes)
+            if (!inv->cancelled && inv->order <= lastOrder && inv->due <= now && inv->burst < kMaxCatchUp &&
+                (!next || inv->due < next->due || (inv->due == next->due && inv->order < next->order)))
+                next = inv.get();
+        if (!next) break;
+        if (next->owner) {
+            auto* c = static_cast<Component*>(ObjectTable::Resolve(next->ownerHandle));
+            if (!c || c->IsDestroyRequested()) {
+                next->cancelled = true;
+                continue;
+            }
+        }
+        ++next->burst;
+        if (next->rate > 0.0f) {
+            next->due += next->rate;
+            if (next->burst == kMaxCatchUp) next->due = std::max(next->due, now + next->rate);
+        } else {
+            next->cancelled = true;
+        }
+        std::function<void()> call = next->call;
+        call();
+    }
+    std::erase_if(_invokes, [](const std::unique_ptr<Invocation>& inv) { return inv->cancelled; });
+
+    std::size_t count = _routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& e = *_routines[i];
+        if (e.stopped) continue;
+        if (OwnerGone(e)) {
+            e.stopped = true;
+            _live.erase(e.id);
+            continue;
+        }
+        if (Ready(e, false)) Resume(e);
+    }
+    _stepping = false;
+    Sweep();
+}
+
+void Scheduler::RunEndOfFrame() {
+    _stepping = true;
+    std::size_t count = _routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& e = *_routines[i];
+        if (e.stopped || OwnerGone(e)) continue;
+        if (Ready(e, true)) Resume(e);
+    }
+    _stepping = false;
+    Sweep();
+}
+
+// ---- awaitables -----------------------------------------------------------------------------------
+
+bool RoutineHandle::IsRunning() const {
+    World* world = World::Current();
+    return world && _id != 0 && world->scheduler().IsRunning(_id);
+}
+
+int RoutineHandle::CurrentFrame() { return Time::frameCount(); }
+
+void Routine::await_suspend(Handle waiter) {
+    Scheduler& scheduler = World::Require().scheduler();
+    const Component* owner = scheduler.RunningOwner();
+    RoutineHandle child = scheduler.Start(std::move(*this), const_cast<Component*>(owner));
+    waiter.promise().wait = {RoutineWait::Kind::OtherRoutine, 0.0, {}, child.id(), Time::frameCount()};
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const {
+    h.promise().wait = {RoutineWait::Kind::NextFrame, 0.0, {}, 0, Time::frameCount()};
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+    h.promise().wait = {RoutineWait::Kind::ScaledSeconds, Time::time() + static_cast<double>(seconds), {}, 0,
+                        Time::frameCount()};
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+    h.promise().wait = {RoutineWait::Kind::RealSeconds,
+                        Time::realtimeSinceStartupAsDouble() + static_cast<double>(seconds), {}, 0,
+                        Time::frameCount()};
+}
+
+void WaitUntil::await_suspend(Routine::Handle h) {
+    h.promise().wait = {RoutineWait::Kind::Until, 0.0, std::move(condition), 0, Time::frameCount()};
+}
+
+void WaitWhile::await_suspend(Routine::Handle h) {
+    auto whileTrue = std::move(condition);
+    h.promise().wait = {RoutineWait::Kind::Until, 0.0, [whileTrue] { return !whileTrue(); }, 0, Time::frameCount()};
+}
+
+void WaitForEndOfFrame::await_suspend(Routine::Handle h) const {
+    h.promise().wait = {RoutineWait::Kind::EndOfFrame, 0.0, {}, 0, Time::frameCount()};
+}
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/SystemClock.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -33,6 +34,7 @@ World::World(std::unique_ptr<Clock> clock) : _clock(clock ? std::move(clock) : s
     _startClock = _lastClock = _clock->Now();
     _scenes = std::make_unique<SceneManager>(*this);
     _scheduler = std::make_unique<Scheduler>();
+    Template::RegisterLoader();
 }
 
 World::~World() {
@@ -80,12 +82,6 @@ void World::RemoveSystem(EngineSystem* system) {
     std::unique_ptr<EngineSystem> owned = std::move(it->system);
     _systems.erase(it);
     owned->OnDetach(*this);
-}
-
-template <class F>
-void World::ForEachSystem(F&& f) {
-    // Index loop: a system may add another while being called.
-    for (std::size_t i = 0; i < _systems.size(); ++i) f(*_systems[i].system);
 }
 
 // ---- the frame ------------------------------------------------------------------------------------
@@ -194,11 +190,11 @@ void World::RegisterBehaviour(Component* c) {
 }
 
 void World::UnregisterBehaviour(Component* c) {
+    if (_scheduler) _scheduler->ForgetOwner(c);
     if (c->_updateSlot < 0) return;
     _behaviours[static_cast<std::size_t>(c->_updateSlot)] = nullptr;
     c->_updateSlot = -1;
     ++_freeBehaviourSlots;
-    _scheduler->ForgetOwner(c);
 }
 
 void World::CompactBehaviours() {

@@ -105,7 +105,11 @@ private:
     void RunStarts();
     void CompactBehaviours();
     void BroadcastToComponents(void (*call)(Component&, bool), bool value);
-    template <class F> void ForEachSystem(F&& f);
+    template <class F>
+    void ForEachSystem(F&& f) {
+        // Index loop: a system may add another while being called.
+        for (std::size_t i = 0; i < _systems.size(); ++i) f(*_systems[i].system);
+    }
 
     void UpdateTime();
     void DestroyEverything();

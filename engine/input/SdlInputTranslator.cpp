@@ -137,6 +137,17 @@ int SdlInputTranslator::FingerId(std::int64_t touchId, std::int64_t fingerId, bo
     return id;
 }
 
+void SdlInputTranslator::ReadScreen(SDL_Window* window) {
+    if (window == nullptr) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    float dpi = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = 0.0f;
+    _input.SetScreen(width, height, dpi);
+}
+
 int SdlInputTranslator::PadSlot(std::int32_t instanceId) const {
     for (std::size_t i = 0; i < _pads.size(); ++i) {
         if (_pads[i].controller != nullptr && _pads[i].instanceId == instanceId) return static_cast<int>(i);

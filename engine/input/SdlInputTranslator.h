@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 
 union SDL_Event;
+struct SDL_Window;
 struct _SDL_GameController;
 
 namespace engine {
@@ -24,6 +25,9 @@ public:
 
     /// Feeds one event to the input; true when it was an input event.
     bool Handle(const SDL_Event& event);
+    /// Reads the window's size and its display's dots per inch into the input (call once the window
+    /// is open; later size changes arrive as events). A display that reports no DPI keeps the value.
+    void ReadScreen(SDL_Window* window);
 
 private:
     int FingerId(std::int64_t touchId, std::int64_t fingerId, bool allocate);

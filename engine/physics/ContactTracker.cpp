@@ -44,7 +44,7 @@ void ContactTracker::update(btDispatcher& dispatcher) {
         for (int p = 0; p < m->getNumContacts(); ++p) {
             const btManifoldPoint& pt = m->getContactPoint(p);
             if (pt.getDistance() > kTouchDistance) continue;
-            ContactPoint cp;
+            ContactPairPoint cp;
             // Seen from a: the point lies on b's surface and the normal points from b toward a.
             cp.point = bullet::toGlm(swap ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
             cp.normal = bullet::toGlm(swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB);
@@ -58,7 +58,7 @@ void ContactTracker::update(btDispatcher& dispatcher) {
     std::map<Key, Live> live;
     for (auto& [key, pair] : now) {
         const bool existed = _live.count(key) != 0;
-        pair.phase = existed ? ContactPhase::Stay : ContactPhase::Enter;
+        pair.phase = existed ? ContactPairPhase::Stay : ContactPairPhase::Enter;
         if (!pair.trigger) {
             // The velocities from before the step: afterwards the solver has already cancelled the
             // approach, and a crash would read as a touch.
@@ -75,7 +75,7 @@ void ContactTracker::update(btDispatcher& dispatcher) {
     for (const auto& [key, old] : _live) {
         if (live.count(key)) continue;
         ContactPair exit;
-        exit.phase = ContactPhase::Exit;
+        exit.phase = ContactPairPhase::Exit;
         exit.a = old.a;
         exit.b = old.b;
         exit.shapeA = std::get<1>(key);

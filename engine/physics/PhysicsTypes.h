@@ -83,24 +83,24 @@ struct RaycastHit {
 };
 
 /// One point of a contact, as seen from the pair's first body.
-struct ContactPoint {
+struct ContactPairPoint {
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f};  ///< points from the second body toward the first
     float separation = 0.0f; ///< negative when penetrating
     float impulse = 0.0f;
 };
 
-enum class ContactPhase { Enter, Stay, Exit };
+enum class ContactPairPhase { Enter, Stay, Exit };
 
 /// A touching (or, for triggers, overlapping) pair of bodies, reported once per step.
 struct ContactPair {
-    ContactPhase phase = ContactPhase::Enter;
+    ContactPairPhase phase = ContactPairPhase::Enter;
     PhysicsBody* a = nullptr;
     PhysicsBody* b = nullptr;
     int shapeA = 0;
     int shapeB = 0;
     bool trigger = false;                 ///< one of the two is a trigger: no points
-    std::vector<ContactPoint> points;     ///< empty on exit and for triggers
+    std::vector<ContactPairPoint> points;     ///< empty on exit and for triggers
     glm::vec3 relativeVelocity{0.0f};     ///< velocity of a minus velocity of b before the step
 };
 

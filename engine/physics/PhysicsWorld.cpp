@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/FixedJoint.h"
@@ -36,6 +37,10 @@ bool queryAccepts(const btCollisionObject* o, std::uint32_t mask, QueryTriggers 
 
 bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// Bullet's default ray test against convex shapes is an approximation that misses large boxes
+// (a 4 km ground slab) entirely; the GJK cast is exact.
+constexpr unsigned kExactRays = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+
 // Which pairs Bullet may even consider: the layer matrix, and the rule that two bodies that
 // cannot move never meet unless one is a trigger watching a kinematic body.
 struct LayerFilter : btOverlapFilterCallback {
@@ -55,7 +60,9 @@ struct LayerFilter : btOverlapFilterCallback {
 
 struct MaskedClosestRay : btCollisionWorld::ClosestRayResultCallback {
     MaskedClosestRay(const btVector3& from, const btVector3& to, std::uint32_t m, QueryTriggers t, const PhysicsBody* i)
-        : ClosestRayResultCallback(from, to), mask(m), triggers(t), ignore(i) {}
+        : ClosestRayResultCallback(from, to), mask(m), triggers(t), ignore(i) {
+        m_flags |= kExactRays;
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return queryAccepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers, ignore);
     }
@@ -73,7 +80,9 @@ struct MaskedClosestRay : btCollisionWorld::ClosestRayResultCallback {
 
 struct MaskedAllRays : btCollisionWorld::RayResultCallback {
     MaskedAllRays(const btVector3& f, const btVector3& t, std::uint32_t m, QueryTriggers tr)
-        : from(f), to(t), mask(m), triggers(tr) {}
+        : from(f), to(t), mask(m), triggers(tr) {
+        m_flags |= kExactRays;
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return queryAccepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers, nullptr);
     }

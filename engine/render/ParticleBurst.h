@@ -43,6 +43,8 @@ public:
     void Emit(const glm::vec3& origin, const glm::vec3& direction = {0, 1, 0}, int count = -1);
     /// Ages and moves every particle by `dt` seconds; the dead are removed.
     void Update(float dt);
+    /// Removes every particle.
+    void Clear() { _particles.clear(); }
 
     const std::vector<Particle>& Particles() const { return _particles; }
     std::size_t AliveCount() const { return _particles.size(); }

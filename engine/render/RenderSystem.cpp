@@ -1,10 +1,26 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "engine/render/RenderSettings.h"
 
 namespace engine {
 namespace {
 RenderSystem* g_current = nullptr;
+// The renderer whose frame set `_visibleFrame` last; visibility reads against its frame count.
+const RenderSystem* g_lastRenderer = nullptr;
+
+struct Registry {
+    std::vector<CameraView*> cameras;
+    std::vector<RenderSource*> sources;
+    std::vector<const LightData*> lights;
+    std::vector<PreRenderListener*> listeners;
+};
+Registry& TheRegistry() {
+    static Registry r;
+    return r;
+}
 
 template <typename T>
 void AddUnique(std::vector<T>& v, T x) {
@@ -16,10 +32,28 @@ void Erase(std::vector<T>& v, T x) {
 }
 }  // namespace
 
+void RenderRegistry::Add(CameraView* c) { AddUnique(TheRegistry().cameras, c); }
+void RenderRegistry::Remove(CameraView* c) { Erase(TheRegistry().cameras, c); }
+void RenderRegistry::Add(RenderSource* s) { AddUnique(TheRegistry().sources, s); }
+void RenderRegistry::Remove(RenderSource* s) { Erase(TheRegistry().sources, s); }
+void RenderRegistry::Add(const LightData* l) { AddUnique(TheRegistry().lights, l); }
+void RenderRegistry::Remove(const LightData* l) { Erase(TheRegistry().lights, l); }
+void RenderRegistry::Add(PreRenderListener* l) { AddUnique(TheRegistry().listeners, l); }
+void RenderRegistry::Remove(PreRenderListener* l) { Erase(TheRegistry().listeners, l); }
+const std::vector<CameraView*>& RenderRegistry::Cameras() { return TheRegistry().cameras; }
+const std::vector<RenderSource*>& RenderRegistry::Sources() { return TheRegistry().sources; }
+const std::vector<const LightData*>& RenderRegistry::Lights() { return TheRegistry().lights; }
+const std::vector<PreRenderListener*>& RenderRegistry::Listeners() { return TheRegistry().listeners; }
+
+bool RenderSource::WasVisibleLastFrame() const {
+    return g_lastRenderer && _visibleFrame == g_lastRenderer->FrameCount();
+}
+
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : _backend(std::move(backend)) {}
 
 RenderSystem::~RenderSystem() {
     if (g_current == this) g_current = nullptr;
+    if (g_lastRenderer == this) g_lastRenderer = nullptr;
 }
 
 RenderSystem* RenderSystem::Current() { return g_current; }
@@ -31,10 +65,7 @@ RenderSystem* RenderSystem::SetCurrent(RenderSystem* system) {
 }
 
 void RenderSystem::AddCamera(CameraView* camera) { AddUnique(_cameras, camera); }
-void RenderSystem::RemoveCamera(CameraView* camera) {
-    Erase(_cameras, camera);
-    if (_main == camera) _main = nullptr;
-}
+void RenderSystem::RemoveCamera(CameraView* camera) { Erase(_cameras, camera); }
 void RenderSystem::AddSource(RenderSource* source) { AddUnique(_sources, source); }
 void RenderSystem::RemoveSource(RenderSource* source) { Erase(_sources, source); }
 void RenderSystem::AddLight(const LightData* light) { AddUnique(_lights, light); }
@@ -47,12 +78,22 @@ std::vector<CameraView*> RenderSystem::CamerasByDepth() const {
     for (CameraView* c : _cameras) {
         if (c->enabled) out.push_back(c);
     }
+    for (CameraView* c : RenderRegistry::Cameras()) {
+        if (c->enabled && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    }
     std::stable_sort(out.begin(), out.end(), [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
     return out;
 }
 
 CameraView* RenderSystem::MainCamera() const {
-    if (_main && _main->enabled) return _main;
+    if (_main && _main->enabled) {
+        const auto& reg = RenderRegistry::Cameras();
+        // The main camera may have been a component that is gone; only trust it while registered.
+        if (std::find(_cameras.begin(), _cameras.end(), _main) != _cameras.end() ||
+            std::find(reg.begin(), reg.end(), _main) != reg.end()) {
+            return _main;
+        }
+    }
     for (CameraView* c : CamerasByDepth()) {
         if (!c->targetTexture) return c;
     }
@@ -94,22 +135,40 @@ void RenderSystem::Order(CameraPass& pass) {
 }
 
 void RenderSystem::Render() {
+    ++_frame;
+    g_lastRenderer = this;
     _stats = FrameStats{};
     _items.clear();
+    // Copy: a listener may enable or disable components while it runs.
+    const std::vector<PreRenderListener*> listeners = RenderRegistry::Listeners();
+    for (PreRenderListener* l : listeners) l->OnPreRender();
     std::vector<CameraView*> cameras = CamerasByDepth();
     for (CameraView* c : cameras) FitToScreen(*c);
 
     SceneLighting lighting;
-    lighting.ambient = ambientLight;
-    lighting.fog = fog;
-    for (const LightData* l : _lights) {
-        if (l->enabled) lighting.lights.push_back(*l);
+    lighting.ambient = RenderSettings::ambientLight;
+    lighting.fog.enabled = RenderSettings::fog;
+    lighting.fog.color = RenderSettings::fogColor;
+    lighting.fog.start = RenderSettings::fogStartDistance;
+    lighting.fog.end = RenderSettings::fogEndDistance;
+    for (const std::vector<const LightData*>* list : {&std::as_const(_lights), &RenderRegistry::Lights()}) {
+        for (const LightData* l : *list) {
+            if (l->enabled) lighting.lights.push_back(*l);
+        }
     }
 
     _backend->BeginFrame();
     CameraView* main = MainCamera();
     static const CameraView kNoCamera;
-    for (RenderSource* s : _sources) s->CollectDraws(main ? *main : kNoCamera, _items);
+    std::vector<RenderSource*> sources = _sources;
+    for (RenderSource* s : RenderRegistry::Sources()) {
+        if (std::find(sources.begin(), sources.end(), s) == sources.end()) sources.push_back(s);
+    }
+    for (RenderSource* s : sources) {
+        const std::size_t first = _items.size();
+        s->CollectDraws(main ? *main : kNoCamera, _items);
+        for (std::size_t i = first; i < _items.size(); ++i) _items[i].source = s;
+    }
     _stats.submitted = static_cast<int>(_items.size());
 
     // Cameras that draw into textures go first so the screen cameras can show their pictures.
@@ -123,6 +182,7 @@ void RenderSystem::Render() {
             if ((camera->cullingMask & (1u << static_cast<unsigned>(item.layer))) == 0) continue;
             if (!frustum.Intersects(item.worldBounds)) continue;
             pass.items.push_back(&item);
+            if (item.source) item.source->_visibleFrame = _frame;
             _stats.triangles += static_cast<long>(item.mesh->Indices().size() / 3);
         }
         Order(pass);

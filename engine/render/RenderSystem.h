@@ -14,9 +14,42 @@ public:
     virtual ~RenderSource() = default;
     /// Appends this frame's items. `eye` is the main camera, for camera-facing geometry.
     virtual void CollectDraws(const CameraView& eye, std::vector<DrawItem>& out) = 0;
+    /// True when some camera drew one of this source's items in the last rendered frame.
+    bool WasVisibleLastFrame() const;
+
+private:
+    friend class RenderSystem;
+    long _visibleFrame = -1;
 };
 
-/// The frame's hub: cameras, lights, fog and draw sources register here; each frame it collects,
+/// Told just before a frame is collected (cameras and lights copy their transforms here).
+class PreRenderListener {
+public:
+    virtual ~PreRenderListener() = default;
+    virtual void OnPreRender() = 0;
+};
+
+/// Where components register while enabled, whichever RenderSystem draws them (the one of the
+/// window, of a test, or none yet): a component enabled before the renderer exists is not lost.
+class RenderRegistry {
+public:
+    static void Add(CameraView* camera);
+    static void Remove(CameraView* camera);
+    static void Add(RenderSource* source);
+    static void Remove(RenderSource* source);
+    static void Add(const LightData* light);
+    static void Remove(const LightData* light);
+    static void Add(PreRenderListener* listener);
+    static void Remove(PreRenderListener* listener);
+
+    static const std::vector<CameraView*>& Cameras();
+    static const std::vector<RenderSource*>& Sources();
+    static const std::vector<const LightData*>& Lights();
+    static const std::vector<PreRenderListener*>& Listeners();
+};
+
+/// The frame's hub: cameras, lights and draw sources register here (or in RenderRegistry); fog
+/// and ambient light come from RenderSettings; each frame it collects,
 /// culls and orders per camera, then hands the passes to the backend. Culling and ordering live here,
 /// not in a backend, so the null backend answers visibility exactly like the window.
 class RenderSystem {
@@ -45,11 +78,8 @@ public:
     /// that draws to the screen, by depth.
     void SetMainCamera(CameraView* camera) { _main = camera; }
     CameraView* MainCamera() const;
-    /// Enabled cameras ordered by depth (stable for equal depths).
+    /// Enabled cameras (own and registered) ordered by depth (stable for equal depths).
     std::vector<CameraView*> CamerasByDepth() const;
-
-    FogSettings fog;
-    glm::vec3 ambientLight{0.25f, 0.25f, 0.28f};
 
     /// Collects, culls, orders and draws one frame (without presenting it).
     void Render();
@@ -62,6 +92,8 @@ public:
     void FitToScreen(CameraView& camera) const;
 
     RenderBackend& Backend() { return *_backend; }
+    /// Frames rendered so far.
+    long FrameCount() const { return _frame; }
     const FrameStats& LastFrame() const { return _stats; }
     /// The items of the last frame, as collected (before culling).
     const std::vector<DrawItem>& LastItems() const { return _items; }
@@ -77,6 +109,7 @@ private:
     CameraView* _main = nullptr;
     std::vector<DrawItem> _items;
     FrameStats _stats;
+    long _frame = 0;
 };
 
 }  // namespace engine

@@ -27,6 +27,8 @@ struct CameraView {
     bool enabled = true;
 };
 
+class RenderSource;
+
 /// One mesh drawn once with one material, ready for a pass.
 struct DrawItem {
     const Mesh* mesh = nullptr;
@@ -34,6 +36,7 @@ struct DrawItem {
     glm::mat4 model{1.0f};
     Bounds worldBounds;
     int layer = 0;
+    RenderSource* source = nullptr;  ///< who put it in (set by the renderer)
 };
 
 /// Kinds of light the simple shading knows.

@@ -37,6 +37,8 @@ public:
     glm::vec2 Build(const TextGeometrySettings& settings, Mesh& mesh);
     /// The atlas as an RGBA texture (white, coverage in alpha), refreshed when the atlas changed.
     const std::shared_ptr<Texture>& AtlasTexture();
+    /// Changes whenever the atlas was emptied; meshes built before must be built again.
+    std::uint64_t AtlasGeneration() const { return _atlas.Generation(); }
 
     /// The shared instance over FontRegistry::Shared() and one atlas (main thread).
     static TextGeometry& Shared();

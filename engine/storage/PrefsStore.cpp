@@ -26,6 +26,7 @@ PrefsStore::~PrefsStore() { CloseFile(); }
 bool PrefsStore::Open(const std::filesystem::path& file) {
     CloseFile();
     _values.clear();
+    _unwritten.clear();
     _file = file;
     const int rc = sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -47,6 +48,7 @@ bool PrefsStore::Open(const std::filesystem::path& file) {
     if (!ok) {
         CloseFile();
         _values.clear();
+        _unwritten.clear();
         return false;
     }
     return true;
@@ -55,6 +57,7 @@ bool PrefsStore::Open(const std::filesystem::path& file) {
 void PrefsStore::Close() {
     CloseFile();
     _values.clear();
+    _unwritten.clear();
     _file.clear();
 }
 
@@ -66,7 +69,16 @@ const PrefsStore::Value* PrefsStore::Find(const std::string& key) const {
 void PrefsStore::Set(const std::string& key, Value value) {
     // A failed write (full disk, file taken away) is logged and the value kept for this session:
     // the game goes on with what the player chose, as it would on a device with a broken store.
-    if (_db) WriteRow(key, value);
+    // Writing the value a key already holds changes nothing on disk, and stores that save their
+    // whole state on every change (the coin store) would otherwise pay a statement per key.
+    auto it = _values.find(key);
+    const bool unchanged = it != _values.end() && it->second == value && !_unwritten.count(key);
+    if (_db && !unchanged) {
+        if (WriteRow(key, value))
+            _unwritten.erase(key);
+        else
+            _unwritten.insert(key);
+    }
     _values.insert_or_assign(key, std::move(value));
 }
 
@@ -81,6 +93,7 @@ void PrefsStore::Erase(const std::string& key) {
 void PrefsStore::Clear() {
     if (_db) Step(_clear, "delete all keys");
     _values.clear();
+    _unwritten.clear();
 }
 
 bool PrefsStore::Exec(const char* sql) {

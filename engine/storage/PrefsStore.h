@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -47,6 +48,7 @@ private:
     void CloseFile();
 
     std::map<std::string, Value, std::less<>> _values;
+    std::set<std::string, std::less<>> _unwritten;  // keys whose last write failed: retried even if unchanged
     std::filesystem::path _file;
     sqlite3* _db = nullptr;
     sqlite3_stmt* _upsert = nullptr;

@@ -5,7 +5,6 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
-#include <optional>
 
 namespace engine {
 namespace {
@@ -18,7 +17,7 @@ std::size_t TrimEnd(const UnicodeText& text, std::size_t begin, std::size_t end)
     return end;
 }
 
-std::unique_ptr<icu::BreakIterator> LineBreaker(const std::string& language) {
+std::unique_ptr<icu::BreakIterator> MakeLineBreaker(const std::string& language) {
     UErrorCode err = U_ZERO_ERROR;
     const icu::Locale locale = language.empty() ? icu::Locale::getRoot() : icu::Locale::forLanguageTag(language, err);
     err = U_ZERO_ERROR;
@@ -32,6 +31,13 @@ std::unique_ptr<icu::BreakIterator> LineBreaker(const std::string& language) {
 TextLayout::TextLayout(FontRegistry& fonts) : _shaper(fonts) {}
 
 TextLayout::~TextLayout() = default;
+
+icu::BreakIterator* TextLayout::LineBreaker(const std::string& language) {
+    // Making a line-break iterator loads ICU's rules and dictionaries: far dearer than using one.
+    auto it = _breakers.find(language);
+    if (it == _breakers.end()) it = _breakers.emplace(language, MakeLineBreaker(language)).first;
+    return it->second.get();
+}
 
 ShapedText TextLayout::Layout(std::string_view utf8, float size, const TextStyle& style, float maxWidth) {
     ShapedText out;
@@ -70,8 +76,8 @@ void TextLayout::LayoutParagraph(const UnicodeText& text, std::size_t begin, std
     auto shape = [&](std::size_t from, std::size_t to) {
         return _shaper.ShapeRange(text, from, TrimEnd(text, from, to), rtl, size, style, han);
     };
-    std::unique_ptr<icu::BreakIterator> breaker = maxWidth > 0.0f ? LineBreaker(style.language) : nullptr;
-    if (!breaker || end == begin) {
+    icu::BreakIterator* breaker = maxWidth > 0.0f ? LineBreaker(style.language) : nullptr;
+    if (breaker == nullptr || end == begin) {
         out.lines.push_back(shape(begin, end));
         return;
     }
@@ -84,29 +90,44 @@ void TextLayout::LayoutParagraph(const UnicodeText& text, std::size_t begin, std
         breaks.push_back(begin + static_cast<std::size_t>(b));
     }
 
+    // Greedy wrapping: each line takes as many break-separated pieces as fit. The last piece that
+    // fits is found by galloping then halving over the break positions (a longer line is never
+    // narrower), so a line costs a few shapings instead of one per word.
     std::size_t lineStart = begin;
-    std::optional<ShapedLine> fit;
-    std::size_t fitEnd = begin;
     std::size_t i = 0;
     while (i < breaks.size()) {
-        ShapedLine candidate = shape(lineStart, breaks[i]);
-        if (candidate.width <= maxWidth) {
-            fit = std::move(candidate);
-            fitEnd = breaks[i];
-            ++i;
-        } else if (fit) {
-            // The next piece overflows: close the line at the last break that fitted, retry the piece.
-            out.lines.push_back(std::move(*fit));
-            fit.reset();
-            lineStart = fitEnd;
-        } else {
+        ShapedLine best = shape(lineStart, breaks[i]);
+        if (best.width > maxWidth) {
             // A single piece wider than the limit cannot be broken: it keeps a line of its own.
-            out.lines.push_back(std::move(candidate));
-            lineStart = breaks[i];
-            ++i;
+            out.lines.push_back(std::move(best));
+            lineStart = breaks[i++];
+            continue;
         }
+        std::size_t fits = i;  // last break known to fit
+        std::size_t fails = breaks.size();  // first break known not to fit (or the end)
+        for (std::size_t step = 1; fits + step < fails; step *= 2) {
+            ShapedLine candidate = shape(lineStart, breaks[fits + step]);
+            if (candidate.width > maxWidth) {
+                fails = fits + step;
+                break;
+            }
+            fits += step;
+            best = std::move(candidate);
+        }
+        while (fits + 1 < fails) {
+            const std::size_t mid = fits + (fails - fits) / 2;
+            ShapedLine candidate = shape(lineStart, breaks[mid]);
+            if (candidate.width > maxWidth) {
+                fails = mid;
+            } else {
+                fits = mid;
+                best = std::move(candidate);
+            }
+        }
+        out.lines.push_back(std::move(best));
+        lineStart = breaks[fits];
+        i = fits + 1;
     }
-    if (fit) out.lines.push_back(std::move(*fit));
 }
 
 }  // namespace engine

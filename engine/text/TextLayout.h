@@ -1,6 +1,10 @@
 #pragma once
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+
+#include <unicode/brkiter.h>
 
 #include "engine/text/ShapedText.h"
 #include "engine/text/TextShaper.h"
@@ -27,7 +31,10 @@ private:
     void LayoutParagraph(const UnicodeText& text, std::size_t begin, std::size_t end, float size,
                          const TextStyle& style, float maxWidth, FontFamily han, ShapedText& out);
 
+    icu::BreakIterator* LineBreaker(const std::string& language);
+
     TextShaper _shaper;
+    std::map<std::string, std::unique_ptr<icu::BreakIterator>> _breakers;  // by language
 };
 
 }  // namespace engine

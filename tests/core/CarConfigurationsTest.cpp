@@ -26,7 +26,8 @@ protected:
 TEST_F(CarConfigurationsTest, DefaultsAreTheStockItems) {
     EXPECT_EQ(_car.getCar(), eCar::carGolf);
     EXPECT_EQ(_car.getCamera(), 0);
-    for (auto kind : {eAccesory::paint, eAccesory::spoiler, eAccesory::exhaust, eAccesory::wheel, eAccesory::upgradeKit})
+    for (auto kind :
+         {eAccesory::paint, eAccesory::spoiler, eAccesory::exhaust, eAccesory::wheel, eAccesory::upgradeKit})
         EXPECT_EQ(_car.getAccesory(eCar::carBmwM3, kind), 0);
 }
 
@@ -53,7 +54,8 @@ TEST_F(CarConfigurationsTest, PerCarKeys) {
         EXPECT_EQ(_car.getAccesory(c.car, eAccesory::none), 0) << c.key;
     }
     EXPECT_EQ(_car.getUpgrades(eCar::carGolf), 5);
-    EXPECT_EQ(Configuration::Instance().Car.getPaint(static_cast<eCar>(12)), 3) << "the facade's car reads the same store";
+    EXPECT_EQ(Configuration::Instance().Car.getPaint(static_cast<eCar>(12)), 3)
+        << "the facade's car reads the same store";
 }
 
 TEST_F(CarConfigurationsTest, SelectedCarFallsBackToTheStarterCar) {

@@ -31,6 +31,7 @@ TEST_F(LevelUpgradeResolveTest, FreshInstallHas47EmptyNodesInDescendingOrder) {
     ASSERT_EQ(reread->nodes.size(), 47u);
     EXPECT_EQ(reread->nodes.front().car, eCar::carGoKart);
     EXPECT_EQ(reread->nodes.back().car, eCar::carGolf);
+    EXPECT_EQ(Plain(LevelUpgradeResolve::Path()).rfind("{\"nodes\":[{\"car\":46,\"upgrades\":[]},{\"car\":45,", 0), 0u);
     for (const auto& node : reread->nodes) EXPECT_TRUE(node.upgrades.empty());
     EXPECT_TRUE(LevelUpgradeResolve::LoadFile()) << "the second start loads the file";
 }
@@ -92,6 +93,10 @@ TEST_F(LevelUpgradeResolveTest, EquipAndBuySequences) {
         // Every change is on disk at once.
         EXPECT_EQ(LevelUpgradeResolve::FromJson(Plain(LevelUpgradeResolve::Path())), *LevelUpgradeResolve::Data());
     }
+    EXPECT_NE(Plain(LevelUpgradeResolve::Path())
+                  .find("{\"car\":10,\"upgrades\":[]},{\"car\":9,\"upgrades\":[{\"index\":4,\"equipped\":1,"
+                        "\"level\":[3,2,1]}]},{\"car\":8,"),
+              std::string::npos);
     EXPECT_EQ(LevelUpgradeResolve::GetMaxLevel(eCar::carCamaro, K::UpgradeSpeed), L::BaseLevel);
     EXPECT_EQ(LevelUpgradeResolve::GetLevelEquipped(static_cast<eCar>(60), K::UpgradeSpeed), L::BaseLevel);
 }

@@ -64,8 +64,9 @@ TEST_F(MissionsDataTest, LegacyKeysSeedTheNewFile) {
 }
 
 TEST_F(MissionsDataTest, AnOldFileGainsTheDragRaceModeOnly) {
-    WritePlain(MissionsData::Path(),
-               "{\"nodes\":[{\"MissionType\":1,\"States\":[{\"Number\":0,\"State\":2,\"Prize\":1,\"BestTime\":9.5}]}]}");
+    WritePlain(
+        MissionsData::Path(),
+        "{\"nodes\":[{\"MissionType\":1,\"States\":[{\"Number\":0,\"State\":2,\"Prize\":1,\"BestTime\":9.5}]}]}");
     PlayerPrefs::SetInt("M11N0S", 2);
     MissionsData::InitMissionsDataStorage(kParkThenDragRace);
 
@@ -148,7 +149,8 @@ TEST_F(MissionsDataTest, StateQueries) {
     EXPECT_TRUE(detached.States.empty());
     EXPECT_EQ(MissionsData::Data()->nodes.size(), 2u) << "a detached node is never added";
 
-    for (int n = 1; n <= 2; ++n) MissionsData::UpdateMission(eMission::Park, n, eMissionState::completed, ePrize::bronze, 1);
+    for (int n = 1; n <= 2; ++n)
+        MissionsData::UpdateMission(eMission::Park, n, eMissionState::completed, ePrize::bronze, 1);
     EXPECT_TRUE(MissionsData::IsAllMissionsComplete());
 }
 

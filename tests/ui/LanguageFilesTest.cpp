@@ -7,6 +7,8 @@
 #include <pugixml.hpp>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "core/Logger.h"
+#include "tests/support/GameWorldFixture.h"
 #include "tests/support/LogCapture.h"
 #include "ui/LanguageManager.h"
 
@@ -69,13 +71,17 @@ TEST(LanguageFiles, EveryLanguageHasExactlyTheEnglishKeys) {
     }
 }
 
-TEST(LanguageFiles, TheManagerLoadsAllSeventeenWithoutComplaint) {
+using LanguageFilesLoad = testsupport::GameWorldFixture;
+
+TEST_F(LanguageFilesLoad, TheManagerLoadsAllSeventeenWithoutComplaint) {
     engine::PlayerPrefs::DeleteAll();
-    LanguageManager manager;
+    Make<Logger>("Logger")->debug = true;
+    LanguageManager& manager = *Make<LanguageManager>("Languages");
     testsupport::LogCapture log;
     manager.LoadResources();
     ASSERT_EQ(manager.Languages().size(), 17u);
     for (const auto& line : log.Lines()) EXPECT_EQ(line.level, engine::LogLevel::Debug) << line.text;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "TQV - LanguageManager - Parse data completed for thai language"));
 
     // Spot checks that the files are the languages they claim to be.
     const std::pair<GameLanguages, const char*> samples[] = {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Logger.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "tests/support/GameWorldFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "ui/LanguageManager.h"
@@ -13,11 +15,13 @@ using engine::LogLevel;
 
 namespace {
 
-// Three languages on disk, enough to tell the stored, device and default choices apart.
-struct LanguageManagerFixture : ::testing::Test {
+// Three languages on disk, enough to tell the stored, device and default choices apart, and a
+// scene logger with logging on so the manager's lines can be checked.
+struct LanguageManagerFixture : testsupport::GameWorldFixture {
     testsupport::TempDir folder;
 
     void SetUp() override {
+        Make<Logger>("Logger")->debug = true;
         engine::PlayerPrefs::DeleteAll();
         Write("en.xml", R"(<texts><t name="hello">Hello</t><t name="only_en">English only</t></texts>)");
         Write("de.xml", R"(<texts><t name="hello">Hallo</t></texts>)");
@@ -33,11 +37,16 @@ struct LanguageManagerFixture : ::testing::Test {
                 {GameLanguages::german, "de", "de.xml"},
                 {GameLanguages::french, "fr", "fr.xml"}};
     }
-    std::unique_ptr<LanguageManager> Make(std::vector<Language> table = Table()) const {
-        auto manager = std::make_unique<LanguageManager>(std::move(table));
-        manager->SetResourceFolder(folder.Path());
-        return manager;
+    /// A manager on its own object; the previous one made here is destroyed first.
+    LanguageManager* Manager(std::vector<Language> table = Table()) {
+        if (_last != nullptr) engine::Object::DestroyImmediate(_last->gameObject());
+        _last = engine::GameObject::Create("Languages")->AddComponent<LanguageManager>(std::move(table));
+        _last->SetResourceFolder(folder.Path());
+        return _last;
     }
+
+private:
+    LanguageManager* _last = nullptr;
 };
 
 }  // namespace
@@ -60,7 +69,7 @@ TEST_F(LanguageManagerFixture, FirstStartChoosesStoredThenDeviceThenEnglish) {
     for (const Case& c : cases) {
         engine::PlayerPrefs::DeleteAll();
         if (c.stored) engine::PlayerPrefs::SetString("currentLanguage", *c.stored);
-        auto manager = Make();
+        auto* manager = Manager();
         manager->SetDeviceLanguageSource([&] { return c.device; });
         bool called = false;
         manager->Initialize([&] { called = true; });
@@ -73,7 +82,7 @@ TEST_F(LanguageManagerFixture, FirstStartChoosesStoredThenDeviceThenEnglish) {
 }
 
 TEST_F(LanguageManagerFixture, MissingKeyIsEmptyEvenWhenEnglishHasIt) {
-    auto manager = Make();
+    auto* manager = Manager();
     manager->Initialize();
     manager->SetCurrentLanguage(GameLanguages::german);
     testsupport::LogCapture log;
@@ -91,7 +100,7 @@ TEST_F(LanguageManagerFixture, MissingKeyIsEmptyEvenWhenEnglishHasIt) {
 }
 
 TEST_F(LanguageManagerFixture, LookupBeforeLoadingIsEmptyWithoutWarning) {
-    auto manager = Make();
+    auto* manager = Manager();
     testsupport::LogCapture log;
     EXPECT_EQ(manager->GetValue("hello"), "");
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Warning) << line.text;
@@ -102,7 +111,7 @@ TEST_F(LanguageManagerFixture, BrokenFilesAreSkippedWhileTheOthersLoad) {
     Write("fr.xml", "");
     auto table = Table();
     table.push_back({GameLanguages::italian, "it", "missing.xml"});
-    auto manager = Make(table);
+    auto* manager = Manager(table);
     testsupport::LogCapture log;
     manager->LoadResources();
 
@@ -128,7 +137,7 @@ TEST_F(LanguageManagerFixture, ReadsTextContentAndToleratesOddEntries) {
   <string name="dup">second</string>
   <!-- a comment -->
 </resources>)");
-    auto manager = Make();
+    auto* manager = Manager();
     testsupport::LogCapture log;
     manager->Initialize();
     manager->SetCurrentLanguage(GameLanguages::english);
@@ -140,7 +149,7 @@ TEST_F(LanguageManagerFixture, ReadsTextContentAndToleratesOddEntries) {
 }
 
 TEST_F(LanguageManagerFixture, EmptyTableLoadsNothingAndStillAnswers) {
-    auto manager = Make({});
+    auto* manager = Manager({});
     testsupport::LogCapture log;
     bool called = false;
     manager->Initialize([&] { called = true; });
@@ -149,8 +158,8 @@ TEST_F(LanguageManagerFixture, EmptyTableLoadsNothingAndStillAnswers) {
     EXPECT_EQ(manager->GetValue("hello"), "");
 }
 
-TEST(LanguageConversions, RoundTripAndOutOfRangeValues) {
-    LanguageManager manager;
+TEST_F(LanguageManagerFixture, ConversionsRoundTripAndOutOfRangeValues) {
+    LanguageManager& manager = *Manager(LanguageManager::DefaultLanguages());
     for (int value = 1; value <= 17; ++value) {
         const auto language = static_cast<GameLanguages>(value);
         EXPECT_EQ(LanguageManager::ConvertToGameLanguages(LanguageManager::ConvertFromGameLanguages(language)), language) << value;
@@ -185,13 +194,17 @@ TEST(LanguageSystem, DesktopLocaleMapsAsTheGameMapsSystemLanguages) {
     if (saved) setenv("LC_ALL", keep.c_str(), 1); else unsetenv("LC_ALL");
 }
 
-TEST(LanguageManagerInstance, FirstManagerRegistersAndUnregistersOnDestruction) {
-    {
-        LanguageManager first;
-        LanguageManager second;
-        EXPECT_EQ(LanguageManager::Instance(), &first);
-        EXPECT_EQ(ILanguageSource::Current(), &first);
-    }
+TEST_F(LanguageManagerFixture, FirstManagerRegistersAndTheNextIsFoundWhenItGoes) {
+    auto* first = Make<LanguageManager>("First");
+    auto* second = Make<LanguageManager>("Second");
+    EXPECT_EQ(LanguageManager::Instance(), first);
+    EXPECT_EQ(ILanguageSource::Current(), first);
+
+    engine::Object::DestroyImmediate(first->gameObject());
+    EXPECT_EQ(ILanguageSource::Current(), nullptr) << "no source pointing at a destroyed manager";
+    EXPECT_EQ(LanguageManager::Instance(), second) << "looked up in the scene";
+    EXPECT_EQ(ILanguageSource::Current(), second);
+
+    engine::Object::DestroyImmediate(second->gameObject());
     EXPECT_EQ(LanguageManager::Instance(), nullptr);
-    EXPECT_EQ(ILanguageSource::Current(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ILanguageSource.h"
+#include "tests/support/GameWorldFixture.h"
 #include "tests/ui/FakeLabel.h"
 #include "ui/LanguageText.h"
 #include "ui/TranslatePopUp.h"
@@ -25,10 +26,15 @@ struct FakeSource : ILanguageSource {
     }
 };
 
-struct LanguageTextFixture : ::testing::Test {
+struct LanguageTextFixture : testsupport::GameWorldFixture {
     FakeSource source;
     void SetUp() override { ILanguageSource::Register(&source); }
     void TearDown() override { ILanguageSource::Unregister(&source); }
+
+    /// A text component writing to `label`; it applies its language at the next frame.
+    LanguageText& Text(ILanguageLabel& label) {
+        return *engine::GameObject::Create("Label")->AddComponent<LanguageText>(label);
+    }
 };
 
 }  // namespace
@@ -58,12 +64,12 @@ TEST(LanguageTextStatics, TwoLinesBreakAtASpace) {
 TEST_F(LanguageTextFixture, CanvasLabelTakesTextFontAndPerLanguageSize) {
     source.texts = {{"btn_race", "Race now"}};
     FakeLabel label(Kind::Canvas, 24.0f);
-    LanguageText text(label);
+    LanguageText& text = Text(label);
     text._id = "btn_race";
     text._twoLines = true;
     text._languageSetting = {{eLanguage::De, 18.0f}, {eLanguage::De, 12.0f}};
     text._LanguageLineSpacing = {{eLanguage::De, 0.8f}};
-    text.Start();
+    Step();
     EXPECT_EQ(label.text, "Race\nnow");
     EXPECT_EQ(label.font, "RobotoFont");
     EXPECT_FLOAT_EQ(label.size, 24.0f);
@@ -80,11 +86,11 @@ TEST_F(LanguageTextFixture, CanvasLabelTakesTextFontAndPerLanguageSize) {
 
     FakeLabel own(Kind::Canvas);
     own.font = "Own";
-    LanguageText keep(own);
+    LanguageText& keep = Text(own);
     keep._keepOwnFont = true;
     keep._setTextOnStart = false;
     own.text = "as authored";
-    keep.Start();
+    Step();
     EXPECT_EQ(own.font, "Own");
     EXPECT_EQ(own.text, "as authored");
 }
@@ -105,9 +111,9 @@ TEST_F(LanguageTextFixture, WorldLabelFontFollowsTheLanguageAndTheDefaultSet) {
     for (const Case& c : cases) {
         source.language = c.language;
         FakeLabel label(Kind::World3D);
-        LanguageText text(label);
+        LanguageText& text = Text(label);
         text._isDefaultSetFont = c.defaultSet;
-        text.Start();
+        Step();
         EXPECT_EQ(label.font, c.font) << static_cast<int>(c.language) << (c.defaultSet ? " default set" : "");
         EXPECT_EQ(label.colour, glm::vec4(1, 0, 0, 1)) << "the colour survives the font's material";
     }
@@ -121,13 +127,13 @@ TEST_F(LanguageTextFixture, WorldLabelScalesByLanguageFromItsOriginalScale) {
     for (bool defaultSet : {false, true}) {
         FakeLabel label(Kind::World3D);
         label.scale = {0.5f, 0.5f, 1.0f};
-        LanguageText text(label);
+        LanguageText& text = Text(label);
         text._isDefaultSetFont = defaultSet;
         text._germanTextSizeFactor = 2.0f;
         text._italianTextSizeFactor = 3.0f;
         text._rusianTextSizeFactor = 4.0f;
         text._notoTextSizeFactor = 5.0f;
-        text.Start();
+        Step();
         // Applied one after another: each scale comes from the captured original, never compounds.
         for (const auto& [language, factor] : cases) {
             source.language = language;
@@ -142,9 +148,9 @@ TEST_F(LanguageTextFixture, ArabicAndThaiTextsOnAWorldLabel) {
 
     source.language = eLanguage::Ar;
     FakeLabel arabic(Kind::World3D);
-    LanguageText arabicText(arabic);
+    LanguageText& arabicText = Text(arabic);
     arabicText._id = "lbl_mission";
-    arabicText.Start();
+    Step();
     EXPECT_EQ(arabic.text, "{0} ةمهملا") << "a left-to-right label gets the mirrored text";
     arabic.ordersRightToLeft = true;
     arabicText.ChangeLanguage(true);
@@ -152,11 +158,11 @@ TEST_F(LanguageTextFixture, ArabicAndThaiTextsOnAWorldLabel) {
 
     source.language = eLanguage::Th;
     FakeLabel thai(Kind::World3D);
-    LanguageText thaiText(thai);
+    LanguageText& thaiText = Text(thai);
     thaiText._id = "lbl_thai";
     thaiText._charDivision = 20;
     thaiText._charDivisionTh = 4;
-    thaiText.Start();
+    Step();
     EXPECT_EQ(thai.text, "ภารกิ\nจที่ห\nนึ่ง");
     EXPECT_EQ(thai.font, "_ThainFontDefaultSet");
 
@@ -170,12 +176,12 @@ TEST_F(LanguageTextFixture, WorldLabelSizesUpperCaseAndSkipsEmptyKeys) {
     source.texts = {{"lbl_title", "istanbul yolu"}};
     source.language = eLanguage::Tr;
     FakeLabel label(Kind::World3D, 0.1f);
-    LanguageText text(label);
+    LanguageText& text = Text(label);
     text._id = "lbl_title";
     text._isToUpper = true;
     text._languageSetting = {{eLanguage::Tr, 0.2f}};
     text._LanguageLineSpacing = {{eLanguage::Tr, 1.5f}};
-    text.Start();
+    Step();
     EXPECT_EQ(label.text, "İSTANBUL YOLU") << "Turkish upper case keeps the dot";
     EXPECT_FLOAT_EQ(label.size, 0.2f);
     EXPECT_FLOAT_EQ(label.lineSpacing, 1.5f);
@@ -188,8 +194,8 @@ TEST_F(LanguageTextFixture, WorldLabelSizesUpperCaseAndSkipsEmptyKeys) {
 
     FakeLabel untouched(Kind::World3D);
     untouched.text = "kept";
-    LanguageText noKey(untouched);
-    noKey.Start();
+    Text(untouched);  // no key
+    Step();
     EXPECT_EQ(untouched.text, "kept");
 }
 
@@ -210,36 +216,43 @@ TEST_F(LanguageTextFixture, WorldLinesFitTheBox) {
     for (const Case& c : cases) {
         source.texts = {{"k", c.text}};
         FakeLabel label(Kind::World3D);
-        LanguageText text(label);
+        LanguageText& text = Text(label);
         text._id = "k";
         text.enableRect3D = true;
         text._rectMesh3D.width = c.width;
-        text.Start();
+        Step();
         EXPECT_EQ(label.text, c.expected) << c.text;
     }
 }
 
-TEST_F(LanguageTextFixture, PopupAndPauseReapplyTheText) {
+TEST_F(LanguageTextFixture, ReappliedBeforeItsFirstFrameKeepsItsSize) {
+    source.texts = {{"k", "made and shown at once"}};
+    FakeLabel label(Kind::World3D, 0.25f);
+    LanguageText& text = Text(label);
+    text._id = "k";
+    text.ChangeLanguage(true);  // what a screen does right after creating its labels
+    EXPECT_EQ(label.text, "made and shown at once");
+    EXPECT_FLOAT_EQ(label.size, 0.25f);
+}
+
+TEST_F(LanguageTextFixture, PopupReappliesItsLabelWhenShown) {
     source.texts = {{"k", "one"}};
     FakeLabel label(Kind::Canvas);
-    LanguageText text(label);
+    LanguageText& text = Text(label);
     text._id = "k";
-    text.Start();
+    Step();
+    EXPECT_EQ(label.text, "one");
     source.texts["k"] = "two";
 
-    TranslatePopUp popup;
-    popup.OnEnable();  // no label: nothing to do
-    popup.textToTranslate = &text;
-    popup.OnEnable();
+    engine::GameObject* popup = engine::GameObject::Create("Popup");
+    popup->SetActive(false);
+    popup->AddComponent<TranslatePopUp>()->textToTranslate = &text;
+    popup->SetActive(true);
     EXPECT_EQ(label.text, "two");
 
     source.texts["k"] = "three";
-    text.OnApplicationPause(false);
-    EXPECT_EQ(label.text, "two") << "returning to the foreground does nothing";
-    text._updateOnPause = false;
-    text.OnApplicationPause(true);
+    engine::Object::DestroyImmediate(text.gameObject());
+    popup->SetActive(false);
+    popup->SetActive(true);  // its label is gone: nothing to do, nothing to crash on
     EXPECT_EQ(label.text, "two");
-    text._updateOnPause = true;
-    text.OnApplicationPause(true);
-    EXPECT_EQ(label.text, "three");
 }

@@ -12,7 +12,6 @@ namespace {
 using Journal = std::vector<std::string>;
 class DestroyTest : public coretest::WorldFixture {
 protected:
-    Journal journal;
 };
 }  // namespace
 

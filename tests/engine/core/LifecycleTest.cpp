@@ -14,7 +14,6 @@ using Journal = std::vector<std::string>;
 
 class LifecycleTest : public coretest::WorldFixture {
 protected:
-    Journal journal;
     Journal Take() {
         Journal taken;
         taken.swap(journal);

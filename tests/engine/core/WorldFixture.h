@@ -33,6 +33,9 @@ protected:
 
     engine::ManualClock& clock() { return *_clock; }
 
+    /// What recording components and systems write; declared before the world, so that the
+    /// callbacks the world's teardown still runs write into a live journal.
+    std::vector<std::string> journal;
     std::unique_ptr<engine::World> world;
 
 private:

@@ -28,12 +28,12 @@ Counts stepAndCount(PhysicsWorld& world, const PhysicsBody* body, int steps, con
         for (const ContactPair& p : world.contacts()) {
             if (p.a != body && p.b != body) continue;
             if (other && p.a != other && p.b != other) continue;
-            if (p.phase == ContactPhase::Enter) {
+            if (p.phase == ContactPairPhase::Enter) {
                 ++c.enter;
                 c.enters.push_back(p);
             }
-            if (p.phase == ContactPhase::Stay) ++c.stay;
-            if (p.phase == ContactPhase::Exit) ++c.exit;
+            if (p.phase == ContactPairPhase::Stay) ++c.stay;
+            if (p.phase == ContactPairPhase::Exit) ++c.exit;
         }
     }
     return c;

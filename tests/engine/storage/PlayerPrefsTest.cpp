@@ -192,6 +192,29 @@ TEST_F(PlayerPrefsTest, AFullDiskLosesOnlyTheWriteThatDidNotFit) {
     EXPECT_FALSE(PlayerPrefs::HasKey("big"));
 }
 
+// Unchanged values are not written again, but a value whose write failed must be, even when the
+// session already holds it: otherwise a save after the disk frees up would silently skip it.
+TEST_F(PlayerPrefsTest, AFailedWriteIsRetriedWithTheSameValue) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 256 << 10;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string big(1 << 20, 'b');
+    {
+        testsupport::LogCapture quiet;
+        PlayerPrefs::SetString("big", big);
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previousHandler);
+
+    PlayerPrefs::SetString("big", big);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("big"), big);
+}
+
 TEST_F(PlayerPrefsTest, RowsOfUnknownShapeAreSkippedAndTheRestLoads) {
     ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
     PlayerPrefs::SetInt("good", 1);

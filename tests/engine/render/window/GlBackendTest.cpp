@@ -5,6 +5,7 @@
 #include "XvfbSession.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/MeshFactory.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
@@ -123,16 +124,17 @@ TEST_F(GlBackendTest, LightsFogAndEmissionShade) {
     LightData sun;
     sun.direction = {1, 0, 0.2f};  // towards +X: lights the -X faces
     rs.AddLight(&sun);
-    rs.ambientLight = glm::vec3(0.1f);
-    rs.fog.enabled = true;
-    rs.fog.color = {1, 0, 1, 1};
-    rs.fog.start = 20;
-    rs.fog.end = 50;
+    RenderSettings::ambientLight = glm::vec3(0.1f);
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = {1, 0, 1, 1};
+    RenderSettings::fogStartDistance = 20;
+    RenderSettings::fogEndDistance = 50;
     CameraView cam;
     cam.clearFlags = ClearFlags::SolidColor;
     cam.backgroundColor = {0, 0, 0, 1};
     rs.AddCamera(&cam);
     rs.Render();
+    RenderSettings::Reset();
     Image img;
     ASSERT_TRUE(rs.Backend().ReadPixels(img));
     rs.Present();

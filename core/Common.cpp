@@ -1,0 +1,3 @@
+#include "core/Common.h"
+
+std::optional<std::vector<eCar>> Common::CarOrder;

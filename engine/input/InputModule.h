@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/input/AccelerometerSimulator.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInputTranslator.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine {
+
+/// Input plugged into the frame loop. At the start of each frame it starts the input frame, pumps
+/// the window's events (when a pump is set; the window hands each event to Handle), runs the
+/// simulated accelerometer and passes pause and focus changes to every component through the world.
+/// Register it before the other systems: World::EmplaceSystem<InputModule>(InputModule::kOrder).
+class InputModule : public EngineSystem {
+public:
+    /// Runs first in the frame, so everything after it sees this frame's input.
+    static constexpr int kOrder = -1000;
+
+    InputModule();
+
+    /// The input of the current world's module; a quiet, empty input when there is none, so game
+    /// code never needs a null check.
+    static Input& Active();
+
+    Input& GetInput() { return _input; }
+    AccelerometerSimulator& Accelerometer() { return _accelerometer; }
+    /// Off by default; the desktop launcher turns it on (a phone has a real sensor).
+    void SetSimulateAccelerometer(bool on) { _simulateAccelerometer = on; }
+
+    /// Called at the start of every frame to let the window poll its events into Handle().
+    void SetEventPump(std::function<void()> pump) { _pump = std::move(pump); }
+    /// One SDL event from the window.
+    void Handle(const SDL_Event& event) { _translator.Handle(event); }
+    /// Takes the screen size and dots per inch from the open window.
+    void ReadScreen(SDL_Window* window) { _translator.ReadScreen(window); }
+
+    void OnAttach(World& world) override { _world = &world; }
+    void OnDetach(World& world) override;
+    void OnBeginFrame() override;
+    void OnUpdate() override;
+
+private:
+    void DeliverApplicationEvents();
+
+    World* _world = nullptr;
+    Input _input;
+    SdlInputTranslator _translator;
+    AccelerometerSimulator _accelerometer;
+    std::function<void()> _pump;
+    bool _simulateAccelerometer = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+/// A box collider; `size` is the full size along each local axis.
+class BoxCollider : public Collider {
+public:
+    Vector3 size() const { return _size; }
+    void SetSize(const Vector3& size);
+    ShapeDesc LocalShape(const Vector3& scale) const override;
+
+private:
+    Vector3 _size{1.0f};
+};
+
+}  // namespace engine

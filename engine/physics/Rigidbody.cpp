@@ -1,0 +1,175 @@
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/ShapeBuilder.h"
+
+namespace engine {
+
+void Rigidbody::SetMass(float mass) {
+    if (!std::isfinite(mass)) return;
+    _mass = std::max(mass, 1e-4f);
+    if (_body) _body->setMass(_mass);
+}
+
+void Rigidbody::SetDrag(float drag) {
+    if (!std::isfinite(drag)) return;
+    _drag = std::max(drag, 0.0f);
+    if (_body) _body->setDrag(_drag);
+}
+
+void Rigidbody::SetAngularDrag(float drag) {
+    if (!std::isfinite(drag)) return;
+    _angularDrag = std::max(drag, 0.0f);
+    if (_body) _body->setAngularDrag(_angularDrag);
+}
+
+void Rigidbody::SetUseGravity(bool use) {
+    _useGravity = use;
+    if (_body) _body->setUseGravity(use);
+}
+
+void Rigidbody::SetIsKinematic(bool kinematic) {
+    _isKinematic = kinematic;
+    if (_body) _body->setKinematic(kinematic);
+}
+
+void Rigidbody::SetNeverSleep(bool neverSleep) {
+    _neverSleep = neverSleep;
+    if (_body) _body->setNeverSleep(neverSleep);
+}
+
+Vector3 Rigidbody::velocity() const { return _body ? _body->velocity() : Vector3(0.0f); }
+void Rigidbody::SetVelocity(const Vector3& v) {
+    if (_body) _body->setVelocity(v);
+}
+Vector3 Rigidbody::angularVelocity() const { return _body ? _body->angularVelocity() : Vector3(0.0f); }
+void Rigidbody::SetAngularVelocity(const Vector3& w) {
+    if (_body) _body->setAngularVelocity(w);
+}
+
+void Rigidbody::SetCenterOfMass(const Vector3& local) {
+    if (!std::isfinite(local.x) || !std::isfinite(local.y) || !std::isfinite(local.z)) return;
+    _centerOfMass = local;
+    _centerOfMassSet = true;
+    if (_body) _body->setCenterOfMass(local);
+}
+
+Vector3 Rigidbody::worldCenterOfMass() const {
+    return _body ? _body->worldCenterOfMass() : transform()->TransformPoint(_centerOfMass);
+}
+
+Vector3 Rigidbody::GetPointVelocity(const Vector3& p) const { return _body ? _body->pointVelocity(p) : Vector3(0.0f); }
+Vector3 Rigidbody::position() const { return _body ? _body->position() : transform()->position(); }
+Quaternion Rigidbody::rotation() const { return _body ? _body->rotation() : transform()->rotation(); }
+
+void Rigidbody::MovePosition(const Vector3& p) {
+    if (_body) _body->movePosition(p);
+}
+void Rigidbody::MoveRotation(const Quaternion& q) {
+    if (_body) _body->moveRotation(q);
+}
+
+void Rigidbody::AddForce(const Vector3& f, ForceMode mode) {
+    if (_body) _body->addForce(f, mode);
+}
+void Rigidbody::AddRelativeForce(const Vector3& f, ForceMode mode) {
+    if (_body) _body->addRelativeForce(f, mode);
+}
+void Rigidbody::AddTorque(const Vector3& t, ForceMode mode) {
+    if (_body) _body->addTorque(t, mode);
+}
+void Rigidbody::AddRelativeTorque(const Vector3& t, ForceMode mode) {
+    if (_body) _body->addRelativeTorque(t, mode);
+}
+void Rigidbody::AddForceAtPosition(const Vector3& f, const Vector3& p, ForceMode mode) {
+    if (_body) _body->addForceAtPosition(f, p, mode);
+}
+void Rigidbody::AddExplosionForce(float force, const Vector3& p, float radius, float upwards, ForceMode mode) {
+    if (_body) _body->addExplosionForce(force, p, radius, upwards, mode);
+}
+bool Rigidbody::IsSleeping() const { return _body && _body->isSleeping(); }
+void Rigidbody::WakeUp() {
+    if (_body) _body->wakeUp();
+}
+
+Collider* Rigidbody::ColliderAt(int index) const {
+    return index >= 0 && index < static_cast<int>(_colliders.size()) ? _colliders[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void Rigidbody::OnEnable() {
+    _system = PhysicsSystem::Current();
+    if (_system) CreateBody();
+}
+
+void Rigidbody::OnDisable() { DestroyBody(); }
+
+void Rigidbody::CreateBody() {
+    if (_body || !_system) return;
+    const Transform* t = transform();
+    BodyDesc d;
+    d.type = _isKinematic ? BodyType::Kinematic : BodyType::Dynamic;
+    d.mass = _mass;
+    d.position = t->position();
+    d.rotation = t->rotation();
+    d.layer = gameObject()->layer();
+    d.drag = _drag;
+    d.angularDrag = _angularDrag;
+    d.useGravity = _useGravity;
+    d.neverSleep = _neverSleep;
+    d.userData = reinterpret_cast<std::uint64_t>(static_cast<BodyOwner*>(this));
+    _body = _system->world().createBody(d);
+    _syncedPosition = d.position;
+    _syncedRotation = d.rotation;
+    _system->Register(this);
+    RebuildShapes();
+}
+
+void Rigidbody::DestroyBody() {
+    if (!_body || !_system) return;
+    std::vector<Collider*> former;
+    former.swap(_colliders);
+    _system->Unregister(this);
+    _system->world().destroyBody(_body);
+    _body = nullptr;
+    // Colliders left behind become static scenery of their own.
+    for (Collider* c : former) {
+        c->_rigidbody = nullptr;
+        if (c->Live()) c->CreateOwnBody();
+    }
+}
+
+void Rigidbody::RebuildShapes() {
+    if (!_body) return;
+    const Transform* t = transform();
+    const Quaternion inverse = glm::inverse(t->rotation());
+    std::vector<Collider*> found;
+    std::vector<ShapeDesc> shapes;
+    for (Collider* c : gameObject()->GetComponentsInChildren<Collider>()) {
+        if (!c->Live() || c->isTrigger() || c->GetComponentInParent<Rigidbody>() != this) continue;
+        c->DestroyOwnBody();
+        c->_rigidbody = this;
+        const Transform* ct = c->transform();
+        ShapeDesc s = c->LocalShape(ct->lossyScale());
+        const Quaternion relative = inverse * ct->rotation();
+        s.center = inverse * (ct->position() - t->position()) + relative * s.center;
+        s.rotation = relative * s.rotation;
+        shapes.push_back(std::move(s));
+        found.push_back(c);
+    }
+    for (Collider* old : _colliders)
+        if (std::find(found.begin(), found.end(), old) == found.end()) old->_rigidbody = nullptr;
+    _colliders = std::move(found);
+    const glm::vec3 com = _centerOfMassSet ? _centerOfMass : ShapeBuilder::centroid(shapes);
+    _body->setShapes(std::move(shapes));
+    _body->setCenterOfMass(com);
+    // One body has one surface: the first collider's material stands for all of them.
+    if (!_colliders.empty()) _body->setMaterial(_colliders.front()->material());
+}
+
+}  // namespace engine

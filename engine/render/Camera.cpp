@@ -1,0 +1,70 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+std::vector<Camera*>& Live() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+Camera* Camera::main() {
+    Camera* best = nullptr;
+    for (Camera* c : Live()) {
+        if (c->CompareTag("MainCamera") && (!best || c->depth() < best->depth())) best = c;
+    }
+    return best;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out = Live();
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    return out;
+}
+
+void Camera::OnEnable() {
+    Live().push_back(this);
+    RenderRegistry::Add(&_view);
+    RenderRegistry::Add(static_cast<PreRenderListener*>(this));
+    if (CompareTag("MainCamera")) {
+        if (RenderSystem* rs = RenderSystem::Current()) rs->SetMainCamera(&_view);
+    }
+}
+
+void Camera::OnDisable() {
+    auto& live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    RenderRegistry::Remove(&_view);
+    RenderRegistry::Remove(static_cast<PreRenderListener*>(this));
+    if (RenderSystem* rs = RenderSystem::Current()) {
+        if (rs->MainCamera() == &_view) rs->SetMainCamera(nullptr);
+    }
+}
+
+const CameraView& Camera::view() const {
+    _view.projection.SetPose(transform()->position(), transform()->rotation());
+    if (_view.targetTexture) {
+        _view.projection.SetScreenSize(_view.targetTexture->Width(), _view.targetTexture->Height());
+    } else if (RenderSystem* rs = RenderSystem::Current()) {
+        const glm::ivec2 s = rs->Backend().ScreenSize();
+        _view.projection.SetScreenSize(s.x, s.y);
+    }
+    _view.enabled = isActiveAndEnabled();
+    return _view;
+}
+
+int Camera::pixelWidth() const { return static_cast<int>(view().projection.PixelRect().width); }
+int Camera::pixelHeight() const { return static_cast<int>(view().projection.PixelRect().height); }
+float Camera::aspect() const { return view().projection.Aspect(); }
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return view().projection.WorldToScreenPoint(world); }
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return view().projection.ScreenToWorldPoint(screen); }
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const { return view().projection.WorldToViewportPoint(world); }
+Ray Camera::ScreenPointToRay(const Vector3& screen) const { return view().projection.ScreenPointToRay(glm::vec2(screen)); }
+bool Camera::CanSee(const Bounds& bounds, int layer) const { return RenderSystem::IsVisible(view(), bounds, layer); }
+
+}  // namespace engine

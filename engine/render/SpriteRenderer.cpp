@@ -1,0 +1,39 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Billboard.h"
+#include "engine/render/MeshFactory.h"
+
+namespace engine {
+
+SpriteRenderer::SpriteRenderer() : _material("Sprite") {
+    _material.lit = false;
+    _material.transparent = true;
+    _material.doubleSided = true;
+}
+
+void SpriteRenderer::CollectDraws(const CameraView& eye, std::vector<DrawItem>& out) {
+    DrawItem d;
+    d.material = &_material;
+    d.layer = gameObject()->layer();
+    const glm::vec3 scale = transform()->lossyScale();
+    if (billboard == BillboardMode::None) {
+        static const std::shared_ptr<Mesh> quad = MeshFactory::Builtin("Quad");
+        d.mesh = quad.get();
+        d.model = transform()->localToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(size, 1.0f));
+        d.worldBounds = quad->LocalBounds().Transformed(d.model);
+    } else {
+        std::vector<Vertex> v;
+        std::vector<std::uint32_t> i;
+        Billboard::AddQuad(v, i, eye.projection, transform()->position(), size * glm::vec2(scale), glm::vec4(1.0f),
+                           {0, 0, 1, 1}, billboard == BillboardMode::Upright);
+        _mesh.Set(std::move(v), std::move(i));
+        d.mesh = &_mesh;
+        d.worldBounds = _mesh.LocalBounds();
+    }
+    out.push_back(d);
+}
+
+}  // namespace engine

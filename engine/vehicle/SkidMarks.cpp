@@ -1,0 +1,33 @@
+#include "engine/vehicle/SkidMarks.h"
+
+#include <algorithm>
+
+namespace engine {
+
+SkidMarks::SkidMarks(std::size_t capacity) : _capacity(std::max<std::size_t>(capacity, 1)) { _marks.reserve(_capacity); }
+
+int SkidMarks::add(const glm::vec3& position, const glm::vec3& normal, float width, float intensity, int previous) {
+    SkidMark m{position, normal, width, std::clamp(intensity, 0.0f, 1.0f), previous};
+    const std::size_t index = _next;
+    // A trail whose previous mark was just overwritten starts afresh rather than joining a stranger.
+    if (previous >= 0 && static_cast<std::size_t>(previous) == index) m.previous = -1;
+    if (_marks.size() < _capacity) {
+        _marks.push_back(m);
+    } else {
+        _marks[index] = m;
+        // Any mark that continued the overwritten slot now starts its own trail.
+        for (std::size_t i = 0; i < _marks.size(); ++i)
+            if (i != index && _marks[i].previous == static_cast<int>(index)) _marks[i].previous = -1;
+    }
+    _next = (_next + 1) % _capacity;
+    ++_added;
+    return static_cast<int>(index);
+}
+
+void SkidMarks::clear() {
+    _marks.clear();
+    _next = 0;
+    _added = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+using namespace engine;
+
+namespace {
+
+// Counts the contact callbacks an object hears, by kind ("enter", "stay", "exit",
+// "trigger enter", ...), and what it heard last.
+class ContactRecorder : public Component {
+public:
+    std::map<std::string, int> counts;
+    float lastSpeed = 0.0f;
+    Collider* lastOther = nullptr;
+    bool disableOnEnter = false;
+
+protected:
+    void OnCollisionEnter(const Collision& c) override {
+        ++counts["enter"];
+        lastSpeed = glm::length(c.relativeVelocity);
+        lastOther = c.collider;
+        if (disableOnEnter) c.collider->SetEnabled(false);  // tears a body out mid-delivery
+    }
+    void OnCollisionStay(const Collision&) override { ++counts["stay"]; }
+    void OnCollisionExit(const Collision&) override { ++counts["exit"]; }
+    void OnTriggerEnter(Collider& other) override {
+        ++counts["trigger enter"];
+        lastOther = &other;
+    }
+    void OnTriggerStay(Collider&) override { ++counts["trigger stay"]; }
+    void OnTriggerExit(Collider&) override { ++counts["trigger exit"]; }
+};
+
+class PhysicsComponents : public ::testing::Test {
+protected:
+    PhysicsComponents() {
+        auto clock = std::make_unique<ManualClock>();
+        _clock = clock.get();
+        world = std::make_unique<World>(std::move(clock));
+        physics = &world->EmplaceSystem<PhysicsSystem>(0);
+    }
+    void Run(float seconds) {
+        const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            _clock->Advance(1.0 / 60.0);
+            world->Frame();
+        }
+    }
+    GameObject* Ground() {
+        GameObject* g = GameObject::Create("Ground");
+        g->transform()->SetPosition({0, -0.5f, 0});
+        g->AddComponent<BoxCollider>()->SetSize({100, 1, 100});
+        return g;
+    }
+    GameObject* Crate(const Vector3& at) {
+        GameObject* c = GameObject::Create("Crate");
+        c->transform()->SetPosition(at);
+        c->AddComponent<BoxCollider>();
+        c->AddComponent<Rigidbody>()->SetMass(10.0f);
+        return c;
+    }
+
+    std::unique_ptr<World> world;
+    PhysicsSystem* physics = nullptr;
+
+private:
+    ManualClock* _clock = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PhysicsComponents, RigidbodyFallsOntoAStaticColliderAndMovesItsTransform) {
+    Ground();
+    GameObject* crate = Crate({0, 3, 0});
+    Run(2.0f);
+    EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.03f);
+    EXPECT_LT(glm::length(crate->GetComponent<Rigidbody>()->velocity()), 0.05f);
+}
+
+TEST_F(PhysicsComponents, BothObjectsHearEnterStayAndExitOnce) {
+    GameObject* ground = Ground();
+    GameObject* crate = Crate({0, 1.5f, 0});
+    auto* onGround = ground->AddComponent<ContactRecorder>();
+    auto* onCrate = crate->AddComponent<ContactRecorder>();
+    Run(1.5f);
+    crate->transform()->SetPosition({0, 10, 0});  // code moves it away: the body teleports
+    Run(0.1f);
+    for (ContactRecorder* r : {onGround, onCrate}) {
+        EXPECT_EQ(r->counts["enter"], 1);
+        EXPECT_EQ(r->counts["exit"], 1);
+        EXPECT_GT(r->counts["stay"], 20);
+    }
+    EXPECT_EQ(onCrate->lastOther, ground->GetComponent<BoxCollider>());
+    EXPECT_EQ(onGround->lastOther, crate->GetComponent<BoxCollider>());
+    EXPECT_NEAR(onCrate->lastSpeed, 4.4f, 0.5f) << "impact speed of a 1 m fall";
+}
+
+TEST_F(PhysicsComponents, TriggerOverlapReachesBothObjects) {
+    GameObject* zone = GameObject::Create("Zone");
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->SetSize({4, 1, 4});
+    box->SetIsTrigger(true);
+    auto* onZone = zone->AddComponent<ContactRecorder>();
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({0, 3, 0});
+    ball->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    ball->AddComponent<Rigidbody>();
+    auto* onBall = ball->AddComponent<ContactRecorder>();
+    Run(2.0f);
+    for (ContactRecorder* r : {onZone, onBall}) {
+        EXPECT_EQ(r->counts["trigger enter"], 1);
+        EXPECT_EQ(r->counts["trigger exit"], 1);
+        EXPECT_EQ(r->counts["enter"], 0);
+    }
+    EXPECT_EQ(onZone->lastOther, ball->GetComponent<SphereCollider>());
+    EXPECT_LT(ball->transform()->position().y, -3.0f) << "a trigger never stops anything";
+}
+
+TEST_F(PhysicsComponents, TimeScaleScalesTheSimulation) {
+    struct Case {
+        float scale;
+        float expectedDrop;  // free fall over 1 s of frames: 0.5 g (scale t)^2
+    } cases[] = {{1.0f, 4.9f}, {0.5f, 1.23f}, {0.0f, 0.0f}};
+    for (const Case& c : cases) {
+        GameObject* ball = GameObject::Create("Ball");
+        ball->transform()->SetPosition({0, 100, 0});
+        ball->AddComponent<SphereCollider>();
+        ball->AddComponent<Rigidbody>();
+        Time::SetTimeScale(c.scale);
+        Run(1.0f);
+        Time::SetTimeScale(1.0f);
+        EXPECT_NEAR(100.0f - ball->transform()->position().y, c.expectedDrop, 0.15f) << c.scale;
+        Object::DestroyImmediate(ball);
+    }
+}
+
+TEST_F(PhysicsComponents, ChildCollidersAreShapesOfTheRigidbodyAndQueriesFindThem) {
+    GameObject* car = GameObject::Create("Car");
+    car->transform()->SetPosition({0, 5, 0});
+    auto* rb = car->AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    GameObject* bumper = GameObject::Create("Bumper", car->transform());
+    bumper->transform()->SetLocalPosition({0, 0, 2});
+    auto* bumperBox = bumper->AddComponent<BoxCollider>();
+    ASSERT_EQ(rb->colliders().size(), 1u);
+    EXPECT_EQ(bumperBox->attachedRigidbody(), rb);
+    Run(0.1f);
+    auto hit = physics->Raycast({0, 5, 10}, {0, 0, -1}, 20.0f);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider, bumperBox);
+    EXPECT_EQ(hit->rigidbody, rb);
+    EXPECT_NEAR(hit->distance, 7.5f, 1e-3f);
+    EXPECT_NEAR(rb->worldCenterOfMass().z, 2.0f, 1e-4f) << "the mass sits in the only shape";
+    // Removing the rigidbody leaves the bumper as static scenery of its own.
+    rb->SetEnabled(false);
+    EXPECT_EQ(bumperBox->attachedRigidbody(), nullptr);
+    ASSERT_NE(bumperBox->body(), nullptr);
+    EXPECT_EQ(bumperBox->body()->type(), BodyType::Static);
+}
+
+TEST_F(PhysicsComponents, MovingAStaticColliderMovesItsBody) {
+    GameObject* wall = GameObject::Create("Wall");
+    wall->AddComponent<BoxCollider>();
+    Run(0.05f);
+    EXPECT_TRUE(physics->Raycast({0, 5, 0}, {0, -1, 0}, 10.0f).has_value());
+    wall->transform()->SetPosition({20, 0, 0});
+    Run(0.05f);
+    EXPECT_FALSE(physics->Raycast({0, 5, 0}, {0, -1, 0}, 10.0f).has_value());
+    EXPECT_TRUE(physics->Raycast({20, 5, 0}, {0, -1, 0}, 10.0f).has_value());
+}
+
+TEST_F(PhysicsComponents, DisablingAColliderInsideAContactCallbackIsSafe) {
+    Ground();
+    GameObject* a = Crate({0, 1.0f, 0});
+    GameObject* b = Crate({0, 2.5f, 0});
+    a->AddComponent<ContactRecorder>()->disableOnEnter = true;
+    b->AddComponent<ContactRecorder>();
+    Run(2.0f);  // a's first contact removes the other side's body while pairs are being delivered
+    EXPECT_GE(a->GetComponent<ContactRecorder>()->counts["enter"], 1);
+}

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Quat.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+#include "tests/engine/core/WorldFixture.h"
+
+namespace {
+
+using namespace engine;
+
+// A headless world with the render module on the null backend, as tests of game code get it.
+class RenderWorld : public coretest::WorldFixture {
+protected:
+    RenderWorld() : renderer(std::make_unique<NullBackend>(1280, 720)) {
+        previous = RenderSystem::SetCurrent(&renderer);
+        world->EmplaceSystem<RenderModule>(100, &renderer);
+    }
+    ~RenderWorld() override {
+        world.reset();  // components leave the registry before the renderer goes
+        RenderSystem::SetCurrent(previous);
+    }
+
+    Camera* MakeCamera(const Vector3& position, const Vector3& euler, const char* tag = "MainCamera") {
+        GameObject* go = GameObject::Create("Camera");
+        go->SetTag(tag);
+        go->transform()->SetPosition(position);
+        go->transform()->SetEulerAngles(euler);
+        return go->AddComponent<Camera>();
+    }
+    MeshRenderer* MakeBox(const Vector3& position, int layer = 0) {
+        GameObject* go = GameObject::Create("Box");
+        go->SetLayer(layer);
+        go->transform()->SetPosition(position);
+        auto* mr = go->AddComponent<MeshRenderer>();
+        mr->SetMesh(MeshFactory::Builtin("Box"));
+        return mr;
+    }
+
+    RenderSystem renderer;
+    RenderSystem* previous = nullptr;
+};
+
+// The camera component follows its transform: moving the object moves the screen points, and rays
+// from the screen start at the camera.
+TEST_F(RenderWorld, CameraFollowsItsTransform) {
+    Camera* cam = MakeCamera({0, 2, -10}, {0, 0, 0});
+    EXPECT_EQ(Camera::main(), cam);
+    const Vector3 target(0, 2, 10);
+    EXPECT_NEAR(cam->WorldToScreenPoint(target).x, 640.0f, 1e-3f);
+    EXPECT_NEAR(cam->WorldToScreenPoint(target).z, 20.0f, 1e-4f);
+    cam->transform()->SetPosition({5, 2, -10});
+    EXPECT_LT(cam->WorldToScreenPoint(target).x, 640.0f);
+    cam->transform()->SetEulerAngles({0, 90, 0});  // now facing east
+    EXPECT_NEAR(cam->transform()->forward().x, 1.0f, 1e-5f);
+    const Ray ray = cam->ScreenPointToRay({640, 360, 0});
+    EXPECT_NEAR(ray.direction.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(ray.origin - Vector3(5, 2, -10)), cam->nearClipPlane(), 1e-4f);
+    EXPECT_EQ(cam->pixelWidth(), 1280);
+    cam->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// What the game reads back headless: bounds follow the object, and visibility is what the
+// camera (frustum, culling mask, depth order) would draw.
+TEST_F(RenderWorld, VisibilityAndBoundsHeadless) {
+    Camera* cam = MakeCamera({0, 0, 0}, {0, 0, 0});
+    cam->SetCullingMask(~(1u << 8));
+    MeshRenderer* ahead = MakeBox({0, 0, 10});
+    MeshRenderer* behind = MakeBox({0, 0, -10});
+    MeshRenderer* hiddenLayer = MakeBox({1, 0, 10}, 8);
+    MeshRenderer* disabled = MakeBox({-1, 0, 10});
+    disabled->SetEnabled(false);
+    ahead->transform()->SetLocalScale({2, 4, 2});
+    Step();
+    EXPECT_TRUE(ahead->isVisible());
+    EXPECT_FALSE(behind->isVisible());
+    EXPECT_FALSE(hiddenLayer->isVisible());
+    EXPECT_FALSE(disabled->isVisible());
+    EXPECT_NEAR(ahead->bounds().Size().y, 4.0f, 1e-4f);
+    EXPECT_NEAR(ahead->bounds().Center().z, 10.0f, 1e-4f);
+    // A second camera that sees layer 8 makes that box visible too.
+    Camera* other = MakeCamera({0, 0, 0}, {0, 0, 0}, "Untagged");
+    other->SetCullingMask(1u << 8);
+    other->SetDepth(5);
+    Step();
+    EXPECT_TRUE(hiddenLayer->isVisible());
+    EXPECT_EQ(renderer.LastFrame().cameras, 2);
+    // Turning away hides the box on the next frame.
+    cam->transform()->SetEulerAngles({0, 180, 0});
+    other->SetEnabled(false);
+    Step();
+    EXPECT_FALSE(ahead->isVisible());
+    EXPECT_TRUE(behind->isVisible());
+}
+
+// An animator on scaled time stops with the game (time scale 0); one on unscaled time keeps
+// moving its child; the ragdoll switch hands the animated bones over and freezes them.
+TEST_F(RenderWorld, AnimatorOnScaledAndUnscaledTime) {
+    auto clip = std::make_shared<AnimationClip>("bob", 1.0f, true);
+    clip->AddCurve(AnimProperty::Position, "Arm").keys = {{0, {0, 0, 0, 0}}, {1, {0, 1, 0, 0}}};
+    clip->AddCurve(AnimProperty::Color, "Arm").keys = {{0, {1, 0, 0, 1}}, {1, {0, 0, 1, 1}}};
+    Animator* animators[2];
+    Transform* arms[2];
+    for (int i = 0; i < 2; ++i) {
+        GameObject* body = GameObject::Create("Body");
+        GameObject* arm = GameObject::Create("Arm", body->transform());
+        arm->AddComponent<MeshRenderer>()->SetMesh(MeshFactory::Builtin("Box"));
+        animators[i] = body->AddComponent<Animator>();
+        animators[i]->AddState("bob", clip);
+        arms[i] = arm->transform();
+    }
+    animators[1]->SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
+    Step(15);  // a quarter second
+    EXPECT_NEAR(arms[0]->localPosition().y, 0.25f, 0.02f);
+    EXPECT_NEAR(arms[1]->localPosition().y, 0.25f, 0.02f);
+    Time::SetTimeScale(0.0f);
+    Step(15);
+    EXPECT_NEAR(arms[0]->localPosition().y, 0.25f, 0.02f);
+    EXPECT_NEAR(arms[1]->localPosition().y, 0.5f, 0.02f);
+    EXPECT_NEAR(arms[1]->GetComponent<MeshRenderer>()->material().color.b, 0.5f, 0.05f);
+    Time::SetTimeScale(1.0f);
+
+    std::vector<Transform*> handed;
+    animators[0]->SetRagdollHook([&](Animator&, bool on, const std::vector<Transform*>& bones) {
+        if (on) handed = bones;
+    });
+    animators[0]->SetRagdoll(true);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0], arms[0]);
+    const float y = arms[0]->localPosition().y;
+    Step(10);
+    EXPECT_FLOAT_EQ(arms[0]->localPosition().y, y);
+}
+
+// Particles follow the game clock; trails drop points older than their time; text reports a size.
+TEST_F(RenderWorld, ParticlesTrailsAndTextHeadless) {
+    MakeCamera({0, 0, -10}, {0, 0, 0});
+    GameObject* fx = GameObject::Create("Sparks");
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->settings().life = 0.5f;
+    ps->settings().lifeVariation = 0.0f;
+    ps->Play();
+    EXPECT_EQ(ps->particleCount(), 20);
+    Step(20);
+    EXPECT_TRUE(ps->isAlive());
+    Step(15);
+    EXPECT_FALSE(ps->isAlive());
+
+    GameObject* car = GameObject::Create("Car");
+    auto* trail = car->AddComponent<TrailRenderer>();
+    trail->time = 0.5f;
+    for (int i = 0; i < 60; ++i) {
+        car->transform()->SetPosition({static_cast<float>(i), 0, 0});
+        Step();
+    }
+    // One point a frame at 60 frames a second, kept for half a second.
+    EXPECT_GE(trail->positionCount(), 29);
+    EXPECT_LE(trail->positionCount(), 32);
+    trail->emitting = false;
+    Step(40);
+    EXPECT_EQ(trail->positionCount(), 0);
+
+    GameObject* sign = GameObject::Create("Sign");
+    sign->transform()->SetPosition({0, 0, 5});
+    auto* text = sign->AddComponent<TextMesh>();
+    text->SetText("Город");
+    text->SetCharacterSize(0.5f);
+    Step();
+    EXPECT_GT(text->size().x, 1.0f);
+    EXPECT_TRUE(text->isVisible());
+}
+
+}  // namespace
