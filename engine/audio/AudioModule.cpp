@@ -10,7 +10,9 @@
 
 namespace engine {
 
-AudioModule::AudioModule(std::unique_ptr<AudioBackend> backend) : _audio(std::move(backend)) {}
+AudioModule::AudioModule(std::unique_ptr<AudioBackend> backend) : _audio(std::move(backend)) {
+    RegisterAudioTypes();
+}
 
 AudioModule::~AudioModule() {
     // Sources and listeners outliving the module (a module removed before the scene) go silent.

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "core/Common.h"
+#include "core/CoreComponents.h"
+#include "core/TimeManager.h"
 #include "core/PrefabsList.h"
 #include "core/ResourcesLoader.h"
 #include "engine/core/Transform.h"
@@ -163,4 +165,30 @@ TEST_F(PrefabsListTest, ResourcesLoaderPlacesKeptCopiesUnderMainAndDropsTheOther
     loader->loadMusic("sounds/missing.wav");
     EXPECT_EQ(main->transform()->childCount(), 1);
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "sounds/missing.wav"));
+}
+
+TEST_F(PrefabsListTest, TheStartUpObjectIsFilledFromItsDocument) {
+    CoreComponents::Register();
+    Common::CarOrder.reset();
+    Screen("gui/GuiSplash.json", "GuiSplash", "splash");
+    std::string error;
+    const auto document = engine::Template::FromJson("Main.json", nlohmann::json::parse(R"({
+        "name": "Main",
+        "components": [
+            {"type": "Logger", "fields": {"TAG": "CD", "debug": true}},
+            {"type": "TimeManager", "fields": {"_debugMode": false}},
+            {"type": "PrefabsList", "fields": {"CarsOrder": [32, 0], "Gui": ["gui/GuiSplash.json"],
+                                               "_NormalFont": "fonts/NotoSans-Regular.ttf"}}
+        ]})"), &error);
+    ASSERT_NE(document, nullptr) << error;
+    testsupport::LogCapture capture;
+    engine::GameObject* main = document->Instantiate();
+    ASSERT_NE(main, nullptr);
+    // Fields are set before Awake: the logger announces itself with the document's tag.
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Debug, "CD - Logger - Logger created"));
+    ASSERT_NE(PrefabsList::Instance(), nullptr);
+    EXPECT_EQ(*Common::CarOrder, (std::vector<eCar>{eCar::carTaxi, eCar::carGolf}));
+    EXPECT_EQ(PrefabsList::Instance()->NormalFont().path, "fonts/NotoSans-Regular.ttf");
+    ASSERT_NE(PrefabsList::Instance()->getGui("GuiSplash"), nullptr);
+    EXPECT_NE(TimeManager::Instance(), nullptr);
 }
