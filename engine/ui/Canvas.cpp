@@ -103,7 +103,7 @@ void Canvas::Visit(RectTransform& rt, const RectTransform* parent, const UiRect&
         g->OnRectPlaced();
         Entry e;
         e.graphic = g;
-        e.tint = Color(1.0f, 1.0f, 1.0f, glm::clamp(state.alpha, 0.0f, 1.0f));
+        e.tint = Color{1.0f, 1.0f, 1.0f, glm::clamp(state.alpha, 0.0f, 1.0f)};
         e.clipped = state.clipped;
         e.clip = state.clip;
         e.blocksRaycasts = state.blocksRaycasts;
@@ -166,7 +166,7 @@ void Canvas::BuildDrawList(UiDrawList& list, GlyphAtlas* atlas) const {
         if (!g || !e.drawn || !g->isActiveAndEnabled()) continue;
         GraphicContext ctx;
         ctx.list = &list;
-        ctx.tint = e.tint * g->transitionTint();
+        ctx.tint = Tinted(e.tint, g->transitionTint());
         ctx.clipped = e.clipped;
         ctx.clip = e.clip;
         ctx.scaleFactor = _scaleFactor;

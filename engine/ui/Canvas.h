@@ -30,7 +30,7 @@ public:
     /// One graphic in draw order, with what the branch above it says.
     struct Entry {
         Ref<Graphic> graphic;
-        Color tint{1.0f};
+        Color tint = Color::White();
         bool clipped = false;
         UiRect clip;
         bool blocksRaycasts = true;

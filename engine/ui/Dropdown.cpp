@@ -58,7 +58,7 @@ void Dropdown::Show() {
     GameObject* blocker = GameObject::Create("Blocker", canvas->transform());
     RectTransform* brt = RectTransform::Of(blocker);
     brt->Stretch();
-    blocker->AddComponent<Image>()->color = Color(0.0f);
+    blocker->AddComponent<Image>()->color = Color::Clear();
     Button* close = blocker->AddComponent<Button>();
     close->transition = Selectable::Transition::None;
     Ref<Dropdown> me(this);
@@ -88,7 +88,7 @@ void Dropdown::Show() {
         GameObject* item = GameObject::Create(fmt::format("Item {}: {}", i, options[i].text), list->transform());
         RectTransform::Of(item);
         Image* background = item->AddComponent<Image>();
-        background->color = static_cast<int>(i) == _value ? Color(0.9f, 0.9f, 0.9f, 1.0f) : listColor;
+        background->color = static_cast<int>(i) == _value ? Color{0.9f, 0.9f, 0.9f, 1.0f} : listColor;
         Button* b = item->AddComponent<Button>();
         const int index = static_cast<int>(i);
         b->onClick.AddListener([me, index] {

@@ -27,7 +27,7 @@ public:
     Ref<Image> captionImage;
     /// Height of one row of the list, in canvas units.
     float itemHeight = 40.0f;
-    Color listColor{1.0f};
+    Color listColor{1, 1, 1, 1};
     Color itemTextColor{0.2f, 0.2f, 0.2f, 1.0f};
     UiEvent<int> onValueChanged;
 

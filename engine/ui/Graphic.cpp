@@ -27,7 +27,7 @@ void Graphic::AdvanceFade(float unscaledDelta) {
     if (_fadeDuration <= 0.0f) return;
     _fadeElapsed += unscaledDelta;
     const float t = glm::clamp(_fadeElapsed / _fadeDuration, 0.0f, 1.0f);
-    _tint = glm::mix(_fadeFrom, _fadeTo, t);
+    _tint = Color::Lerp(_fadeFrom, _fadeTo, t);
     if (t >= 1.0f) _fadeDuration = 0.0f;
 }
 

@@ -14,7 +14,7 @@ class RectTransform;
 struct GraphicContext {
     UiDrawList* list = nullptr;
     /// Multiplies the graphic's colour: canvas-group alpha and the selectable's transition tint.
-    Color tint{1.0f};
+    Color tint = Color::White();
     bool clipped = false;
     UiRect clip;
     /// Canvas units to pixels, so text is rasterised at the size it shows.
@@ -25,7 +25,7 @@ struct GraphicContext {
 /// is what pointer events hit; the event goes to the first handler on its object or above.
 class Graphic : public Component {
 public:
-    Color color{1.0f};
+    Color color = Color::White();
     /// Pointer events hit this graphic (within its rectangle, masks and canvas groups permitting).
     bool raycastTarget = true;
 
@@ -49,9 +49,9 @@ protected:
     void Awake() override;
 
 private:
-    Color _tint{1.0f};
-    Color _fadeFrom{1.0f};
-    Color _fadeTo{1.0f};
+    Color _tint = Color::White();
+    Color _fadeFrom = Color::White();
+    Color _fadeTo = Color::White();
     float _fadeDuration = 0.0f;
     float _fadeElapsed = 0.0f;
 };

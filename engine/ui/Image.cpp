@@ -22,7 +22,7 @@ LayoutSizes Image::LayoutInput(int axis) const {
 void Image::Populate(GraphicContext& ctx) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return;
-    const Color c = color * ctx.tint;
+    const Color c = Tinted(color, ctx.tint);
     ctx.list->SetState(sprite ? sprite->texture : nullptr, false, ctx.clipped, ctx.clip);
     UiRect r = rt->rect();
     if (preserveAspect && sprite && sprite->rect.width > 0.0f && sprite->rect.height > 0.0f && r.height > 0.0f) {

@@ -20,7 +20,7 @@ void Polyline::Populate(GraphicContext& ctx) const {
     const std::size_t n = points.size();
     if (!rt || n < 2 || thickness <= 0.0f) return;
     ctx.list->SetState(nullptr, false, ctx.clipped, ctx.clip);
-    const Color c = color * ctx.tint;
+    const Color c = Tinted(color, ctx.tint);
     const float half = thickness * 0.5f;
     // Offset of each point: the mitre of its two segments, capped so sharp turns do not spike.
     std::vector<glm::vec2> offset(n);

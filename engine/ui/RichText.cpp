@@ -16,7 +16,7 @@ struct Tag {
     TagKind kind = TagKind::Bold;
     bool closing = false;
     float size = 0.0f;
-    Color color{1.0f};
+    Color color = Color::White();
     bool matched = false;
 };
 
@@ -88,16 +88,14 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
             if (v < 0) return std::nullopt;
             d.push_back(v);
         }
+        float ch[4] = {1.0f, 1.0f, 1.0f, 1.0f};
         if (d.size() == 3 || d.size() == 4) {
-            Color c(1.0f);
-            for (std::size_t i = 0; i < d.size(); ++i) c[static_cast<int>(i)] = static_cast<float>(d[i] * 17) / 255.0f;
-            return c;
+            for (std::size_t i = 0; i < d.size(); ++i) ch[i] = static_cast<float>(d[i] * 17) / 255.0f;
+            return Color{ch[0], ch[1], ch[2], ch[3]};
         }
         if (d.size() == 6 || d.size() == 8) {
-            Color c(1.0f);
-            for (std::size_t i = 0; i < d.size() / 2; ++i)
-                c[static_cast<int>(i)] = static_cast<float>(d[2 * i] * 16 + d[2 * i + 1]) / 255.0f;
-            return c;
+            for (std::size_t i = 0; i < d.size() / 2; ++i) ch[i] = static_cast<float>(d[2 * i] * 16 + d[2 * i + 1]) / 255.0f;
+            return Color{ch[0], ch[1], ch[2], ch[3]};
         }
         return std::nullopt;
     }

@@ -18,7 +18,7 @@ void Selectable::OnEnable() { DoStateTransition(true); }
 
 void Selectable::OnDisable() {
     _pointerInside = _pointerDown = false;
-    if (Graphic* g = targetGraphic.Get()) g->CrossFadeColor(Color(1.0f), 0.0f);
+    if (Graphic* g = targetGraphic.Get()) g->CrossFadeColor(Color::White(), 0.0f);
     _hasShown = false;
 }
 
@@ -71,7 +71,7 @@ void Selectable::DoStateTransition(bool instant) {
         case SelectionState::Selected: tint = colors.selectedColor; break;
         case SelectionState::Disabled: tint = colors.disabledColor; break;
     }
-    g->CrossFadeColor(tint * colors.colorMultiplier, instant ? 0.0f : colors.fadeDuration);
+    g->CrossFadeColor(Scaled(tint, colors.colorMultiplier), instant ? 0.0f : colors.fadeDuration);
 }
 
 // Canvas groups and the interactable flag change without events: follow them every frame.

@@ -12,7 +12,7 @@ class RectTransform;
 
 /// Tints of a selectable in each of its states; `colorMultiplier` brightens them all.
 struct ColorBlock {
-    Color normalColor{1.0f};
+    Color normalColor{1, 1, 1, 1};
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color selectedColor{0.96f, 0.96f, 0.96f, 1.0f};

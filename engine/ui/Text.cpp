@@ -119,7 +119,7 @@ void Text::Rebuild() {
             p.pen = glm::vec2(g.x * 1.0f + extra, -line.baseline + g.y);
             p.advance = g.advance * scale;
             p.size = static_cast<float>(size) * scale;
-            p.color = (span && span->color) ? *span->color * Color(1, 1, 1, color.a) : color;
+            p.color = (span && span->color) ? Tinted(*span->color, Color{1, 1, 1, color.a}) : color;
             p.bold = span && span->bold;
             p.italic = baseItalic || (span && span->italic);
             extra += g.advance * (scale - 1.0f);
@@ -162,7 +162,7 @@ void Text::Populate(GraphicContext& ctx) const {
         const glm::vec2 hi = lo + glm::vec2(static_cast<float>(a->width), static_cast<float>(a->height)) * k;
         const float shearLo = g.italic ? (lo.y - g.pen.y) * kItalicShear : 0.0f;
         const float shearHi = g.italic ? (hi.y - g.pen.y) * kItalicShear : 0.0f;
-        const Color c = g.color * ctx.tint;
+        const Color c = Tinted(g.color, ctx.tint);
         const int passes = g.bold ? 2 : 1;
         for (int pass = 0; pass < passes; ++pass) {
             // Bold on a regular face: the glyph drawn twice, a hair apart.

@@ -31,7 +31,7 @@ public:
         glm::vec2 pen{0.0f};
         float advance = 0.0f;
         float size = 0.0f;
-        Color color{1.0f};
+        Color color = Color::White();
         bool bold = false;
         bool italic = false;
     };
@@ -79,7 +79,7 @@ private:
         TextAnchor alignment = TextAnchor::UpperLeft;
         HorizontalWrapMode h = HorizontalWrapMode::Wrap;
         VerticalWrapMode v = VerticalWrapMode::Truncate;
-        Color color{1.0f};
+        Color color = Color::White();
         UiRect rect;
         bool operator==(const Key&) const = default;
     };

@@ -17,7 +17,7 @@ class Texture;
 struct UiVertex {
     glm::vec2 position{0.0f};
     glm::vec2 uv{0.0f};
-    Color color{1.0f};
+    Color color = Color::White();
 };
 
 /// A run of triangles drawn with one texture and one clip rectangle.

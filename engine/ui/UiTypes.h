@@ -3,10 +3,14 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Color.h"
+
 namespace engine {
 
-/// A colour as red, green, blue, alpha in 0..1.
-using Color = glm::vec4;
+/// Channel by channel product: a graphic's colour under a group's alpha or a transition tint.
+inline Color Tinted(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+/// Every channel times `k` (the brightness multiplier of transitions).
+inline Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a * k}; }
 
 /// An axis-aligned rectangle in canvas units, origin at the bottom left, y up.
 struct UiRect {

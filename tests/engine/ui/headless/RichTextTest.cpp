@@ -8,7 +8,7 @@ using namespace engine;
 
 // Plain text and styles of nested tags; anything that is not a proper pair shows as written.
 TEST(RichTextTest, NestedTagsAndStrayTags) {
-    const Color red(1, 0, 0, 1);
+    const Color red{1, 0, 0, 1};
     struct Span {
         std::string text;
         bool bold, italic;
@@ -59,8 +59,8 @@ TEST(RichTextTest, ColourForms) {
         const char* value;
         std::optional<Color> want;
     } cases[] = {
-        {"#ff8000", Color(1, 128 / 255.0f, 0, 1)}, {"#FF000080", Color(1, 0, 0, 128 / 255.0f)}, {"#f00", Color(1, 0, 0, 1)},
-        {"yellow", Color(1, 1, 0, 1)},              {"#12345", std::nullopt},                   {"nocolour", std::nullopt},
+        {"#ff8000", Color{1, 128 / 255.0f, 0, 1}}, {"#FF000080", Color{1, 0, 0, 128 / 255.0f}}, {"#f00", Color{1, 0, 0, 1}},
+        {"yellow", Color{1, 1, 0, 1}},              {"#12345", std::nullopt},                   {"nocolour", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(RichText::ParseColor(c.value), c.want) << c.value;
 }

@@ -86,7 +86,7 @@ TEST_F(TextTest, WrapTruncateBestFitAndRichColour) {
     Text* rich = Label("a<color=#00FF00>bc</color>d", {400, 100});
     EXPECT_EQ(rich->plainText(), "abcd");
     int green = 0;
-    for (const auto& g : rich->placedGlyphs()) green += g.color == Color(0, 1, 0, 1) ? 1 : 0;
+    for (const auto& g : rich->placedGlyphs()) green += g.color == Color{0, 1, 0, 1} ? 1 : 0;
     EXPECT_EQ(green, 2);
     rich->supportRichText = false;
     ui.LayoutAll();
