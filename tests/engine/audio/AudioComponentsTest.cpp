@@ -165,3 +165,24 @@ TEST_F(AudioComponentsTest, AMissingClipLeavesTheSourceSilent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioComponentsTest, TheGamesMixerLoadsByAssetPath) {
+    ASSERT_TRUE(module->LoadMixer("sounds/GameMixer.json"));
+    auto* music = GameObject::Create("Music")->AddComponent<AudioSource>();
+    music->clip = clip;
+    music->loop = true;
+    music->outputAudioMixerGroup = "Music";
+    music->Play();
+    module->Audio().Mixer().TransitionTo("soloSFX", 0.0f);
+    Step(1);
+    EXPECT_EQ(music->effectiveVolume(), 0.0f);
+    EXPECT_TRUE(music->isPlaying());
+
+    testsupport::LogCapture log;
+    EXPECT_FALSE(module->LoadMixer("sounds/NoSuchMixer.json"));
+    EXPECT_FALSE(module->LoadMixer("../outside.json"));
+}
+
+}  // namespace
