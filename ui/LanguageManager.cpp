@@ -70,6 +70,11 @@ void AppendText(const pugi::xml_node& node, std::string& out) {
 
 }  // namespace
 
+void LanguageManager::Reflect(engine::TypeBuilder<LanguageManager>& type) {
+    type.Field("defaultLanguage", &LanguageManager::defaultLanguage)
+        .Field("currentLanguageKey", &LanguageManager::currentLanguageKey);
+}
+
 LanguageManager::LanguageManager() : LanguageManager(DefaultLanguages()) {}
 
 LanguageManager::LanguageManager(std::vector<Language> table)

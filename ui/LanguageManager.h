@@ -8,6 +8,7 @@
 
 #include "core/ILanguageSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 #include "ui/GameLanguages.h"
 #include "ui/Language.h"
 
@@ -26,6 +27,10 @@ public:
     LanguageManager();
     explicit LanguageManager(std::vector<Language> languages);
     ~LanguageManager() override;
+
+    /// Fields templates may set: `defaultLanguage` and `currentLanguageKey` (the language table
+    /// itself is the game's, `DefaultLanguages`).
+    static void Reflect(engine::TypeBuilder<LanguageManager>& type);
 
     /// The registered manager; when none is registered (or it was destroyed), the first one found
     /// in the loaded scenes becomes it. Null when no manager exists.
