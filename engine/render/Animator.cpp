@@ -101,7 +101,7 @@ void Animator::Apply() {
             case AnimProperty::Color:
                 if (auto* mr = t->GetComponent<MeshRenderer>()) mr->material().color = v.value;
                 if (auto* sr = t->GetComponent<SpriteRenderer>()) sr->SetColor(ToColor(v.value));
-                if (auto* tm = t->GetComponent<TextMesh>()) tm->SetColor(ToColor(v.value));
+                if (auto* tm = t->GetComponent<TextMesh>()) tm->SetColor(v.value);
                 break;
             case AnimProperty::Float: break;
         }

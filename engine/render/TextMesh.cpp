@@ -13,7 +13,8 @@ void TextMesh::Reflect(TypeBuilder<TextMesh>& type) {
         .Field("anchor", &TextMesh::_anchor)
         .Field("alignment", &TextMesh::_alignment)
         .Field("color", &TextMesh::_color)
-        .Field("language", &TextMesh::_language);
+        .Field("language", &TextMesh::_language)
+        .Field("lineSpacing", &TextMesh::_lineSpacing);
 }
 
 TextMesh::TextMesh() : _material("Text") {
@@ -54,9 +55,14 @@ void TextMesh::SetAlignment(TextAlignment a) {
     _dirty = true;
 }
 
-void TextMesh::SetColor(const Color& c) {
-    if (c == _color) return;
-    _color = c;
+void TextMesh::SetColor(const glm::vec4& c) {
+    if (ToColor(c) == _color) return;
+    _color = ToColor(c);
+    _dirty = true;
+}
+
+void TextMesh::SetLineSpacing(float spacing) {
+    _lineSpacing = spacing;
     _dirty = true;
 }
 
@@ -70,6 +76,7 @@ void TextMesh::Rebuild() {
     s.text = _text;
     s.style.font = _font.empty() ? kNoFont : FontRegistry::Shared().Find(_font);
     s.style.language = _language;
+    s.style.lineSpacing = _lineSpacing;
     s.fontSize = _fontSize;
     s.characterSize = _characterSize;
     s.anchor = _anchor;

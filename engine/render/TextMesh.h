@@ -13,7 +13,8 @@ namespace engine {
 /// from the shared glyph atlas. The text lies in the object's XY plane, read from its -Z side.
 class TextMesh : public Component, public RenderSource {
 public:
-    /// Fields: "text", "font", "fontSize", "characterSize", "anchor", "alignment", "color", "language".
+    /// Fields: "text", "font", "fontSize", "characterSize", "anchor", "alignment", "color", "language",
+    /// "lineSpacing".
     static void Reflect(TypeBuilder<TextMesh>& type);
     TextMesh();
 
@@ -31,8 +32,11 @@ public:
     void SetAnchor(TextAnchor a);
     TextAlignment alignment() const { return _alignment; }
     void SetAlignment(TextAlignment a);
-    const Color& color() const { return _color; }
-    void SetColor(const Color& c);
+    glm::vec4 color() const { return ToVec4(_color); }
+    void SetColor(const glm::vec4& c);
+    /// Multiplies the distance between the baselines of wrapped lines.
+    float lineSpacing() const { return _lineSpacing; }
+    void SetLineSpacing(float spacing);
     /// Language of the text (picks CJK glyph forms), such as "ja"; "" guesses from the text.
     void SetLanguage(std::string language);
 
@@ -57,6 +61,7 @@ private:
     TextAlignment _alignment = TextAlignment::Left;
     Color _color = Color::White();
     std::string _language;
+    float _lineSpacing = 1.0f;
 
     Material _material;
     Mesh _mesh;
