@@ -20,6 +20,12 @@ void RegisterAudioTypes() {
     TypeRegistry::Register<AudioListener>("AudioListener");
 }
 
+namespace {
+// Any program that links the source knows its document name from the start; programs that only name
+// it in documents call RegisterAudioTypes() themselves.
+[[maybe_unused]] const bool kAudioTypesRegistered = (RegisterAudioTypes(), true);
+}  // namespace
+
 void AudioSource::Reflect(TypeBuilder<AudioSource>& type) {
     type.Field("clip", &AudioSource::_clipAsset)
         .Field("volume", &AudioSource::volume)

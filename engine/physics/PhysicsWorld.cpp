@@ -235,6 +235,11 @@ PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    // Listeners that drive bodies (cars) hear that their bodies go, so none touches a dead world.
+    for (auto& b : _bodies) {
+        const std::vector<PhysicsStepListener*> listeners = _listeners;
+        for (PhysicsStepListener* l : listeners) l->onBodyDestroyed(b.get());
+    }
     for (auto& j : _joints) _impl->world.removeConstraint(j->bulletConstraint());
     _joints.clear();
     for (auto& b : _bodies) _impl->world.removeRigidBody(b->bulletBody());
@@ -266,6 +271,8 @@ void PhysicsWorld::destroyBody(PhysicsBody* body) {
         }
     }
     _tracker.forget(body);
+    const std::vector<PhysicsStepListener*> listeners = _listeners;
+    for (PhysicsStepListener* l : listeners) l->onBodyDestroyed(body);
     _impl->world.removeRigidBody(body->bulletBody());
     _bodies.erase(it);
 }
