@@ -5,7 +5,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderAssets.h"
 #include "engine/render/Texture.h"
 #include "vehicle/CarController.h"
 
@@ -49,9 +48,9 @@ const CarPaint* CarAccesories::ChoosePaint(int pIndex) const {
 }
 
 namespace {
-std::shared_ptr<engine::Texture> TextureOf(const engine::AssetRef<engine::Texture>& ref) {
+std::shared_ptr<const engine::Texture> TextureOf(const engine::AssetRef<engine::Texture>& ref) {
     if (ref.empty()) return nullptr;
-    return engine::RenderAssets::LoadTexture(ref.path);
+    return ref.Load();
 }
 glm::vec4 Rgba(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
 }  // namespace
@@ -65,7 +64,7 @@ void CarAccesories::ShareSecondRenderer() {
 void CarAccesories::SetPaint(int pIndex, bool accesory) {
     if (engine::MeshRenderer* body = RendererOf(_renderer)) {
         body->material();  // this car's own copy, never the template's
-        _paintMaterial = body->sharedMaterial();
+        _paintMaterial = std::const_pointer_cast<engine::Material>(body->sharedMaterial());
     }
     const CarPaint* paint = ChoosePaint(pIndex);
     if (paint != nullptr) {
@@ -87,11 +86,14 @@ void CarAccesories::setIaCarPaint(int pIndex, bool accesory) {
     engine::MeshRenderer* body = RendererOf(_renderer);
     if (body) {
         body->material();
-        _paintMaterial = body->sharedMaterial();
+        _paintMaterial = std::const_pointer_cast<engine::Material>(body->sharedMaterial());
     }
     // A car painted before any SetPaint still has a material to paint: its second body part's.
     if (!_paintMaterial)
-        if (engine::MeshRenderer* second = RendererOf(_renderer2)) _paintMaterial = second->sharedMaterial();
+        if (engine::MeshRenderer* second = RendererOf(_renderer2)) {
+            second->material();
+            _paintMaterial = std::const_pointer_cast<engine::Material>(second->sharedMaterial());
+        }
     const CarPaint* paint = ChoosePaint(pIndex);
     if (paint != nullptr && _paintMaterial) {
         if (paint->_isTexturePaint) {
