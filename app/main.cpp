@@ -1,8 +1,72 @@
+// The game's program: reads the command line, sets up the data folder and the backends, loads the
+// start scene and runs the main loop.
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
+#include <fmt/format.h>
+
+#include "app/AppOptions.h"
+#include "app/Backends.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
 
-int main(int, char**) {
-    engine::Log::Debug("citydrive starting");
-    return 0;
+namespace {
+// The scene the game starts in when no scene is named.
+constexpr const char* kLauncherScene = "SceneLoadResources";
+}  // namespace
+
+int main(int argc, char** argv) {
+    AppOptions options = AppOptions::Parse(argc, argv);
+    if (options.help) {
+        std::fputs(AppOptions::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (!options.errors.empty()) {
+        for (const auto& e : options.errors) std::fprintf(stderr, "citydrive: %s\n", e.c_str());
+        std::fputs(AppOptions::Usage().c_str(), stderr);
+        return 2;
+    }
+
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.dataDir, ec);
+        if (ec || !std::filesystem::is_directory(options.dataDir)) {
+            std::fprintf(stderr, "citydrive: the data folder '%s' cannot be created: %s\n", options.dataDir.c_str(),
+                         ec ? ec.message().c_str() : "not a folder");
+            return 1;
+        }
+        engine::DataFolder::SetPath(options.dataDir);
+    }
+    // A store that cannot be opened leaves the game on in-memory settings; it still runs.
+    engine::PlayerPrefs::Open(engine::DataFolder::Path());
+
+    int status = 0;
+    {
+        engine::World world(Backends::MakeClock(options));
+        if (!Backends::Install(world, options)) {
+            engine::PlayerPrefs::Close();
+            return 1;
+        }
+        std::string scene = options.scene.empty() ? kLauncherScene : options.scene;
+        bool named = !options.scene.empty();
+        if (named || engine::Resources::Resolve(engine::SceneManager::ScenePath(scene))) {
+            if (!world.sceneManager().LoadScene(scene)) {
+                std::fprintf(stderr, "citydrive: the scene '%s' could not be loaded (see the log above)\n", scene.c_str());
+                status = 1;
+            }
+        } else {
+            engine::Log::Warning(fmt::format("citydrive: no launcher scene '{}' yet; running an empty world", scene));
+        }
+        if (status == 0) {
+            int ran = world.Run(options.frames, Backends::Paced(options));
+            engine::Log::Debug(fmt::format("citydrive: {} frames", ran));
+        }
+    }
+    engine::PlayerPrefs::Close();
+    return status;
 }

@@ -1,8 +1,10 @@
 #include "core/CarConfigurations.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/Common.h"
+#include "core/PrefabsList.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace {
@@ -13,11 +15,19 @@ constexpr const char* kCamera = "Camera";
 
 std::string Numbered(const char* prefix, eCar car) { return prefix + std::to_string(static_cast<int>(car)); }
 
+// Whether the car has a template: the installed lookup, else the template registry; none when
+// neither exists.
+std::optional<bool> Lookup(eCar car) {
+    if (g_lookup) return g_lookup(car);
+    if (PrefabsList* registry = PrefabsList::Instance()) return registry->getCar(car) != nullptr;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void CarConfigurations::SetTemplateLookup(TemplateLookup lookup) { g_lookup = std::move(lookup); }
 
-bool CarConfigurations::HasTemplate(eCar car) { return g_lookup && g_lookup(car); }
+bool CarConfigurations::HasTemplate(eCar car) { return Lookup(car).value_or(false); }
 
 std::string CarConfigurations::PaintKey(eCar car) { return Numbered(Common::keyCarPaint, car); }
 std::string CarConfigurations::SpoilerKey(eCar car) { return Numbered(Common::keyCarSpoiler, car); }
@@ -30,7 +40,7 @@ eCar CarConfigurations::getCar() const {
     // A stored value is outside input: anything that is not a car we can spawn reads as the starter car.
     if (!IsValidCar(stored)) return eCar::carGolf;
     const auto car = static_cast<eCar>(stored);
-    if (g_lookup && !g_lookup(car)) return eCar::carGolf;
+    if (!Lookup(car).value_or(true)) return eCar::carGolf;
     return car;
 }
 

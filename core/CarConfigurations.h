@@ -10,13 +10,15 @@
 /// `Configuration::Instance().Car`.
 class CarConfigurations {
 public:
-    /// Answers whether a car has a template; installed by the template registry when it starts.
+    /// Answers whether a car has a template. By default the template registry answers; tests and
+    /// tools without one install their own.
     using TemplateLookup = std::function<bool(eCar)>;
     static void SetTemplateLookup(TemplateLookup lookup);
-    /// True when the lookup is installed and has the car (false without a lookup).
+    /// True when the car has a template (false while there is no registry).
     static bool HasTemplate(eCar car);
 
-    /// The selected car; the starter car when the stored one is not a car slot or has no template.
+    /// The selected car; the starter car when the stored one is not a car slot or has no template
+    /// (any car slot is trusted while there is no registry).
     eCar getCar() const;
     void setCar(eCar pType);
     int getCamera() const;

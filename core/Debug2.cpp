@@ -7,6 +7,7 @@ namespace {
 bool g_active = false;
 bool g_autoclear = false;
 std::string g_log;
+Debug2::LineSink g_lineSink;
 }  // namespace
 
 const std::string& Debug2::getLog() { return g_log; }
@@ -19,6 +20,7 @@ void Debug2::Reset() {
     g_active = false;
     g_autoclear = false;
     g_log.clear();
+    g_lineSink = nullptr;
 }
 
 void Debug2::Keep(std::string_view text) {
@@ -45,6 +47,16 @@ void Debug2::Log(int value) { Log(std::string_view(fmt::format("{}", value))); }
 void Debug2::Log(float value) { Log(std::string_view(fmt::format("{}", value))); }
 
 void Debug2::Break() {}
+
+void Debug2::DrawRay(const engine::Vector3& start, const engine::Vector3& direction, const engine::Color& colour) {
+    DrawLine(start, start + direction, colour);
+}
+
+void Debug2::DrawLine(const engine::Vector3& start, const engine::Vector3& end, const engine::Color& colour) {
+    if (g_lineSink) g_lineSink(start, end, colour);
+}
+
+void Debug2::SetLineSink(LineSink sink) { g_lineSink = std::move(sink); }
 
 void Debug2::LogWarning(std::string_view text) { engine::Log::Warning(text); }
 void Debug2::LogError(std::string_view text) { engine::Log::Error(text); }

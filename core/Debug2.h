@@ -1,9 +1,13 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include <fmt/format.h>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
 
 namespace DebugWrapper {
 
@@ -40,6 +44,17 @@ public:
     static void LogWarning(std::string_view text);
     template <class T> static void LogWarning(const T& value) { LogWarning(std::string_view(fmt::format("{}", value))); }
     static void LogError(std::string_view text);
+
+    /// Draws a debug line from `start` along `direction` (its length included) for one frame.
+    static void DrawRay(const engine::Vector3& start, const engine::Vector3& direction,
+                        const engine::Color& colour = engine::Color::White());
+    /// Draws a debug line between two points for one frame.
+    static void DrawLine(const engine::Vector3& start, const engine::Vector3& end, const engine::Color& colour);
+
+    /// Where debug lines go: the debug overlay installs one. Without one they are dropped, which is
+    /// what a build without the overlay wants.
+    using LineSink = std::function<void(const engine::Vector3&, const engine::Vector3&, const engine::Color&)>;
+    static void SetLineSink(LineSink sink);
 
     /// Resets every switch and the kept text (tests and a fresh start).
     static void Reset();

@@ -5,11 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
 namespace {
 engine::Ref<Logger> g_instance;
 }
+
+void Logger::Reflect(engine::TypeBuilder<Logger>& type) { type.Field("TAG", &Logger::TAG).Field("debug", &Logger::debug); }
+CITYDRIVE_REGISTER_COMPONENT(Logger)
 
 void Logger::Awake() { Write("Logger", "Logger created", logType::debug); }
 

@@ -5,6 +5,10 @@
 #include "core/logType.h"
 #include "engine/core/Component.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 /// Tagged game logging that the scene switches on or off as a whole.
 ///
 /// A line reads TAG + " - " + class name + " - " + message and goes to the engine log at the given
@@ -12,6 +16,8 @@
 /// `debug` off, nothing is written, so release scenes stay quiet without touching the callers.
 class Logger : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<Logger>& type);
+
     /// The registered logger; when there is none (or it went with its scene) the current scenes are
     /// searched and the one found is registered. Null when no logger exists.
     static Logger* Instance();

@@ -6,6 +6,7 @@
 #include "core/Logger.h"
 #include "core/ServerTimeText.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 
 using namespace std::chrono;
 
@@ -18,6 +19,9 @@ const DeviceClock& Device() { return g_deviceClock ? *g_deviceClock : DeviceCloc
 
 milliseconds Seconds(double seconds) { return milliseconds{static_cast<long long>(std::llround(seconds * 1000.0))}; }
 }  // namespace
+
+void TimeManager::Reflect(engine::TypeBuilder<TimeManager>& type) { type.Field("_debugMode", &TimeManager::_debugMode); }
+CITYDRIVE_REGISTER_COMPONENT(TimeManager)
 
 TimeManager* TimeManager::Instance() { return g_instance.Get(); }
 void TimeManager::SetServerTimeSource(ServerTimeSource source) { g_serverTime = std::move(source); }

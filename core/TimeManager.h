@@ -7,6 +7,10 @@
 #include "core/DeviceClock.h"
 #include "engine/core/Component.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 /// The trusted clock of timed rewards and rotations: the server's time taken when the game starts,
 /// advanced by the real time elapsed since, so moving the device clock does not move it.
 ///
@@ -18,6 +22,8 @@
 class TimeManager : public engine::Component {
 public:
     using ServerTimeSource = std::function<std::string()>;
+
+    static void Reflect(engine::TypeBuilder<TimeManager>& type);
 
     /// The registered clock, or null.
     static TimeManager* Instance();

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "platform/LocalRemoteConfigService.h"
 #include "platform/RemoteConfigDefaults.h"
 
@@ -47,6 +48,11 @@ std::string FetchTimeText(std::chrono::system_clock::time_point time) {
 }
 
 }  // namespace
+
+void RemoteConfigManager::Reflect(engine::TypeBuilder<RemoteConfigManager>& type) {
+    type.Field("m_IsForceDefault", &RemoteConfigManager::m_IsForceDefault);
+}
+CITYDRIVE_REGISTER_COMPONENT(RemoteConfigManager)
 
 RemoteConfigManager::RemoteConfigManager(std::unique_ptr<IRemoteConfigService> service)
     : _service(service ? std::move(service) : std::make_unique<LocalRemoteConfigService>()) {}

@@ -12,6 +12,10 @@
 #include "platform/AdsRemoteController.h"
 #include "platform/IRemoteConfigService.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 /// Remote configuration: the built-in default of every tuning key, one fetch at start-up, the
 /// fetch-completed event and typed reads by key.
 ///
@@ -27,6 +31,8 @@ class RemoteConfigManager : public engine::Component {
 public:
     using onFetchCompleted = std::function<void()>;
     using SubscriptionId = std::uint64_t;
+
+    static void Reflect(engine::TypeBuilder<RemoteConfigManager>& type);
 
     /// A manager over `service`; the local stand-in when null.
     explicit RemoteConfigManager(std::unique_ptr<IRemoteConfigService> service = nullptr);

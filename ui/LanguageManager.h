@@ -8,6 +8,7 @@
 
 #include "core/ILanguageSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 #include "ui/GameLanguages.h"
 #include "ui/Language.h"
 
@@ -26,6 +27,10 @@ public:
     LanguageManager();
     explicit LanguageManager(std::vector<Language> languages);
     ~LanguageManager() override;
+
+    /// Fields templates may set: `defaultLanguage` and `currentLanguageKey` (the language table
+    /// itself is the game's, `DefaultLanguages`).
+    static void Reflect(engine::TypeBuilder<LanguageManager>& type);
 
     /// The registered manager; when none is registered (or it was destroyed), the first one found
     /// in the loaded scenes becomes it. Null when no manager exists.
@@ -64,7 +69,7 @@ public:
     /// Where the platform layer plugs in its device-language answer. Until then the code of
     /// `GetSystemLanguage()` is used, which is what the platform layer answers on a desktop.
     void SetDeviceLanguageSource(DeviceLanguageSource source);
-    /// The folder the table's file names are relative to (the packaged assets by default).
+    /// The folder the table's file names are relative to (the engine's assets folder by default).
     void SetResourceFolder(std::filesystem::path folder);
 
     /// The code used by `GetValue`.

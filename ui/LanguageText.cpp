@@ -12,6 +12,37 @@
 #include "engine/render/TextMesh.h"
 #include "ui/TextMeshLabel.h"
 
+namespace engine {
+
+// A per-language setting as a [language, value] pair.
+template <>
+struct FieldCodec<LanguageSizeSetting> {
+    static constexpr FieldKind kKind = FieldKind::Vector2;
+    static bool Read(LanguageSizeSetting& out, const nlohmann::json& v, DocumentReader& reader, std::string& error) {
+        if (!v.is_array() || v.size() != 2) return detail::Expect(false, "[language, value]", v, error);
+        return FieldCodec<eLanguage>::Read(out._lang, v[0], reader, error) &&
+               FieldCodec<float>::Read(out._characterSize, v[1], reader, error);
+    }
+    static nlohmann::json Write(const LanguageSizeSetting& v, DocumentWriter& writer) {
+        return {FieldCodec<eLanguage>::Write(v._lang, writer), v._characterSize};
+    }
+};
+
+// The fitting box as [x, y, width, height].
+template <>
+struct FieldCodec<LabelBox> {
+    static constexpr FieldKind kKind = FieldKind::Vector4;
+    static bool Read(LabelBox& out, const nlohmann::json& v, DocumentReader& reader, std::string& error) {
+        Vector4 box;
+        if (!FieldCodec<Vector4>::Read(box, v, reader, error)) return false;
+        out = {box.x, box.y, box.z, box.w};
+        return true;
+    }
+    static nlohmann::json Write(const LabelBox& v, DocumentWriter&) { return {v.x, v.y, v.width, v.height}; }
+};
+
+}  // namespace engine
+
 namespace {
 
 constexpr std::array<const char*, 17> kMemberNames{"En", "Es", "Pt", "Ru", "It", "Fr", "De", "Ar", "Zh",
@@ -70,6 +101,26 @@ std::vector<std::string> SplitAt(std::string_view text, char separator) {
 }
 
 }  // namespace
+
+void LanguageText::Reflect(engine::TypeBuilder<LanguageText>& type) {
+    type.Field("_id", &LanguageText::_id)
+        .Field("_setTextOnStart", &LanguageText::_setTextOnStart)
+        .Field("_updateOnPause", &LanguageText::_updateOnPause)
+        .Field("_keepOwnFont", &LanguageText::_keepOwnFont)
+        .Field("_twoLines", &LanguageText::_twoLines)
+        .Field("_languageSetting", &LanguageText::_languageSetting)
+        .Field("_LanguageLineSpacing", &LanguageText::_LanguageLineSpacing)
+        .Field("_isDefaultSetFont", &LanguageText::_isDefaultSetFont)
+        .Field("_isToUpper", &LanguageText::_isToUpper)
+        .Field("_charDivision", &LanguageText::_charDivision)
+        .Field("_charDivisionTh", &LanguageText::_charDivisionTh)
+        .Field("_rusianTextSizeFactor", &LanguageText::_rusianTextSizeFactor)
+        .Field("_germanTextSizeFactor", &LanguageText::_germanTextSizeFactor)
+        .Field("_italianTextSizeFactor", &LanguageText::_italianTextSizeFactor)
+        .Field("_notoTextSizeFactor", &LanguageText::_notoTextSizeFactor)
+        .Field("enableRect3D", &LanguageText::enableRect3D)
+        .Field("_rectMesh3D", &LanguageText::_rectMesh3D);
+}
 
 LanguageText::LanguageText() : _fonts(LanguageFonts::Default()) {}
 

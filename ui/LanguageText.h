@@ -8,6 +8,7 @@
 
 #include "core/eLanguage.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 #include "ui/ILanguageLabel.h"
 #include "ui/LanguageFonts.h"
 #include "ui/LanguageSizeSetting.h"
@@ -32,6 +33,10 @@ public:
     /// A component writing to `label`, which must outlive it.
     explicit LanguageText(ILanguageLabel& label, const LanguageFonts& fonts = LanguageFonts::Default());
     ~LanguageText() override;
+
+    /// The editable fields templates may set. The per-language lists are written as
+    /// [language, value] pairs (["De", 18]), the box as [x, y, width, height].
+    static void Reflect(engine::TypeBuilder<LanguageText>& type);
 
     /// Re-applies the current language; with `replaceText` the text is also rewritten from the key.
     void ChangeLanguage(bool replaceText);

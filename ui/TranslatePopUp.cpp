@@ -2,6 +2,10 @@
 
 #include "ui/LanguageText.h"
 
+void TranslatePopUp::Reflect(engine::TypeBuilder<TranslatePopUp>& type) {
+    type.Field("textToTranslate", &TranslatePopUp::textToTranslate);
+}
+
 void TranslatePopUp::OnEnable() {
     if (LanguageText* text = textToTranslate.Get()) text->ChangeLanguage(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 
 class LanguageText;
 
@@ -8,6 +9,9 @@ class LanguageText;
 /// since popups are often kept hidden across a language change.
 class TranslatePopUp : public engine::Component {
 public:
+    /// The one field templates set: `textToTranslate`, a reference to the label's component.
+    static void Reflect(engine::TypeBuilder<TranslatePopUp>& type);
+
     /// The popup's label; a label destroyed with its object is simply skipped.
     engine::Ref<LanguageText> textToTranslate;
 

@@ -23,7 +23,7 @@ public:
     /// "sdl" or "silent".
     virtual const char* Name() const = 0;
     /// Starts `clip` at `startTime` seconds; returns a voice id above 0, or 0 when it cannot play.
-    virtual int Start(const std::shared_ptr<AudioClip>& clip, bool loop, double startTime, const VoiceParams& params) = 0;
+    virtual int Start(const std::shared_ptr<const AudioClip>& clip, bool loop, double startTime, const VoiceParams& params) = 0;
     virtual void Update(int voice, const VoiceParams& params) = 0;
     virtual void SetPaused(int voice, bool paused) = 0;
     virtual void Seek(int voice, double time) = 0;

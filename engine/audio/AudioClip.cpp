@@ -69,7 +69,7 @@ bool ReadOgg(const std::vector<unsigned char>& b, Header& h) {
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
+std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Warning("audio: cannot open clip " + path.string());
@@ -90,7 +90,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Make(std::string name, double lengthSeconds, int sampleRate, int channels) {
+std::shared_ptr<const AudioClip> AudioClip::Make(std::string name, double lengthSeconds, int sampleRate, int channels) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->_name = std::move(name);
     clip->_length = lengthSeconds > 0.0 ? lengthSeconds : 0.0;

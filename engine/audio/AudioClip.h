@@ -12,9 +12,9 @@ namespace engine {
 class AudioClip {
 public:
     /// Reads the clip's header; null (and a warning) when the file is missing, not WAV/Ogg, or broken.
-    static std::shared_ptr<AudioClip> Load(const std::filesystem::path& path);
+    static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& path);
     /// A clip with a known length and no file, for tests and generated sounds.
-    static std::shared_ptr<AudioClip> Make(std::string name, double lengthSeconds, int sampleRate = 44100,
+    static std::shared_ptr<const AudioClip> Make(std::string name, double lengthSeconds, int sampleRate = 44100,
                                            int channels = 1);
 
     /// The file name without its extension ("engine_loop").

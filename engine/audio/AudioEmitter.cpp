@@ -24,7 +24,7 @@ void AudioEmitter::UnPause() {
     if (_system != nullptr) _system->SetEmitterPaused(*this, false);
 }
 
-void AudioEmitter::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
+void AudioEmitter::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
     if (_system != nullptr) _system->PlayOneShot(*this, oneShot, volumeScale);
 }
 

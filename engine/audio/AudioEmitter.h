@@ -29,7 +29,7 @@ public:
     AudioEmitter& operator=(const AudioEmitter&) = delete;
 
     // --- what plays ---
-    std::shared_ptr<AudioClip> clip;
+    std::shared_ptr<const AudioClip> clip;
     /// 0..1.
     float volume = 1.0f;
     /// Playback speed, 0..3 (1 = as recorded); also how fast time advances.
@@ -54,7 +54,7 @@ public:
     void Pause();
     void UnPause();
     /// Plays `clip` once over whatever plays, at volume × volumeScale; it ends by itself.
-    void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1.0f);
+    void PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale = 1.0f);
 
     /// True from Play() until the clip ends or is stopped (also while paused, as a paused source
     /// still holds its clip; see IsPaused()).
@@ -76,7 +76,7 @@ private:
     explicit AudioEmitter(AudioSystem* system) : _system(system) {}
 
     struct OneShot {
-        std::shared_ptr<AudioClip> clip;
+        std::shared_ptr<const AudioClip> clip;
         int voice = 0;
         double time = 0.0;
         float scale = 1.0f;
@@ -88,7 +88,7 @@ private:
     double _time = 0.0;
     int _voice = 0;
     bool _voiceLoops = false;  // whether the device voice was started looping
-    std::shared_ptr<AudioClip> _playingClip;
+    std::shared_ptr<const AudioClip> _playingClip;
     float _effectiveVolume = 0.0f;
     float _pan = 0.0f;
     std::vector<OneShot> _oneShots;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -22,6 +23,9 @@ public:
     static AudioModule* Active();
 
     AudioSystem& Audio() { return _audio; }
+    /// Adds the groups and snapshots of a mixer document under assets/ ("sounds/GameMixer.json");
+    /// false (logged) when it is missing or malformed.
+    bool LoadMixer(std::string_view assetPath);
 
     void OnUpdate() override;
     void OnApplicationPause(bool paused) override { _audio.SetPaused(paused); }

@@ -129,13 +129,13 @@ void AudioSystem::SetEmitterPaused(AudioEmitter& e, bool paused) {
 }
 
 void AudioSystem::Seek(AudioEmitter& e, double time) {
-    const std::shared_ptr<AudioClip>& clip = e._playing ? e._playingClip : e.clip;
+    const std::shared_ptr<const AudioClip>& clip = e._playing ? e._playingClip : e.clip;
     const double length = clip ? clip->Length() : 0.0;
     e._time = std::isfinite(time) ? std::clamp(time, 0.0, length) : 0.0;
     if (e._voice != 0) _backend->Seek(e._voice, e._time);
 }
 
-void AudioSystem::PlayOneShot(AudioEmitter& e, const std::shared_ptr<AudioClip>& clip, float scale) {
+void AudioSystem::PlayOneShot(AudioEmitter& e, const std::shared_ptr<const AudioClip>& clip, float scale) {
     if (!clip || clip->Length() <= 0.0) return;
     const int voice = _backend->Start(clip, false, 0.0, ParamsOf(e, scale));
     if (voice == 0) return;

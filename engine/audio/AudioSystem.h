@@ -52,7 +52,7 @@ private:
     void Stop(AudioEmitter& e);
     void SetEmitterPaused(AudioEmitter& e, bool paused);
     void Seek(AudioEmitter& e, double time);
-    void PlayOneShot(AudioEmitter& e, const std::shared_ptr<AudioClip>& clip, float scale);
+    void PlayOneShot(AudioEmitter& e, const std::shared_ptr<const AudioClip>& clip, float scale);
     void Detach(AudioEmitter& e);
     VoiceParams ParamsOf(AudioEmitter& e, float scale);
 

@@ -62,7 +62,7 @@ std::shared_ptr<SdlAudioBackend::Samples> SdlAudioBackend::Decode(const AudioCli
     return samples;
 }
 
-int SdlAudioBackend::Start(const std::shared_ptr<AudioClip>& clip, bool loop, double startTime,
+int SdlAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, bool loop, double startTime,
                            const VoiceParams& params) {
     if (!clip) return 0;
     auto samples = Decode(*clip);

@@ -24,7 +24,7 @@ public:
     ~SdlAudioBackend() override;
 
     const char* Name() const override { return "sdl"; }
-    int Start(const std::shared_ptr<AudioClip>& clip, bool loop, double startTime, const VoiceParams& params) override;
+    int Start(const std::shared_ptr<const AudioClip>& clip, bool loop, double startTime, const VoiceParams& params) override;
     void Update(int voice, const VoiceParams& params) override;
     void SetPaused(int voice, bool paused) override;
     void Seek(int voice, double time) override;

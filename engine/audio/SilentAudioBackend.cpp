@@ -2,7 +2,7 @@
 
 namespace engine {
 
-int SilentAudioBackend::Start(const std::shared_ptr<AudioClip>& clip, bool loop, double startTime,
+int SilentAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, bool loop, double startTime,
                               const VoiceParams& params) {
     if (!clip) return 0;
     const int id = _next++;

@@ -10,7 +10,7 @@ namespace engine {
 class SilentAudioBackend : public AudioBackend {
 public:
     struct Voice {
-        std::shared_ptr<AudioClip> clip;
+        std::shared_ptr<const AudioClip> clip;
         bool loop = false;
         bool paused = false;
         double startTime = 0.0;
@@ -18,7 +18,7 @@ public:
     };
 
     const char* Name() const override { return "silent"; }
-    int Start(const std::shared_ptr<AudioClip>& clip, bool loop, double startTime, const VoiceParams& params) override;
+    int Start(const std::shared_ptr<const AudioClip>& clip, bool loop, double startTime, const VoiceParams& params) override;
     void Update(int voice, const VoiceParams& params) override;
     void SetPaused(int voice, bool paused) override;
     void Seek(int voice, double time) override;

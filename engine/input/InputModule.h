@@ -35,8 +35,11 @@ public:
     void SetEventPump(std::function<void()> pump) { _pump = std::move(pump); }
     /// One SDL event from the window.
     void Handle(const SDL_Event& event) { _translator.Handle(event); }
-    /// Takes the screen size and dots per inch from the open window.
-    void ReadScreen(SDL_Window* window) { _translator.ReadScreen(window); }
+    /// Takes the screen size and dots per inch from the open window and starts game pad support.
+    void AttachWindow(SDL_Window* window) {
+        _translator.ReadScreen(window);
+        _translator.OpenGamepads();
+    }
 
     void OnAttach(World& world) override { _world = &world; }
     void OnDetach(World& world) override;

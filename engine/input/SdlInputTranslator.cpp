@@ -116,6 +116,17 @@ SdlInputTranslator::~SdlInputTranslator() {
     for (Pad& pad : _pads) {
         if (pad.controller != nullptr) SDL_GameControllerClose(pad.controller);
     }
+    if (_ownsControllerSubsystem) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool SdlInputTranslator::OpenGamepads() {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) return true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Warning(std::string("input: no game controller support: ") + SDL_GetError());
+        return false;
+    }
+    _ownsControllerSubsystem = true;
+    return true;
 }
 
 glm::vec2 SdlInputTranslator::FromWindow(int x, int y) const {

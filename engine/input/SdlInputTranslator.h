@@ -28,6 +28,9 @@ public:
     /// Reads the window's size and its display's dots per inch into the input (call once the window
     /// is open; later size changes arrive as events). A display that reports no DPI keeps the value.
     void ReadScreen(SDL_Window* window);
+    /// Starts SDL's game controller support, so pads already plugged in and plugged in later arrive
+    /// as events; false when SDL cannot. Stopped again with the translator.
+    bool OpenGamepads();
 
 private:
     int FingerId(std::int64_t touchId, std::int64_t fingerId, bool allocate);
@@ -41,6 +44,7 @@ private:
         std::int32_t instanceId = -1;
     };
     std::array<Pad, Input::kMaxGamepads> _pads{};
+    bool _ownsControllerSubsystem = false;
 };
 
 }  // namespace engine

@@ -41,6 +41,126 @@ bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 // (a 4 km ground slab) entirely; the GJK cast is exact.
 constexpr unsigned kExactRays = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
 
+// Ray tests of our own. Bullet's ray test against convex shapes goes through a convex cast that
+// loses precision on large shapes: a ray 500 m from the centre of a 4 km ground box misses it.
+// Boxes and spheres are answered exactly here; other shapes (capsules, meshes) go to Bullet's
+// single-object test, whose triangle test is exact.
+struct RayHitCandidate {
+    float fraction;
+    btVector3 normal;
+    const btCollisionObject* object;
+    int shapeIndex;
+};
+
+bool rayShape(const btCollisionShape* shape, const btTransform& t, const btVector3& from, const btVector3& to,
+              btCollisionObject* object, float& fraction, btVector3& normal) {
+    const btVector3 a = t.invXform(from);
+    const btVector3 d = t.invXform(to) - a;  // local ray, fraction 0..1
+    switch (shape->getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+        const btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+        float enter = 0.0f, leave = 1.0f;
+        int axis = -1;
+        float sign = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            if (std::abs(d[i]) < 1e-12f) {
+                if (a[i] < -h[i] || a[i] > h[i]) return false;
+                continue;
+            }
+            float t0 = (-h[i] - a[i]) / d[i], t1 = (h[i] - a[i]) / d[i];
+            float s = -1.0f;
+            if (t0 > t1) {
+                std::swap(t0, t1);
+                s = 1.0f;
+            }
+            if (t0 > enter) {
+                enter = t0;
+                axis = i;
+                sign = s;
+            }
+            leave = std::min(leave, t1);
+            if (enter > leave) return false;
+        }
+        if (axis < 0) return false;  // the ray starts inside: not a hit, as for every engine ray
+        btVector3 n(0, 0, 0);
+        n[axis] = sign;
+        fraction = enter;
+        normal = t.getBasis() * n;
+        return true;
+    }
+    case SPHERE_SHAPE_PROXYTYPE: {
+        const float r = static_cast<const btSphereShape*>(shape)->getRadius();
+        const float dd = d.dot(d);
+        const float b = a.dot(d);
+        const float c = a.dot(a) - r * r;
+        if (c <= 0.0f || b > 0.0f || dd <= 0.0f) return false;  // inside, or heading away
+        const float disc = b * b - dd * c;
+        if (disc < 0.0f) return false;
+        const float f = (-b - std::sqrt(disc)) / dd;
+        if (f < 0.0f || f > 1.0f) return false;
+        fraction = f;
+        normal = t.getBasis() * (a + d * f).normalized();
+        return true;
+    }
+    default: {
+        btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        cb.m_flags |= kExactRays;
+        btTransform rf = btTransform::getIdentity(), rt = btTransform::getIdentity();
+        rf.setOrigin(from);
+        rt.setOrigin(to);
+        btCollisionWorld::rayTestSingle(rf, rt, object, shape, t, cb);
+        if (!cb.hasHit()) return false;
+        fraction = cb.m_closestHitFraction;
+        normal = cb.m_hitNormalWorld;
+        return true;
+    }
+    }
+}
+
+struct ExactRay : btBroadphaseRayCallback {
+    ExactRay(const btVector3& f, const btVector3& t, std::uint32_t m, QueryTriggers tr, const PhysicsBody* i, bool all)
+        : from(f), to(t), mask(m), triggers(tr), ignore(i), keepAll(all) {
+        const btVector3 dir = (to - from).normalized();
+        for (int k = 0; k < 3; ++k) {
+            m_rayDirectionInverse[k] = dir[k] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[k];
+            m_signs[k] = m_rayDirectionInverse[k] < 0.0f;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!queryAccepts(object, mask, triggers, ignore)) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        auto consider = [&](const btCollisionShape* s, const btTransform& t, int index) {
+            float f = 0.0f;
+            btVector3 n;
+            if (!rayShape(s, t, from, to, object, f, n)) return;
+            hits.push_back({f, n.normalized(), object, index});
+        };
+        if (shape->isCompound()) {
+            const auto* compound = static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < compound->getNumChildShapes(); ++i)
+                consider(compound->getChildShape(i), object->getWorldTransform() * compound->getChildTransform(i), i);
+        } else {
+            consider(shape, object->getWorldTransform(), 0);
+        }
+        // One hit per body and shape is enough; for the closest hit keep only the nearest of all.
+        if (!keepAll && hits.size() > 1) {
+            auto best = std::min_element(hits.begin(), hits.end(),
+                                         [](const RayHitCandidate& x, const RayHitCandidate& y) { return x.fraction < y.fraction; });
+            RayHitCandidate keep = *best;
+            hits.assign(1, keep);
+        }
+        return true;
+    }
+    btVector3 from, to;
+    std::uint32_t mask;
+    QueryTriggers triggers;
+    const PhysicsBody* ignore;
+    bool keepAll;
+    std::vector<RayHitCandidate> hits;
+};
+
 // Which pairs Bullet may even consider: the layer matrix, and the rule that two bodies that
 // cannot move never meet unless one is a trigger watching a kinematic body.
 struct LayerFilter : btOverlapFilterCallback {
@@ -56,55 +176,6 @@ struct LayerFilter : btOverlapFilterCallback {
         if (a->type() == BodyType::Static && b->type() == BodyType::Static) return false;
         return a->isTrigger() || b->isTrigger();
     }
-};
-
-struct MaskedClosestRay : btCollisionWorld::ClosestRayResultCallback {
-    MaskedClosestRay(const btVector3& from, const btVector3& to, std::uint32_t m, QueryTriggers t, const PhysicsBody* i)
-        : ClosestRayResultCallback(from, to), mask(m), triggers(t), ignore(i) {
-        m_flags |= kExactRays;
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return queryAccepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers, ignore);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        shapeIndex = r.m_localShapeInfo && r.m_collisionObject->getCollisionShape()->isCompound()
-                         ? r.m_localShapeInfo->m_triangleIndex
-                         : 0;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
-    }
-    std::uint32_t mask;
-    QueryTriggers triggers;
-    const PhysicsBody* ignore;
-    int shapeIndex = 0;
-};
-
-struct MaskedAllRays : btCollisionWorld::RayResultCallback {
-    MaskedAllRays(const btVector3& f, const btVector3& t, std::uint32_t m, QueryTriggers tr)
-        : from(f), to(t), mask(m), triggers(tr) {
-        m_flags |= kExactRays;
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return queryAccepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers, nullptr);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        RaycastHit hit;
-        hit.body = bodyOf(r.m_collisionObject);
-        const btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        hit.normal = toGlm(n.normalized());
-        hit.point = toGlm(from.lerp(to, r.m_hitFraction));
-        hit.distance = r.m_hitFraction * (to - from).length();
-        hit.shapeIndex = r.m_localShapeInfo && r.m_collisionObject->getCollisionShape()->isCompound()
-                             ? r.m_localShapeInfo->m_triangleIndex
-                             : 0;
-        hits.push_back(hit);
-        m_collisionObject = r.m_collisionObject;
-        return m_closestHitFraction;  // keep going: we want them all
-    }
-    btVector3 from, to;
-    std::uint32_t mask;
-    QueryTriggers triggers;
-    std::vector<RaycastHit> hits;
 };
 
 struct MaskedClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
@@ -164,6 +235,11 @@ PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    // Listeners that drive bodies (cars) hear that their bodies go, so none touches a dead world.
+    for (auto& b : _bodies) {
+        const std::vector<PhysicsStepListener*> listeners = _listeners;
+        for (PhysicsStepListener* l : listeners) l->onBodyDestroyed(b.get());
+    }
     for (auto& j : _joints) _impl->world.removeConstraint(j->bulletConstraint());
     _joints.clear();
     for (auto& b : _bodies) _impl->world.removeRigidBody(b->bulletBody());
@@ -195,6 +271,8 @@ void PhysicsWorld::destroyBody(PhysicsBody* body) {
         }
     }
     _tracker.forget(body);
+    const std::vector<PhysicsStepListener*> listeners = _listeners;
+    for (PhysicsStepListener* l : listeners) l->onBodyDestroyed(body);
     _impl->world.removeRigidBody(body->bulletBody());
     _bodies.erase(it);
 }
@@ -276,15 +354,16 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
     if (!finite(origin) || !(len > 0.0f) || !std::isfinite(len) || !(maxDistance > 0.0f)) return std::nullopt;
     const float distance = std::min(maxDistance, 1e6f);
     const btVector3 from = toBt(origin), to = toBt(origin + direction / len * distance);
-    MaskedClosestRay cb(from, to, layerMask, triggers, ignore);
-    _impl->world.rayTest(from, to, cb);
-    if (!cb.hasHit()) return std::nullopt;
+    ExactRay cb(from, to, layerMask, triggers, ignore, false);
+    _impl->broadphase.rayTest(from, to, cb);
+    if (cb.hits.empty()) return std::nullopt;
+    const RayHitCandidate& best = cb.hits.front();
     RaycastHit hit;
-    hit.body = bodyOf(cb.m_collisionObject);
-    hit.point = toGlm(cb.m_hitPointWorld);
-    hit.normal = toGlm(cb.m_hitNormalWorld.normalized());
-    hit.distance = cb.m_closestHitFraction * distance;
-    hit.shapeIndex = cb.shapeIndex;
+    hit.body = bodyOf(best.object);
+    hit.point = toGlm(from.lerp(to, best.fraction));
+    hit.normal = toGlm(best.normal);
+    hit.distance = best.fraction * distance;
+    hit.shapeIndex = best.shapeIndex;
     return hit;
 }
 
@@ -294,13 +373,23 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const 
     if (!finite(origin) || !(len > 0.0f) || !std::isfinite(len) || !(maxDistance > 0.0f)) return {};
     const float distance = std::min(maxDistance, 1e6f);
     const btVector3 from = toBt(origin), to = toBt(origin + direction / len * distance);
-    MaskedAllRays cb(from, to, layerMask, triggers);
-    _impl->world.rayTest(from, to, cb);
-    std::stable_sort(cb.hits.begin(), cb.hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    ExactRay cb(from, to, layerMask, triggers, nullptr, true);
+    _impl->broadphase.rayTest(from, to, cb);
+    std::vector<RaycastHit> out;
+    for (const RayHitCandidate& c : cb.hits) {
+        RaycastHit hit;
+        hit.body = bodyOf(c.object);
+        hit.point = toGlm(from.lerp(to, c.fraction));
+        hit.normal = toGlm(c.normal);
+        hit.distance = c.fraction * distance;
+        hit.shapeIndex = c.shapeIndex;
+        out.push_back(hit);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.body->id() < b.body->id();
     });
-    return cb.hits;
+    return out;
 }
 
 std::optional<RaycastHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,

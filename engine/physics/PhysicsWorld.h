@@ -23,6 +23,8 @@ class PhysicsStepListener {
 public:
     virtual ~PhysicsStepListener() = default;
     virtual void onPhysicsStep(float dt) = 0;
+    /// `body` is about to be destroyed: a listener that drives it must let go.
+    virtual void onBodyDestroyed(PhysicsBody* body) { (void)body; }
 };
 
 /// A Bullet dynamics world behind the engine's own types: bodies with shapes, layers and a

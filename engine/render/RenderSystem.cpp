@@ -70,6 +70,8 @@ void RenderSystem::AddSource(RenderSource* source) { AddUnique(_sources, source)
 void RenderSystem::RemoveSource(RenderSource* source) { Erase(_sources, source); }
 void RenderSystem::AddLight(const LightData* light) { AddUnique(_lights, light); }
 void RenderSystem::RemoveLight(const LightData* light) { Erase(_lights, light); }
+void RenderSystem::AddOverlay(RenderOverlay* overlay) { AddUnique(_overlays, overlay); }
+void RenderSystem::RemoveOverlay(RenderOverlay* overlay) { Erase(_overlays, overlay); }
 
 std::vector<CameraView*> RenderSystem::CamerasByDepth() const {
     std::vector<CameraView*> out;
@@ -187,7 +189,9 @@ void RenderSystem::Render() {
         _stats.visible += static_cast<int>(pass.items.size());
         _stats.drawCalls += _backend->DrawPass(pass, lighting);
         ++_stats.cameras;
+        for (RenderOverlay* o : _overlays) o->DrawOverlay(*_backend, camera);
     }
+    for (RenderOverlay* o : _overlays) o->DrawOverlay(*_backend, nullptr);
 }
 
 }  // namespace engine

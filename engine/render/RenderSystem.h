@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderOverlay.h"
 #include "engine/render/RenderTypes.h"
 
 namespace engine {
@@ -67,6 +68,9 @@ public:
     void RemoveCamera(CameraView* camera);
     void AddSource(RenderSource* source);
     void RemoveSource(RenderSource* source);
+    /// Overlays draw after each camera's pass and after all of them (see RenderOverlay).
+    void AddOverlay(RenderOverlay* overlay);
+    void RemoveOverlay(RenderOverlay* overlay);
     void AddLight(const LightData* light);
     void RemoveLight(const LightData* light);
 
@@ -101,6 +105,7 @@ private:
     std::vector<CameraView*> _cameras;
     std::vector<RenderSource*> _sources;
     std::vector<const LightData*> _lights;
+    std::vector<RenderOverlay*> _overlays;
     CameraView* _main = nullptr;
     std::vector<DrawItem> _items;
     FrameStats _stats;

@@ -29,18 +29,28 @@ void forEachWheel(Axles& axles, F&& f) {
 }  // namespace
 
 CarDynamics::CarDynamics(PhysicsBody& body, Axles& axles, Drivetrain& drivetrain)
-    : _body(&body), _axles(&axles), _drivetrain(&drivetrain) {
+    : _body(&body), _world(&body.world()), _axles(&axles), _drivetrain(&drivetrain) {
     std::vector<Wheel*> powered;
     for (Axle* axle : {&axles.frontAxle, &axles.rearAxle})
         if (axle->powered) powered.insert(powered.end(), {&axle->leftWheel, &axle->rightWheel});
     _drivetrain->setPoweredWheels(std::move(powered));
-    _body->world().addStepListener(this);
+    _world->addStepListener(this);
 }
 
-CarDynamics::~CarDynamics() { _body->world().removeStepListener(this); }
+CarDynamics::~CarDynamics() {
+    if (_world) _world->removeStepListener(this);
+}
+
+void CarDynamics::onBodyDestroyed(PhysicsBody* body) {
+    if (body != _body) return;
+    // Without its body the car is done; it also lets go of the world, which may be going away.
+    _body = nullptr;
+    _world->removeStepListener(this);
+    _world = nullptr;
+}
 
 void CarDynamics::onPhysicsStep(float dt) {
-    if (_body->type() != BodyType::Dynamic) return;  // a parked, kinematic car is not driven
+    if (!_body || _body->type() != BodyType::Dynamic) return;  // a parked, kinematic car is not driven
     castWheels(dt);
     solve(dt);
     applyForces(dt);
@@ -59,7 +69,7 @@ void CarDynamics::castWheels(float dt) {
         const float radius = std::max(w.radius, 0.01f);
         const glm::vec3 mount = pos + rot * (w.localPosition + glm::vec3(0, holder, 0));
         const float rayLength = travel + radius;
-        auto hit = _body->world().raycast(mount, -up, rayLength, w.groundMask, QueryTriggers::Ignore, _body);
+        auto hit = _world->raycast(mount, -up, rayLength, w.groundMask, QueryTriggers::Ignore, _body);
         const bool wasInContact = w._contact;
         w._contact = hit.has_value();
         if (!hit) {

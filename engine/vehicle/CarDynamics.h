@@ -45,10 +45,12 @@ public:
     /// 0.02 divided by the last physics step: scales tunings made at 50 steps a second.
     float fixedTimeStepScalar() const { return _fixedTimeStepScalar; }
 
-    PhysicsBody& body() const { return *_body; }
+    /// The driven body; null once it was destroyed (the car then stands still for ever).
+    PhysicsBody* body() const { return _body; }
 
     /// One step: called by the world before it moves the bodies.
     void onPhysicsStep(float dt) override;
+    void onBodyDestroyed(PhysicsBody* body) override;
 
 private:
     void castWheels(float dt);
@@ -57,6 +59,7 @@ private:
     void updateReadings(float dt);
 
     PhysicsBody* _body;
+    PhysicsWorld* _world;
     Axles* _axles;
     Drivetrain* _drivetrain;
     float _forwardSpeed = 0.0f;

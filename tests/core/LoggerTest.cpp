@@ -133,3 +133,13 @@ TEST_F(Debug2Test, KeptTextIsBoundedAndDropsWholeOldLines) {
     EXPECT_EQ(kept.front(), '\n');
     EXPECT_EQ(kept.substr(kept.size() - 5), "\nlast");
 }
+
+TEST_F(Debug2Test, RaysAreLinesFromTheStartAlongTheDirection) {
+    std::vector<std::pair<engine::Vector3, engine::Vector3>> lines;
+    Debug2::DrawLine({0, 0, 0}, {1, 0, 0}, engine::Color::Red());  // no sink: dropped
+    Debug2::SetLineSink([&](const engine::Vector3& a, const engine::Vector3& b, const engine::Color&) { lines.emplace_back(a, b); });
+    Debug2::DrawRay({1, 2, 3}, {0, 0, 5});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].second, engine::Vector3(1, 2, 8));
+    EXPECT_EQ(Debug2::getLog(), "");
+}

@@ -5,7 +5,9 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "platform/LocalRemoteConfigService.h"
+#include "platform/PlatformComponents.h"
 #include "platform/RemoteConfigManager.h"
 #include "tests/platform/ThreadSafeLog.h"
 #include "tests/support/GameWorldFixture.h"
@@ -209,4 +211,19 @@ TEST_F(RemoteConfigManagerTest, AdsSwitchesComeFromTheirDefaultText) {
     EXPECT_TRUE(ads.reward_enabled);
     EXPECT_TRUE(ads.rewardinterstitial_enabled);  // absent from the text: class default
     EXPECT_TRUE(ads.onload_enabled);
+}
+
+TEST_F(RemoteConfigManagerTest, TheStartUpDocumentCanForceTheDefaults) {
+    PlatformComponents::Register();
+    std::string error;
+    const auto document = engine::Template::FromJson(
+        "Services.json",
+        nlohmann::json::parse(R"({"name": "Services", "components": [{"type": "RemoteConfigManager", "fields": {"m_IsForceDefault": true}}]})"),
+        &error);
+    ASSERT_NE(document, nullptr) << error;
+    ASSERT_NE(document->Instantiate(), nullptr);
+    RemoteConfigManager* manager = RemoteConfigManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    manager->Initialize();
+    EXPECT_TRUE(manager->IsInitialized());
 }

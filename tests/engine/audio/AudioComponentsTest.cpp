@@ -36,7 +36,7 @@ protected:
     std::unique_ptr<engine::World> world;
     engine::SilentAudioBackend* silent = nullptr;
     AudioModule* module = nullptr;
-    std::shared_ptr<AudioClip> clip = AudioClip::Make("engine", 1.0);
+    std::shared_ptr<const AudioClip> clip = AudioClip::Make("engine", 1.0);
 
 private:
     engine::ManualClock* _clock = nullptr;
@@ -118,6 +118,71 @@ TEST_F(AudioComponentsTest, SourcesOutliveARemovedModuleSilently) {
     late->Play();  // no module: silent, no crash
     EXPECT_FALSE(late->isPlaying());
     EXPECT_EQ(AudioListener::volume(), 1.0f);
+}
+
+}  // namespace
+
+#include "engine/core/Template.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+TEST_F(AudioComponentsTest, ATemplateNamesTheClipByPathAndSetsTheFields) {
+    const auto doc = nlohmann::json::parse(R"({
+        "name": "Radio",
+        "components": [{"type": "AudioSource", "fields": {
+            "clip": "sounds/ui_click.wav", "loop": true, "volume": 0.5, "spatialBlend": 1,
+            "rolloffMode": "Linear", "outputAudioMixerGroup": "Interface"}},
+          {"type": "AudioListener"}]})");
+    std::string error;
+    const auto radio = engine::Template::FromJson("radio.json", doc, &error);
+    ASSERT_NE(radio, nullptr) << error;
+    GameObject* copy = radio->Instantiate();
+    auto* source = copy->GetComponent<AudioSource>();
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(source->clip, nullptr);
+    EXPECT_EQ(source->clip->Name(), "ui_click");
+    EXPECT_TRUE(source->isPlaying()) << "playOnAwake with the document's clip";
+    EXPECT_EQ(source->rolloffMode, engine::AudioRolloff::Linear);
+    EXPECT_EQ(source->outputAudioMixerGroup, "Interface");
+    Step(1);
+    EXPECT_NEAR(source->effectiveVolume(), 0.5f, 1e-5f);
+    EXPECT_TRUE(source->isPlaying()) << "looping past the clip's 60 ms";
+}
+
+TEST_F(AudioComponentsTest, AMissingClipLeavesTheSourceSilent) {
+    testsupport::LogCapture log;
+    const auto doc = nlohmann::json::parse(
+        R"({"name": "Broken", "components": [{"type": "AudioSource", "fields": {"clip": "sounds/nothing.wav"}}]})");
+    std::string error;
+    const auto broken = engine::Template::FromJson("broken.json", doc, &error);
+    ASSERT_NE(broken, nullptr) << error;
+    auto* source = broken->Instantiate()->GetComponent<AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->clip, nullptr);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nothing.wav") || log.Contains(engine::LogLevel::Warning, "nothing.wav"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AudioComponentsTest, TheGamesMixerLoadsByAssetPath) {
+    ASSERT_TRUE(module->LoadMixer("sounds/GameMixer.json"));
+    auto* music = GameObject::Create("Music")->AddComponent<AudioSource>();
+    music->clip = clip;
+    music->loop = true;
+    music->outputAudioMixerGroup = "Music";
+    music->Play();
+    module->Audio().Mixer().TransitionTo("soloSFX", 0.0f);
+    Step(1);
+    EXPECT_EQ(music->effectiveVolume(), 0.0f);
+    EXPECT_TRUE(music->isPlaying());
+
+    testsupport::LogCapture log;
+    EXPECT_FALSE(module->LoadMixer("sounds/NoSuchMixer.json"));
+    EXPECT_FALSE(module->LoadMixer("../outside.json"));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
     }
     SilentAudioBackend* silent = nullptr;
     std::unique_ptr<AudioSystem> audio;
-    std::shared_ptr<AudioClip> twoSeconds = AudioClip::Make("beep", 2.0);
+    std::shared_ptr<const AudioClip> twoSeconds = AudioClip::Make("beep", 2.0);
 };
 
 TEST_F(AudioSystemTest, TracksPlaybackTimeAndEndsOrLoopsAtTheClipsEnd) {

@@ -41,7 +41,7 @@ protected:
     }
     testsupport::TempDir dir;
     std::unique_ptr<SdlAudioBackend> backend;
-    std::shared_ptr<AudioClip> clip;
+    std::shared_ptr<const AudioClip> clip;
 };
 
 TEST_F(SdlAudioBackendTest, VolumeAndPanScaleEachChannel) {

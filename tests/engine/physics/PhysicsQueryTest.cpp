@@ -161,3 +161,26 @@ TEST(PhysicsQuery, StaticMeshColliderStopsABallAndRejectsBadIndices) {
     world.step(0.02f);
     EXPECT_FALSE(world.raycast({51, 5, 0}, {0, -1, 0}, 10.0f).has_value());
 }
+
+TEST(PhysicsQuery, RaysHitLargeShapesExactlyFarFromTheirCentre) {
+    // Bullet's own convex ray test misses a 4 km slab a few hundred metres from its centre; a
+    // car's wheels standing on such a ground would drop through it.
+    PhysicsWorld world;
+    physicstest::addGround(world);  // 1 km square, top at y = 0
+    BodyDesc big;
+    big.type = BodyType::Static;
+    big.position = {0, -1000.0f, 0};  // top at y = 0, like the ground
+    big.shapes = {ShapeDesc::Box({2000, 1000, 2000}), ShapeDesc::Sphere(1.0f, {0, 1002, 0})};
+    world.createBody(big);
+    for (float z : {0.0f, 1.0f, 300.0f, 499.3f, 1000.7f, 1999.0f}) {
+        auto hit = world.raycast({0.3f, 0.4f, z}, {0, -1, 0}, 2.0f);
+        ASSERT_TRUE(hit.has_value()) << z;
+        EXPECT_NEAR(hit->distance, 0.4f, 1e-4f) << z;
+        EXPECT_NEAR(hit->normal.y, 1.0f, 1e-5f) << z;
+    }
+    auto sphere = world.raycast({0, 5, 0}, {0, -1, 0}, 10.0f);
+    ASSERT_TRUE(sphere.has_value());
+    EXPECT_EQ(sphere->shapeIndex, 1);
+    EXPECT_NEAR(sphere->point.y, 3.0f, 1e-4f);
+    EXPECT_FALSE(world.raycast({0, -0.2f, 0}, {0, -1, 0}, 0.1f).has_value()) << "starting inside is no hit";
+}

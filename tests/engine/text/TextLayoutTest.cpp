@@ -125,3 +125,18 @@ TEST(TextMeasurer, ShapedWidthIsNotTheCharacterCountTimesAnAdvance) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextMeasurer, ACjkStringMeasuresWithTheCjkFont) {
+    TextMeasurer measurer(Fonts());
+    const float size = 40.0f;
+    // Ideographs are one em wide each in the CJK face; a Latin fallback would give other widths.
+    const auto size4 = measurer.Measure("自由驾驶", size);
+    EXPECT_NEAR(size4.width, 4.0f * size, 0.01f);
+    const engine::Font* cjk = Fonts().Get(Fonts().FamilyFont(engine::FontFamily::Chinese));
+    ASSERT_NE(cjk, nullptr);
+    EXPECT_NEAR(size4.height, cjk->LineHeight(size), 0.01f) << "the line is as tall as the CJK face";
+}
+
+}  // namespace

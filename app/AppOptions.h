@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+/// What the program was asked to do on its command line:
+///     citydrive [--headless] [--frames N] [--data-dir DIR] [SCENE]
+struct AppOptions {
+    bool headless = false;       ///< null backends and a fixed 1/60 s frame clock, as fast as it goes
+    int frames = -1;             ///< stop after N frames; -1 runs until the game quits
+    std::string dataDir;         ///< overrides the per-user data folder
+    std::string scene;           ///< the scene to start; empty: the launcher scene
+    bool help = false;           ///< --help: print the usage and stop
+    std::vector<std::string> errors;  ///< what could not be understood, one line each
+
+    /// Reads argv. Every problem is collected in `errors` (and the program refuses to start).
+    static AppOptions Parse(int argc, const char* const* argv);
+    /// The usage text.
+    static std::string Usage();
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace engine {
+
+/// Fades and switches a whole branch of the interface at once: its alpha multiplies every graphic
+/// below, `interactable` off disables every selectable below, `blocksRaycasts` off lets pointer
+/// events pass through to whatever lies behind.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    /// Stops the groups above from applying to this branch.
+    bool ignoreParentGroups = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+/// A sprite (or a plain colour without one) drawn over the element's rectangle: stretched, sliced
+/// (borders kept, middle stretched) or filled part way (bars, radial timers).
+class Image : public Graphic, public ILayoutElement {
+public:
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    /// Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.
+    using FillOrigin = int;
+
+    std::shared_ptr<Sprite> sprite;
+    Type type = Type::Simple;
+    bool preserveAspect = false;
+    FillMethod fillMethod = FillMethod::Radial360;
+    FillOrigin fillOrigin = 0;
+    /// 0..1 of the image shown (values outside are clamped).
+    float fillAmount = 1.0f;
+    bool fillClockwise = true;
+    bool fillCenter = true;
+
+    void Populate(GraphicContext& ctx) const override;
+    LayoutSizes LayoutInput(int axis) const override;
+
+private:
+    void PopulateSliced(GraphicContext& ctx, const UiRect& r, const Color& c) const;
+    void PopulateFilled(GraphicContext& ctx, const UiRect& r, const Color& c) const;
+};
+
+}  // namespace engine

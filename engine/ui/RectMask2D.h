@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace engine {
+
+/// Clips the children of its object to the object's rectangle, without needing a graphic of its own
+/// (the usual mask of scroll views).
+class RectMask2D : public Component {};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/ui/UiTypes.h"
+
+namespace engine {
+
+class Canvas;
+
+/// The rectangle of an interface element, placed relative to its parent's rectangle.
+///
+/// The anchors (`anchorMin`, `anchorMax`, fractions of the parent's rectangle) give a reference box;
+/// the element's size is that box's size plus `sizeDelta`, and its `pivot` (a fraction of its own
+/// rectangle) sits at the anchors' reference point plus `anchoredPosition`. Anchors together keep a
+/// fixed size; anchors apart stretch with the parent. The GameObject's Transform supplies the
+/// hierarchy and the x/y scale (for popping effects); rotation is not applied to interface rects.
+///
+/// The computed rectangles are refreshed by the canvas layout pass (Canvas::Layout), so they read
+/// what the last pass placed.
+class RectTransform : public Component {
+public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    enum class Edge { Left, Right, Top, Bottom };
+
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 pivot{0.5f};
+    glm::vec2 anchoredPosition{0.0f};
+    glm::vec2 sizeDelta{100.0f};
+
+    /// The RectTransform of `go`, added when it has none.
+    static RectTransform* Of(GameObject* go);
+
+    /// Lower-left corner relative to the anchor box's lower-left corner.
+    glm::vec2 offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
+    void SetOffsetMin(glm::vec2 value);
+    /// Upper-right corner relative to the anchor box's upper-right corner.
+    glm::vec2 offsetMax() const { return anchoredPosition + sizeDelta * (glm::vec2(1.0f) - pivot); }
+    void SetOffsetMax(glm::vec2 value);
+    /// Stretches to the parent's full rectangle (anchors 0..1, no offsets).
+    void Stretch();
+    /// Sets the size on one axis, keeping anchors (and so the stretch part) as they are.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    /// Anchors to one parent edge and places the element `inset` from it with `size` along that axis.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    /// The rectangle in the element's own units, relative to its pivot (as last laid out).
+    UiRect rect() const { return _localRect; }
+    /// The rectangle in its canvas's units, scale applied (as last laid out).
+    UiRect canvasRect() const { return _canvasRect; }
+    /// Where the pivot is in canvas units, and the scale from own units to canvas units.
+    glm::vec2 canvasPivot() const { return _canvasPivot; }
+    glm::vec2 canvasScale() const { return _canvasScale; }
+    /// Canvas point to a point in own units relative to the pivot.
+    glm::vec2 CanvasToLocal(glm::vec2 canvasPoint) const;
+    glm::vec2 LocalToCanvas(glm::vec2 localPoint) const { return _canvasPivot + localPoint * _canvasScale; }
+    /// The parent's RectTransform, or null at a canvas root.
+    RectTransform* parentRect() const;
+    /// The canvas this element is drawn by (the nearest Canvas upwards), or null.
+    Canvas* canvas() const;
+
+    /// Places this element inside `parent` (null: `rootRect` in canvas units at scale 1).
+    /// Called by the canvas layout pass and by layout groups that need a child's rect at once.
+    void Place(const RectTransform* parent, const UiRect& rootRect = {});
+
+private:
+    UiRect _localRect{-50.0f, -50.0f, 100.0f, 100.0f};
+    UiRect _canvasRect{-50.0f, -50.0f, 100.0f, 100.0f};
+    glm::vec2 _canvasPivot{0.0f};
+    glm::vec2 _canvasScale{1.0f};
+};
+
+}  // namespace engine

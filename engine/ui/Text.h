@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/text/ShapedText.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/RichText.h"
+
+namespace engine {
+
+/// A text drawn in the element's rectangle, shaped by the engine's text layer (so Arabic joins and
+/// reads right to left, Thai and CJK wrap at their own break points), with rich-text tags, nine
+/// alignments, wrapping, best fit and line spacing.
+///
+/// Lines are wrapped at the text's own size; a <size> tag scales its glyphs and pushes the rest of
+/// the line along, but does not re-wrap or grow the line's height.
+class Text : public Graphic, public ILayoutElement {
+public:
+    enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+    enum class HorizontalWrapMode { Wrap, Overflow };
+    enum class VerticalWrapMode { Truncate, Overflow };
+
+    /// One glyph as laid out: pen position on its baseline in the element's own units (relative to
+    /// the pivot), its size in units per em, and its style.
+    struct PlacedGlyph {
+        FontId font = kNoFont;
+        std::uint32_t glyph = 0;
+        std::uint32_t cluster = 0;  ///< byte offset in the plain text
+        glm::vec2 pen{0.0f};
+        float advance = 0.0f;
+        float size = 0.0f;
+        Color color = Color::White();
+        bool bold = false;
+        bool italic = false;
+    };
+
+    std::string text;
+    /// A font registered with the font registry by name; empty: each script's family font.
+    std::string font;
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
+    float lineSpacing = 1.0f;
+    bool supportRichText = true;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
+    /// BCP 47 language of the text ("ja", "ar"...), for glyph forms; empty guesses from the text.
+    std::string language;
+
+    /// Lays the text out now (the canvas does it each pass; cached while nothing changed).
+    void Rebuild();
+    const std::vector<PlacedGlyph>& placedGlyphs() const { return _glyphs; }
+    /// The size used after best fit.
+    int shownFontSize() const { return _shownSize; }
+    int lineCount() const { return _lines; }
+    /// The plain text shown (tags removed).
+    const std::string& plainText() const { return _rich.plain; }
+
+    void Populate(GraphicContext& ctx) const override;
+    void OnRectPlaced() override { Rebuild(); }
+    LayoutSizes LayoutInput(int axis) const override;
+
+private:
+    TextStyle BaseStyle() const;
+    ShapedText Shape(int size, float maxWidth) const;
+
+    // What the cached layout was made from.
+    struct Key {
+        std::string text, font, language;
+        int fontSize = 0, minSize = 0, maxSize = 0;
+        FontStyle style = FontStyle::Normal;
+        float lineSpacing = 0.0f;
+        bool rich = false, bestFit = false;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        HorizontalWrapMode h = HorizontalWrapMode::Wrap;
+        VerticalWrapMode v = VerticalWrapMode::Truncate;
+        Color color = Color::White();
+        UiRect rect;
+        bool operator==(const Key&) const = default;
+    };
+    Key MakeKey() const;
+
+    std::vector<PlacedGlyph> _glyphs;
+    RichTextResult _rich;
+    int _shownSize = 0;
+    int _lines = 0;
+    bool _built = false;
+    Key _key;
+};
+
+}  // namespace engine
