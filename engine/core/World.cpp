@@ -307,6 +307,7 @@ void World::TearDown(GameObject& go) {
     for (std::size_t i = 0; i < go._components.size(); ++i) {
         Component* c = go._components[i].get();
         c->_destroyRequested = true;
+        c->_tearingDown = true;
         DisableComponent(c, true);
     }
     for (std::size_t i = 0; i < go._components.size(); ++i) {
@@ -316,10 +317,24 @@ void World::TearDown(GameObject& go) {
             c->OnDestroy();
         }
     }
-    for (std::size_t i = 0; i < go._transform->_children.size(); ++i) TearDown(*go._transform->_children[i]);
+    for (std::size_t i = 0; i < go._transform->_children.size(); ++i) {
+        GameObject& child = *go._transform->_children[i];
+        if (child._tearingDown) continue;
+        child._tearingDown = true;
+        child._destroyRequested = true;
+        TearDown(child);
+    }
 }
 
 void World::DestroyNow(Object* object) {
+    // Destroying an object from its own teardown callbacks would free it under their feet; the
+    // teardown already running finishes the job.
+    if (object->_tearingDown) return;
+    if (auto* t = dynamic_cast<Transform*>(object)) {
+        Log::Error(fmt::format("Destroy: the Transform of '{}' cannot be destroyed; destroy the object", t->name()));
+        return;
+    }
+    object->_tearingDown = true;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         ObjectHandle h = go->handle();
         go->_destroyRequested = true;
@@ -336,10 +351,6 @@ void World::DestroyNow(Object* object) {
     }
     auto* c = dynamic_cast<Component*>(object);
     if (!c) return;
-    if (c->_isTransform) {
-        Log::Error(fmt::format("Destroy: the Transform of '{}' cannot be destroyed; destroy the object", c->name()));
-        return;
-    }
     ObjectHandle h = c->handle();
     c->_destroyRequested = true;
     DisableComponent(c, true);
