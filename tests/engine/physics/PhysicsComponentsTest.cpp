@@ -8,11 +8,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ManualClock.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/FixedJoint.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -250,4 +252,24 @@ TEST_F(PhysicsComponents, InterpolationDrawsBetweenSteps) {
         EXPECT_GE(y, rb->body()->position().y - 1e-4f);
         previous = y;
     }
+}
+
+TEST_F(PhysicsComponents, FixedJointTowsABodyAndLetsGoWhenItIsDestroyed) {
+    Ground();
+    GameObject* truck = Crate({0, 0.5f, 0});
+    GameObject* towed = Crate({0, 0.5f, -2});
+    auto* joint = truck->AddComponent<FixedJoint>();
+    joint->SetConnectedBody(towed->GetComponent<Rigidbody>());
+    EXPECT_TRUE(joint->isJoined());
+    Run(0.2f);
+    truck->GetComponent<Rigidbody>()->SetVelocity({0, 0, 5});
+    Run(0.5f);
+    const float gap = truck->transform()->position().z - towed->transform()->position().z;
+    EXPECT_NEAR(gap, 2.0f, 0.1f) << "the towed crate keeps its distance";
+    EXPECT_GT(towed->transform()->position().z, -1.7f) << "and came along";
+    Object::Destroy(towed);
+    Run(0.1f);
+    EXPECT_EQ(joint->connectedBody(), nullptr);
+    EXPECT_FALSE(joint->isJoined());
+    Run(0.2f);  // nothing left to hold: no crash, no joint
 }
