@@ -4,8 +4,14 @@
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Display.h"
+#include "engine/render/RenderComponents.h"
 
 namespace engine {
+
+void RenderModule::OnAttach(World& world) {
+    _world = &world;
+    RenderComponents::Register();
+}
 
 void RenderModule::OnBeginFrame() {
     if (_display && !_display->PumpEvents() && _world) _world->Quit();

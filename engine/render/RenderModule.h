@@ -16,7 +16,8 @@ public:
     /// Draws through a bare renderer (tests); null only animates.
     explicit RenderModule(RenderSystem* renderer) : _renderer(renderer) {}
 
-    void OnAttach(World& world) override { _world = &world; }
+    /// Registers the render components with the type registry (documents can name them).
+    void OnAttach(World& world) override;
     void OnBeginFrame() override;
     void OnUpdate() override;
     void OnRender() override;

@@ -87,6 +87,23 @@ TEST_F(DestroyTest, OnDestroyOnlyAfterAwakeAndDestroyFromCallbacksIsSafe) {
     EXPECT_EQ(world->sceneManager().GetActiveScene().rootCount(), 0);
 }
 
+TEST_F(DestroyTest, DestroyImmediateFromOwnTeardownIsIgnored) {
+    GameObject* go = GameObject::Create("Go");
+    Recorder* r = go->AddComponent<Recorder>(&journal, "r");
+    GameObject* child = GameObject::Create("Child", go->transform());
+    Recorder* c = child->AddComponent<Recorder>(&journal, "c");
+    r->onDestroy = [go](Recorder& self) {
+        Object::DestroyImmediate(go);
+        Object::DestroyImmediate(&self);
+    };
+    c->onDestroy = [child](Recorder&) { Object::DestroyImmediate(child); };
+    Ref<GameObject> ref = go;
+    journal.clear();
+    Object::DestroyImmediate(go);
+    EXPECT_EQ(journal, (Journal{"r:OnDisable", "r:OnDestroy", "c:OnDisable", "c:OnDestroy"}));
+    EXPECT_FALSE(ref);
+}
+
 TEST_F(DestroyTest, TransformCannotBeDestroyedAndWorldEndCleansUp) {
     std::size_t before = ObjectTable::LiveCount();
     {
