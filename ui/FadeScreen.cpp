@@ -32,7 +32,7 @@ void FadeScreen::StartFade(float r, float g, float b, bool hide, float seconds) 
     _time = seconds;
     engine::SpriteRenderer* sprite = _whiteScreen.Get();
     if (!sprite) return;
-    sprite->SetColor({r, g, b, hide ? 1.0f : 0.0f});
+    sprite->SetColor(engine::Color{r, g, b, hide ? 1.0f : 0.0f});
     // In the menu the fade sits behind the car preview's own blended layers.
     const bool inMenu = engine::SceneManager::Instance().GetActiveScene().name() == "SceneMenu";
     sprite->SetSortingOrder(inMenu ? -1 : 0);
@@ -47,7 +47,7 @@ void FadeScreen::FixedUpdate() {
     }
     engine::SpriteRenderer* sprite = _whiteScreen.Get();
     if (!sprite) return;
-    glm::vec4 color = sprite->color();
+    engine::Color color = sprite->color();
     const float alpha = _hide ? _time : 1.0f - _time;
     color.a = std::clamp(alpha, 0.0f, 1.0f);
     sprite->SetColor(color);

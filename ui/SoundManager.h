@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 class AudioClip;
-class AudioSource;
 class Scene;
 template <class T> class TypeBuilder;
 enum class LoadSceneMode;
