@@ -5,6 +5,7 @@
 #include "vehicle/CarBody.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarModelPart.h"
+#include "vehicle/CarStoreSource.h"
 #include "vehicle/CarUpgrades.h"
 #include "vehicle/ControlsManager.h"
 
@@ -17,4 +18,6 @@ void VehicleComponents::Register() {
     engine::TypeRegistry::Register<CarAccesories>("CarAccesories");
     engine::TypeRegistry::Register<ControlsManager>("ControlsManager");
     engine::TypeRegistry::Register<cControls>("cControls");
+    // The coin store lists what the car templates offer.
+    CarStoreSource::Install();
 }
