@@ -5,7 +5,7 @@
 #include "core/CarTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/Vehicle.h"
-#include "tests/vehicle/CarWorld.h"
+#include "tests/vehicle/headless/CarWorld.h"
 
 namespace {
 
