@@ -71,7 +71,6 @@ KvAds::~KvAds() {
     auto& live = LiveAds();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     if (g_instance == this) g_instance = nullptr;
-    if (_bridge) _bridge->SetMessageHandler({});
 }
 
 KvAds* KvAds::GetInstance() { return g_instance; }
@@ -101,8 +100,10 @@ void KvAds::CreatePlatform(const KvAdsSetup& setup) {
                 auto android = std::make_unique<AndroidPlatform>(route, *_bridge, setup.settings);
                 android->SetNativeRateRunner([this] { StartRoutine(InAppReview()); });
                 _platform = std::move(android);
-                _bridge->SetMessageHandler([this](std::string_view method, std::string_view data) {
-                    CallbackListener(std::string(method), std::string(data));
+                // The bridge may outlive us (or die first): it holds only a weak handle to this object.
+                _bridge->SetMessageHandler([alive = std::weak_ptr<KvAds*>(_alive)](std::string_view method,
+                                                                                  std::string_view data) {
+                    if (const auto self = alive.lock()) (*self)->CallbackListener(std::string(method), std::string(data));
                 });
             }
             Debug2::Log("KvAds platform layer: AndroidPlatform");

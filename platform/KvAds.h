@@ -25,8 +25,9 @@ template <class T> class TypeBuilder;
 /// How KvAds is set up: which platform it runs on and what that platform's layer talks to.
 struct KvAdsSetup {
     RuntimePlatform platform = RuntimePlatform::LinuxEditor;
-    /// The native bridge of the Android layer (not owned; must outlive KvAds). Android without
-    /// one gets no layer.
+    /// The native bridge of the Android layer (not owned; it must outlive every call made through
+    /// KvAds, and either may be destroyed first).
+    /// Android without one gets no layer.
     INativeBridge* bridge = nullptr;
     /// The in-app review service of the Android layer (not owned); none makes NativeRate do nothing.
     IInAppReview* review = nullptr;
@@ -192,4 +193,6 @@ private:
     std::shared_ptr<std::atomic<bool>> _fetchReady = std::make_shared<std::atomic<bool>>(false);
     std::optional<std::uint64_t> _fetchSubscription;
     bool _enabledOnce = false;
+    // What the native bridge's answer path holds on to: gone with this object.
+    std::shared_ptr<KvAds*> _alive = std::make_shared<KvAds*>(this);
 };
