@@ -4,6 +4,7 @@
 
 #include "core/ILanguageSource.h"
 #include "engine/core/Time.h"
+#include "platform/AdvertPanel.h"
 #include "platform/KvAds.h"
 #include "platform/SimulatedDevice.h"
 #include "tests/platform/PlatformTestSupport.h"
@@ -371,4 +372,18 @@ TEST_F(KvAdsTest, RateUsesTheInAppReviewWhenTheRemoteRateDataAskForIt) {
         EXPECT_EQ(opened, c.opened) << c.remote;
         engine::Object::DestroyImmediate(object);
     }
+}
+
+TEST_F(KvAdsTest, TheOverlayCoversTheWindowWhileAnAdvertShows) {
+    KvAdsSetup setup;
+    setup.adverts = {AdvertSimulation::Mode::ShowFor, 0.5f};
+    KvAds* ads = MakeAds(setup);
+    auto* panel = engine::GameObject::Create("AdvertPanel")->AddComponent<AdvertPanel>();
+    ads->SetAdvertPanel(panel);
+    EXPECT_FALSE(panel->IsShown());
+    ads->ShowRewardedAd("GuiSecretObject");
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_NE(panel->Label().find("GuiSecretObject"), std::string_view::npos);
+    Step(40, 0.02);
+    EXPECT_FALSE(panel->IsShown());
 }
