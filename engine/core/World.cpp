@@ -149,7 +149,7 @@ void World::Frame() {
 
     // Delayed destroys that fell due, then everything destroyed this frame.
     for (std::size_t i = 0; i < _delayedDestroys.size();) {
-        if (_delayedDestroys[i].dueTime <= Time::time()) {
+        if (_delayedDestroys[i].dueTime <= Time::timeAsDouble() + 1e-5) {
             if (Object* o = ObjectTable::Resolve(_delayedDestroys[i].target)) QueueDestroy(o, 0.0f);
             _delayedDestroys.erase(_delayedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
@@ -274,7 +274,7 @@ World::ConstructionScope::~ConstructionScope() {
 
 void World::QueueDestroy(Object* object, float delay) {
     if (delay > 0.0f) {
-        _delayedDestroys.push_back({object->handle(), Time::time() + delay});
+        _delayedDestroys.push_back({object->handle(), Time::timeAsDouble() + delay});
         return;
     }
     if (auto* t = dynamic_cast<Transform*>(object)) {

@@ -8,6 +8,14 @@
 
 namespace engine {
 
+RenderModule::RenderModule(Display& display) : _display(&display) {}
+
+RenderModule::RenderModule(RenderSystem* renderer) : _renderer(renderer) {}
+
+RenderModule::RenderModule(std::unique_ptr<Display> display) : _ownDisplay(std::move(display)), _display(_ownDisplay.get()) {}
+
+RenderModule::~RenderModule() = default;
+
 void RenderModule::OnAttach(World& world) {
     _world = &world;
     RenderComponents::Register();
