@@ -139,8 +139,11 @@ void KvAds::OnEnable() {
 }
 
 engine::Routine KvAds::ApplyRemoteSwitchesOnceFetched() {
-    auto ready = _fetchReady;
-    co_await engine::WaitUntil([ready] { return ready->load(); });
+    // The waits capture plain pointers into objects the frame keeps alive: GCC 12 mishandles
+    // temporaries with non-trivial destructors inside a co_await expression.
+    const auto ready = _fetchReady;
+    engine::WaitUntil fetched([flag = ready.get()] { return flag->load(); });
+    co_await fetched;
     if (_fetchSubscription) {
         if (auto* remote = RemoteConfigManager::Instance()) remote->RemoveFetchCompleted(*_fetchSubscription);
         _fetchSubscription.reset();
@@ -152,11 +155,13 @@ engine::Routine KvAds::InAppReview() {
     if (!_review) co_return;
     const auto request = _review->RequestReviewFlow();
     if (!request) co_return;
-    co_await engine::WaitUntil([request] { return request->done; });
+    engine::WaitUntil requested([step = request.get()] { return step->done; });
+    co_await requested;
     if (request->failed) co_return;
     const auto launch = _review->LaunchReviewFlow();
     if (!launch) co_return;
-    co_await engine::WaitUntil([launch] { return launch->done; });
+    engine::WaitUntil launched([step = launch.get()] { return step->done; });
+    co_await launched;
 }
 
 void KvAds::Update() {
