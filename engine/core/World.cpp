@@ -59,8 +59,11 @@ World& World::Require() {
 
 void World::DestroyEverything() {
     // Objects first (their OnDestroy may still talk to systems), scene by scene.
-    for (auto& scene : _scenes->_scenes)
-        while (!scene->_roots.empty()) DestroyNow(scene->_roots.back().get());
+    // Index loop: an OnDestroy may still make a scene or an object (they are torn down as well).
+    for (std::size_t i = 0; i < _scenes->_scenes.size(); ++i) {
+        Scene& scene = *_scenes->_scenes[i];
+        while (!scene._roots.empty()) DestroyNow(scene._roots.back().get());
+    }
     _destroyQueue.clear();
     _delayedDestroys.clear();
 }

@@ -104,6 +104,18 @@ TEST_F(DestroyTest, DestroyImmediateFromOwnTeardownIsIgnored) {
     EXPECT_FALSE(ref);
 }
 
+TEST_F(DestroyTest, OnDestroyAtShutdownMayStillSpawnAndMakeScenes) {
+    Recorder* r = GameObject::Create("Crate")->AddComponent<Recorder>(&journal, "crate");
+    r->onDestroy = [this](Recorder&) {
+        GameObject::Create("Debris")->AddComponent<Recorder>(&journal, "debris");  // the usual drop on destroy
+        SceneManager::Instance().CreateScene("Late");  // the world is going: reach it as game code does
+    };
+    journal.clear();
+    world.reset();
+    EXPECT_EQ(journal, (Journal{"crate:OnDisable", "crate:OnDestroy", "debris:Awake", "debris:OnEnable",
+                                "debris:OnDisable", "debris:OnDestroy"}));
+}
+
 TEST_F(DestroyTest, TransformCannotBeDestroyedAndWorldEndCleansUp) {
     std::size_t before = ObjectTable::LiveCount();
     {

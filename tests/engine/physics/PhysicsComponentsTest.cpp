@@ -8,11 +8,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ManualClock.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/FixedJoint.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -250,4 +254,46 @@ TEST_F(PhysicsComponents, InterpolationDrawsBetweenSteps) {
         EXPECT_GE(y, rb->body()->position().y - 1e-4f);
         previous = y;
     }
+}
+
+TEST_F(PhysicsComponents, FixedJointTowsABodyAndLetsGoWhenItIsDestroyed) {
+    Ground();
+    GameObject* truck = Crate({0, 0.5f, 0});
+    GameObject* towed = Crate({0, 0.5f, -2});
+    auto* joint = truck->AddComponent<FixedJoint>();
+    joint->SetConnectedBody(towed->GetComponent<Rigidbody>());
+    EXPECT_TRUE(joint->isJoined());
+    Run(0.2f);
+    truck->GetComponent<Rigidbody>()->SetVelocity({0, 0, 5});
+    Run(0.5f);
+    const float gap = truck->transform()->position().z - towed->transform()->position().z;
+    EXPECT_NEAR(gap, 2.0f, 0.1f) << "the towed crate keeps its distance";
+    EXPECT_GT(towed->transform()->position().z, -1.7f) << "and came along";
+    Object::Destroy(towed);
+    Run(0.1f);
+    EXPECT_EQ(joint->connectedBody(), nullptr);
+    EXPECT_FALSE(joint->isJoined());
+    Run(0.2f);  // nothing left to hold: no crash, no joint
+}
+
+// Templates set the fields before the body exists: a crate made from a document must behave like
+// one built in code, with its mass, trigger flag and shape size applied when it wakes.
+TEST_F(PhysicsComponents, TemplatesSetColliderAndBodyFields) {
+    PhysicsRegistration::Register();
+    Ground();
+    auto crate = Template::FromJson("crate", nlohmann::json::parse(R"({
+        "name": "Crate", "position": [0, 3, 0],
+        "components": [
+            {"type": "BoxCollider", "fields": {"size": [2, 2, 2], "center": [0, 0, 0]}},
+            {"type": "Rigidbody", "fields": {"mass": 25, "useGravity": true}}
+        ],
+        "children": [{"name": "Sensor", "components": [{"type": "SphereCollider",
+            "fields": {"isTrigger": true, "radius": 3}}]}]})"));
+    ASSERT_NE(crate, nullptr);
+    GameObject* object = crate->Instantiate();
+    ASSERT_NE(object, nullptr);
+    EXPECT_FLOAT_EQ(object->GetComponent<Rigidbody>()->mass(), 25.0f);
+    EXPECT_TRUE(object->transform()->Find("Sensor")->gameObject()->GetComponent<SphereCollider>()->isTrigger());
+    Run(2.0f);
+    EXPECT_NEAR(object->transform()->position().y, 1.0f, 0.05f) << "the 2 m box rests on its size";
 }
