@@ -16,7 +16,7 @@ namespace engine {
 
 void Dropdown::OnEnable() {
     Selectable::OnEnable();
-    RefreshShownValue();
+    Set(_value, false);
 }
 
 void Dropdown::OnDisable() {

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Image;
 class Sprite;
 class Text;
@@ -17,6 +20,8 @@ class Text;
 /// click on an option chooses it, a click anywhere else closes the list.
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<Dropdown>& type);
     struct OptionData {
         std::string text;
         std::shared_ptr<Sprite> image;
