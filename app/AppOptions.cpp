@@ -32,6 +32,26 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv) {
             }
         } else if (arg == "--data-dir") {
             if (const char* v = value("--data-dir")) o.dataDir = v;
+        } else if (arg == "--screenshot") {
+            if (const char* v = value("--screenshot")) o.screenshot = v;
+        } else if (arg == "--window-size") {
+            if (const char* v = value("--window-size")) {
+                std::string_view text(v);
+                const std::size_t x = text.find('x');
+                int w = 0, h = 0;
+                bool ok = x != std::string_view::npos;
+                if (ok) {
+                    auto [we, wc] = std::from_chars(text.data(), text.data() + x, w);
+                    auto [he, hc] = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+                    ok = wc == std::errc() && we == text.data() + x && hc == std::errc() && he == text.data() + text.size();
+                }
+                if (!ok || w < 64 || h < 64 || w > 16384 || h > 16384)
+                    o.errors.push_back(fmt::format("--window-size needs WIDTHxHEIGHT such as 1280x720, not '{}'", text));
+                else {
+                    o.windowWidth = w;
+                    o.windowHeight = h;
+                }
+            }
         } else if (arg.size() > 1 && arg.front() == '-') {
             o.errors.push_back(fmt::format("unknown option '{}'", arg));
         } else if (!o.scene.empty()) {
@@ -44,9 +64,11 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv) {
 }
 
 std::string AppOptions::Usage() {
-    return "usage: citydrive [--headless] [--frames N] [--data-dir DIR] [SCENE]\n"
+    return "usage: citydrive [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--window-size WxH] [SCENE]\n"
            "  --headless      no window or sound; frames run as fast as the machine allows\n"
            "  --frames N      stop after N frames\n"
            "  --data-dir DIR  keep settings and saves in DIR instead of the per-user data folder\n"
+           "  --screenshot FILE  write a PNG of the window after the last frame (--frames N, 3 if not given)\n"
+           "  --window-size WxH  the window's size in pixels (1280x720)\n"
            "  SCENE           the scene to start (a document in assets/scenes/), by default the launcher\n";
 }

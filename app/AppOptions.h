@@ -3,12 +3,15 @@
 #include <vector>
 
 /// What the program was asked to do on its command line:
-///     citydrive [--headless] [--frames N] [--data-dir DIR] [SCENE]
+///     citydrive [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--window-size WxH] [SCENE]
 struct AppOptions {
     bool headless = false;       ///< null backends and a fixed 1/60 s frame clock, as fast as it goes
     int frames = -1;             ///< stop after N frames; -1 runs until the game quits
     std::string dataDir;         ///< overrides the per-user data folder
     std::string scene;           ///< the scene to start; empty: the launcher scene
+    std::string screenshot;      ///< write a PNG of the window after the last frame, then stop
+    int windowWidth = 1280;      ///< size of the window in pixels
+    int windowHeight = 720;
     bool help = false;           ///< --help: print the usage and stop
     std::vector<std::string> errors;  ///< what could not be understood, one line each
 

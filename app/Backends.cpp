@@ -5,6 +5,9 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/SystemClock.h"
 #include "engine/core/World.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderModule.h"
 
 std::unique_ptr<engine::Clock> Backends::MakeClock(const AppOptions& options) {
     if (options.headless) return std::make_unique<engine::ManualClock>(1.0 / 60.0);
@@ -12,9 +15,34 @@ std::unique_ptr<engine::Clock> Backends::MakeClock(const AppOptions& options) {
 }
 
 bool Backends::Install(engine::World& world, const AppOptions& options) {
-    (void)world;
-    // The window, the renderer, input and sound plug in here as EngineSystems. Until the window
-    // backend is wired, every run uses the headless path.
-    if (!options.headless) std::fprintf(stderr, "citydrive: no window backend in this build yet; running headless\n");
+    if (!options.screenshot.empty() && options.headless) {
+        std::fprintf(stderr, "citydrive: --screenshot needs the window; it cannot be taken with --headless\n");
+        return false;
+    }
+    engine::DisplayOptions display;
+    display.headless = options.headless;
+    display.screenshotPath = options.screenshot;
+    display.frames = options.screenshot.empty() ? 0 : (options.frames > 0 ? options.frames : 3);
+    display.window.width = options.windowWidth;
+    display.window.height = options.windowHeight;
+    auto opened = engine::Display::Start(display);
+    if (!options.screenshot.empty() && !opened->Windowed()) {
+        std::fprintf(stderr, "citydrive: no window could be opened, so no screenshot can be taken\n");
+        return false;
+    }
+    auto& input = world.EmplaceSystem<engine::InputModule>(engine::InputModule::kOrder);
+    if (engine::Window* window = opened->GetWindow()) {
+        // The window hands every event to the input; input pumps the window first thing each frame.
+        window->SetEventHandler([&input](const SDL_Event& e) { input.Handle(e); });
+        input.AttachWindow(window->Handle());
+        input.SetEventPump([window] { window->PumpEvents(); });
+        input.SetSimulateAccelerometer(true);
+    }
+    world.EmplaceSystem<engine::RenderModule>(engine::RenderModule::kOrder, std::move(opened));
     return true;
+}
+
+bool Backends::Succeeded(engine::World& world) {
+    auto* render = world.GetSystem<engine::RenderModule>();
+    return !render || !render->display() || render->display()->ScreenshotOk();
 }

@@ -18,6 +18,8 @@ public:
     /// Adds the engine systems the options ask for to `world`. False (with a message on standard
     /// error) when a backend cannot start.
     static bool Install(engine::World& world, const AppOptions& options);
+    /// False when the run failed at something it was asked for (a screenshot that was not written).
+    static bool Succeeded(engine::World& world);
     /// Whether the loop should sleep to hold the target frame rate (windowed only).
     static bool Paced(const AppOptions& options) { return !options.headless; }
 };

@@ -18,6 +18,8 @@
 namespace {
 // The scene the game starts in when no scene is named.
 constexpr const char* kLauncherScene = "SceneLoadResources";
+// Shown instead while the launcher scene does not exist yet: ground, boxes, a light and 3D texts.
+constexpr const char* kSampleScene = "sample";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +56,11 @@ int main(int argc, char** argv) {
         }
         std::string scene = options.scene.empty() ? kLauncherScene : options.scene;
         bool named = !options.scene.empty();
+        if (!named && !engine::Resources::Resolve(engine::SceneManager::ScenePath(scene)) &&
+            engine::Resources::Resolve(engine::SceneManager::ScenePath(kSampleScene))) {
+            scene = kSampleScene;
+            named = true;
+        }
         if (named || engine::Resources::Resolve(engine::SceneManager::ScenePath(scene))) {
             if (!world.sceneManager().LoadScene(scene)) {
                 std::fprintf(stderr, "citydrive: the scene '%s' could not be loaded (see the log above)\n", scene.c_str());
@@ -65,6 +72,7 @@ int main(int argc, char** argv) {
         if (status == 0) {
             int ran = world.Run(options.frames, Backends::Paced(options));
             engine::Log::Debug(fmt::format("citydrive: {} frames", ran));
+            if (!Backends::Succeeded(world)) status = 1;
         }
     }
     engine::PlayerPrefs::Close();

@@ -10,6 +10,7 @@
 #include "core/Logger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SystemLanguage.h"
 #include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -78,7 +79,7 @@ void LanguageManager::Reflect(engine::TypeBuilder<LanguageManager>& type) {
 LanguageManager::LanguageManager() : LanguageManager(DefaultLanguages()) {}
 
 LanguageManager::LanguageManager(std::vector<Language> table)
-    : languages(std::move(table)), _resourceFolder(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets") {}
+    : languages(std::move(table)), _resourceFolder(engine::Resources::Root()) {}
 
 // A manager that goes without OnDestroy (never awoken) was never registered; one that was
 // registered must not be left behind as the facade's language source.

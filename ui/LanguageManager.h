@@ -69,7 +69,7 @@ public:
     /// Where the platform layer plugs in its device-language answer. Until then the code of
     /// `GetSystemLanguage()` is used, which is what the platform layer answers on a desktop.
     void SetDeviceLanguageSource(DeviceLanguageSource source);
-    /// The folder the table's file names are relative to (the packaged assets by default).
+    /// The folder the table's file names are relative to (the engine's assets folder by default).
     void SetResourceFolder(std::filesystem::path folder);
 
     /// The code used by `GetValue`.

@@ -9,7 +9,7 @@
 #include "core/Configuration.h"
 #include "core/ILanguageSource.h"
 #include "core/Utf8.h"
-#include "engine/render/TextMesh.h"
+#include "ui/CanvasTextLabel.h"
 #include "ui/TextMeshLabel.h"
 
 namespace engine {
@@ -130,10 +130,9 @@ LanguageText::~LanguageText() = default;
 
 void LanguageText::Awake() {
     if (_label == nullptr) {
-        if (auto* text = GetComponent<engine::TextMesh>()) {
-            _ownLabel = std::make_unique<TextMeshLabel>(*text);
-            _label = _ownLabel.get();
-        }
+        _ownLabel = TextMeshLabel::On(*this);
+        if (!_ownLabel) _ownLabel = CanvasTextLabel::On(*this);
+        _label = _ownLabel.get();
     }
     // Taken at creation, so a screen that re-applies a label in the frame it made it (before
     // Start) already has the size to fall back to.

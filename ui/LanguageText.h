@@ -25,8 +25,8 @@ struct LabelBox {
 /// that language's font, size, line spacing, scale, right-to-left order and line breaks.
 /// Screens call `ChangeLanguage` after a language change; a label keeps its old language until then.
 ///
-/// The label is the object's 3D text (`engine::TextMesh`) unless another label is given, such as a
-/// canvas text's adapter.
+/// The label is the object's 3D text (`engine::TextMesh`) or canvas text (`engine::Text`), unless
+/// another label is given.
 class LanguageText : public engine::Component {
 public:
     LanguageText();

@@ -1,6 +1,12 @@
 #pragma once
-#include "engine/render/TextMesh.h"
+#include <memory>
+
 #include "ui/ILanguageLabel.h"
+
+namespace engine {
+class Component;
+class TextMesh;
+}  // namespace engine
 
 /// A world-space 3D text (`engine::TextMesh`) as a `LanguageText` label. Widths come from the
 /// engine's shaping at the text's own font and size, so line fitting sees what is drawn. The engine
@@ -9,12 +15,14 @@ class TextMeshLabel : public ILanguageLabel {
 public:
     /// `text` must outlive the label (the component that owns the label sits on the same object).
     explicit TextMeshLabel(engine::TextMesh& text);
+    /// A label over the 3D text on `owner`'s object, or null when it has none.
+    static std::unique_ptr<ILanguageLabel> On(const engine::Component& owner);
 
     Kind LabelKind() const override { return Kind::World3D; }
-    std::string Text() const override { return _text.text(); }
-    void SetText(std::string_view text) override { _text.SetText(std::string(text)); }
-    float FontSize() const override { return _text.characterSize(); }
-    void SetFontSize(float size) override { _text.SetCharacterSize(size); }
+    std::string Text() const override;
+    void SetText(std::string_view text) override;
+    float FontSize() const override;
+    void SetFontSize(float size) override;
     /// The engine's 3D text keeps its line spacing per font; the per-language spacing is kept here
     /// for the text layer to take once the 3D text exposes it.
     void SetLineSpacing(float spacing) override { _lineSpacing = spacing; }
@@ -22,8 +30,8 @@ public:
     void SetFont(const LanguageFont& font) override;
     glm::vec3 LocalScale() const override;
     void SetLocalScale(const glm::vec3& scale) override;
-    glm::vec4 Colour() const override { return _text.color(); }
-    void SetColour(const glm::vec4& colour) override { _text.SetColor(colour); }
+    glm::vec4 Colour() const override;
+    void SetColour(const glm::vec4& colour) override;
     /// The line's shaped width in the object's parent units (character size and scale included).
     float MeasureLineWidth(std::string_view line) const override;
     bool OrdersRightToLeft() const override { return true; }

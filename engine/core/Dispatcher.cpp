@@ -1,12 +1,23 @@
 #include "engine/core/Dispatcher.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+// "void (*)(int)" rather than the mangled name, for messages a person reads.
+std::string Readable(const std::string& mangled) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
+    return status == 0 && text ? std::string(text.get()) : mangled;
+}
+}  // namespace
 
 bool Dispatcher::Add(std::string_view key, SignatureInfo signature, std::shared_ptr<HandlerBase> handler) {
     auto it = _keys.find(std::string(key));
@@ -19,7 +30,7 @@ bool Dispatcher::Add(std::string_view key, SignatureInfo signature, std::shared_
     if (it->second.signature != signature.type) {
         Log::Error(fmt::format("Dispatcher: listener for '{}' refused: the key carries handlers of signature {} "
                                "and this one is {}",
-                               key, it->second.signatureText, signature.text));
+                               key, Readable(it->second.signatureText), Readable(signature.text)));
         return false;
     }
     it->second.handlers.push_back(std::move(handler));
@@ -62,7 +73,7 @@ bool Dispatcher::Snapshot(std::string_view key, SignatureInfo signature,
     if (it == _keys.end()) return false;
     if (it->second.signature != signature.type) {
         Log::Error(fmt::format("Dispatcher: broadcast of '{}' ignored: its handlers take {} and it was sent with {}",
-                               key, it->second.signatureText, signature.text));
+                               key, Readable(it->second.signatureText), Readable(signature.text)));
         return false;
     }
     out = it->second.handlers;

@@ -36,6 +36,11 @@ public:
     };
     std::vector<Pending>& pending() { return _pending; }
 
+    /// Whether references to live objects ({"external": ...}) are taken: only for in-memory copies,
+    /// never for documents read from files.
+    bool allowExternal() const { return _allowExternal; }
+    void SetAllowExternal(bool allow) { _allowExternal = allow; }
+
     /// Whether the reader builds objects (false while a document is only being checked).
     bool building() const { return _building; }
     void SetBuilding(bool building) { _building = building; }
@@ -46,6 +51,7 @@ private:
     std::string _component;
     std::vector<Pending> _pending;
     bool _building = true;
+    bool _allowExternal = false;
 };
 
 }  // namespace engine

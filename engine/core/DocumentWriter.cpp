@@ -43,6 +43,7 @@ nlohmann::json DocumentWriter::ReferenceTo(const Object* target) {
     std::string path = go ? PathOf(*go) : std::string{};
     if (path.empty()) {
         ++_outside;
+        if (_keepOutside) return nlohmann::json{{"external", {target->handle().index, target->handle().generation}}};
         return nullptr;
     }
     return nlohmann::json{{"ref", path}};

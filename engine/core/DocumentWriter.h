@@ -12,6 +12,9 @@ class Object;
 class DocumentWriter {
 public:
     explicit DocumentWriter(const GameObject& root) : _root(root) {}
+    /// Writes targets outside the hierarchy as live handles ({"external": [slot, generation]}) instead
+    /// of null. Only for copies made in memory: such a document means nothing outside this process.
+    void SetKeepOutside(bool keep) { _keepOutside = keep; }
 
     nlohmann::json ReferenceTo(const Object* target);
     /// The path that `ReferenceTo` writes for `object`, or empty when it is outside the hierarchy.
@@ -22,6 +25,7 @@ public:
 private:
     const GameObject& _root;
     int _outside = 0;
+    bool _keepOutside = false;
 };
 
 }  // namespace engine

@@ -286,6 +286,9 @@ namespace detail {
 // Resolves a referenced game object to the field's type (the object, its transform, a component).
 template <class T>
 bool AssignReference(Ref<T>& out, GameObject* target, std::string& error);
+// The same for a live object named by handle (in-memory copies keep references to outside objects).
+template <class T>
+bool AssignExternal(Ref<T>& out, Object* target, std::string& error);
 }  // namespace detail
 
 /// References to objects of the same document: {"ref": "<id or path>"} or null.
@@ -296,6 +299,18 @@ struct FieldCodec<Ref<T>> {
         if (v.is_null()) {
             out.Reset();
             return true;
+        }
+        if (v.is_object() && v.contains("external")) {
+            const auto& h = v["external"];
+            if (!reader.allowExternal()) {
+                error = "references to live objects ({\"external\": ...}) are only for copies made in memory";
+                return false;
+            }
+            if (!h.is_array() || h.size() != 2 || !h[0].is_number_unsigned() || !h[1].is_number_unsigned())
+                return detail::Expect(false, "{\"external\": [slot, generation]}", v, error);
+            ObjectHandle handle{h[0].get<std::uint32_t>(), h[1].get<std::uint32_t>()};
+            // A target destroyed since the copy was written reads as null, like any Ref.
+            return detail::AssignExternal(out, ObjectTable::Resolve(handle), error);
         }
         if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string())
             return detail::Expect(false, "{\"ref\": \"<id or path>\"} or null", v, error);
@@ -378,6 +393,23 @@ bool AssignReference(Ref<T>& out, GameObject* target, std::string& error) {
         out = component;
         return true;
     }
+}
+
+template <class T>
+bool AssignExternal(Ref<T>& out, Object* target, std::string& error) {
+    if (!target) {
+        out.Reset();
+        return true;
+    }
+    if (T* exact = dynamic_cast<T*>(target)) {
+        out = exact;
+        return true;
+    }
+    GameObject* go = dynamic_cast<GameObject*>(target);
+    if (!go) {
+        if (auto* c = dynamic_cast<Component*>(target)) go = c->gameObject();
+    }
+    return AssignReference(out, go, error);
 }
 
 }  // namespace engine::detail

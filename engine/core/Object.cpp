@@ -1,6 +1,9 @@
 #include "engine/core/Object.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectTable.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -34,7 +37,12 @@ void Object::DontDestroyOnLoad(Object* object) {
         if (auto* component = dynamic_cast<Component*>(object)) go = component->gameObject();
     }
     if (!go) return;
-    World::Require().sceneManager().MoveToPersistent(*go->transform()->root()->gameObject());
+    // Only whole hierarchies survive a load: moving a child's root would take its parents along.
+    if (go->transform()->parent()) {
+        Log::Warning(fmt::format("DontDestroyOnLoad: '{}' is not a root object; nothing was kept", go->name()));
+        return;
+    }
+    World::Require().sceneManager().MoveToPersistent(*go);
 }
 
 }  // namespace engine

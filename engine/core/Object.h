@@ -30,7 +30,8 @@ public:
     /// Destroys `object` now (OnDisable and OnDestroy run before this returns). Avoid it inside
     /// callbacks of the object itself; `Destroy` is the safe form.
     static void DestroyImmediate(Object* object);
-    /// Moves the root game object of `object` to the persistent scene, which survives scene loads.
+    /// Moves a root game object (or the root object of a component) to the persistent scene, which
+    /// survives scene loads. A child is refused with a warning: its parents would have to go along.
     static void DontDestroyOnLoad(Object* object);
 
 protected:
@@ -42,6 +43,7 @@ private:
     ObjectHandle _handle;
     int _instanceId = 0;
     bool _destroyRequested = false;
+    bool _tearingDown = false;  // its OnDisable/OnDestroy are running: a second destroy waits for them
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 
@@ -14,3 +15,11 @@ struct ObjectHandle {
 };
 
 }  // namespace engine
+
+/// Handles (and so Refs, through their handle()) can key hash maps.
+template <>
+struct std::hash<engine::ObjectHandle> {
+    std::size_t operator()(const engine::ObjectHandle& h) const noexcept {
+        return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(h.generation) << 32) | h.index);
+    }
+};

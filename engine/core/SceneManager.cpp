@@ -101,6 +101,10 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
 
 bool SceneManager::LoadScene(std::shared_ptr<const Template> document, LoadSceneMode mode) {
     if (!document) return false;
+    if (_world._shuttingDown) {
+        Log::Warning(fmt::format("SceneManager: '{}' not loaded: the engine is shutting down", document->name()));
+        return false;
+    }
     if (_world.inFrame()) {
         _pending.push_back({std::move(document), mode});
         return true;
@@ -179,10 +183,11 @@ void SceneManager::ProcessPendingLoads() {
 void SceneManager::Activate(const Template& document, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         // Every loaded scene but the persistent one goes, objects first (their OnDestroy may still look
-        // around), then the scenes themselves.
-        for (auto& s : _scenes) {
-            if (s.get() == _persistent) continue;
-            while (!s->_roots.empty()) _world.DestroyNow(s->_roots.back().get());
+        // around), then the scenes themselves. Index loop: an OnDestroy may make a scene.
+        for (std::size_t i = 0; i < _scenes.size(); ++i) {
+            Scene& s = *_scenes[i];
+            if (&s == _persistent) continue;
+            while (!s._roots.empty()) _world.DestroyNow(s._roots.back().get());
         }
         std::erase_if(_scenes, [&](const auto& s) { return s.get() != _persistent; });
         _active = nullptr;

@@ -113,7 +113,7 @@ bool Scheduler::Ready(const Entry& e, bool endOfFrame) const {
     switch (w.kind) {
         case RoutineWait::Kind::None:
         case RoutineWait::Kind::NextFrame: return laterFrame;
-        case RoutineWait::Kind::ScaledSeconds: return laterFrame && Time::time() + kTimeSlack >= w.until;
+        case RoutineWait::Kind::ScaledSeconds: return laterFrame && Time::timeAsDouble() + kTimeSlack >= w.until;
         case RoutineWait::Kind::RealSeconds: return laterFrame && Time::realtimeSinceStartupAsDouble() + kTimeSlack >= w.until;
         case RoutineWait::Kind::Until: return laterFrame && w.condition && w.condition();
         case RoutineWait::Kind::OtherRoutine: return !IsRunning(w.routine);
@@ -145,7 +145,7 @@ void Scheduler::Invoke(Component* owner, std::string name, std::function<void()>
     if (owner) inv->ownerHandle = owner->handle();
     inv->name = std::move(name);
     inv->call = std::move(call);
-    inv->due = Time::time() + std::max(0.0f, delay);
+    inv->due = Time::timeAsDouble() + std::max(0.0f, delay);
     inv->rate = repeatRate;
     inv->order = ++_nextOrder;
     _invokes.push_back(std::move(inv));
@@ -166,7 +166,7 @@ bool Scheduler::IsInvoking(const Component* owner, std::string_view name) const 
 
 void Scheduler::RunAfterUpdate() {
     _stepping = true;
-    const double now = Time::time() + kTimeSlack;
+    const double now = Time::timeAsDouble() + kTimeSlack;
     // Due delayed calls, earliest first. A repeating call catches up after a long frame, a bounded
     // number of times so a tiny rate cannot stall the frame; calls scheduled by these calls wait for
     // the next frame, so a call that re-invokes itself with no delay cannot loop for ever.
@@ -247,7 +247,7 @@ void NextFrame::await_suspend(Routine::Handle h) const {
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-    h.promise().wait = {RoutineWait::Kind::ScaledSeconds, Time::time() + static_cast<double>(seconds), {}, 0,
+    h.promise().wait = {RoutineWait::Kind::ScaledSeconds, Time::timeAsDouble() + static_cast<double>(seconds), {}, 0,
                         Time::frameCount()};
 }
 

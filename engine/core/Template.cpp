@@ -109,7 +109,10 @@ const TemplateNode* TemplateNode::FindChild(std::string_view childName) const {
 
 class TemplateParser {
 public:
-    explicit TemplateParser(std::string file) : _reader(std::move(file)) { _reader.SetBuilding(false); }
+    TemplateParser(std::string file, bool allowExternal) : _reader(std::move(file)) {
+        _reader.SetBuilding(false);
+        _reader.SetAllowExternal(allowExternal);
+    }
 
     bool Parse(const nlohmann::json& doc, Template& out, std::string& error) {
         if (!doc.is_object()) return Fail("the document is not a JSON object", error);
@@ -274,10 +277,24 @@ private:
     std::set<std::string> _ids;
 };
 
+std::shared_ptr<const Template> Template::FromJsonInMemory(std::string file, const nlohmann::json& document,
+                                                           std::string* error) {
+    auto t = std::make_shared<Template>();
+    t->_path = file;
+    t->_allowExternal = true;
+    TemplateParser parser(std::move(file), true);
+    std::string why;
+    if (!parser.Parse(document, *t, why)) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    return t;
+}
+
 std::shared_ptr<const Template> Template::FromJson(std::string file, const nlohmann::json& document, std::string* error) {
     auto t = std::make_shared<Template>();
     t->_path = file;
-    TemplateParser parser(std::move(file));
+    TemplateParser parser(std::move(file), false);
     std::string why;
     if (!parser.Parse(document, *t, why)) {
         if (error) *error = why;
@@ -322,7 +339,9 @@ void Template::RegisterLoader() {
 
 class TemplateBuilder {
 public:
-    explicit TemplateBuilder(const Template& t) : _template(t), _reader(t.path()) {}
+    explicit TemplateBuilder(const Template& t) : _template(t), _reader(t.path()) {
+        _reader.SetAllowExternal(t._allowExternal);
+    }
 
     GameObject* BuildObject(const TemplateNode& node, Transform* parent, Scene* scene) {
         GameObject* go;
@@ -505,8 +524,11 @@ nlohmann::json Template::ToJson(const GameObject& root) {
 }
 
 GameObject* Template::Clone(const GameObject& original, Transform* parent) {
+    DocumentWriter writer(original);
+    writer.SetKeepOutside(true);
+    nlohmann::json document = WriteNode(original, writer);
     std::string error;
-    auto t = FromJson(fmt::format("(copy of '{}')", original.name()), ToJson(original), &error);
+    auto t = FromJsonInMemory(fmt::format("(copy of '{}')", original.name()), document, &error);
     if (!t) {
         Log::Error(fmt::format("Template: cannot copy '{}': {}", original.name(), error));
         return nullptr;

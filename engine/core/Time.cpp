@@ -28,6 +28,10 @@ float Time::time() {
     const State& s = Mutable();
     return static_cast<float>(s.inFixedTimeStep ? s.fixedTime : s.time);
 }
+double Time::timeAsDouble() {
+    const State& s = Mutable();
+    return s.inFixedTimeStep ? s.fixedTime : s.time;
+}
 float Time::unscaledTime() { return static_cast<float>(Mutable().unscaledTime); }
 float Time::fixedDeltaTime() { return Mutable().fixedDeltaTime; }
 

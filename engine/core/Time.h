@@ -16,6 +16,8 @@ public:
     /// Scaled seconds since the start (the fixed-step time inside a fixed step).
     static float time();
     static float unscaledTime();
+    /// `time` in double precision: what timers use, so a session of hours keeps millisecond steps.
+    static double timeAsDouble();
     /// Length of one physics step, 0.02 s by default.
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);

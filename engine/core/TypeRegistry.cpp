@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -31,6 +34,9 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
 
 TypeInfo& TypeRegistry::Insert(TypeInfo info) {
     Tables& t = GetTables();
+    if (auto clash = t.byName.find(info.name); clash != t.byName.end())
+        Log::Warning(fmt::format("TypeRegistry: the name '{}' now names another type; documents get the newer one",
+                                 info.name));
     auto owned = std::make_unique<TypeInfo>(std::move(info));
     TypeInfo* raw = owned.get();
     t.types.push_back(std::move(owned));

@@ -59,8 +59,11 @@ World& World::Require() {
 
 void World::DestroyEverything() {
     // Objects first (their OnDestroy may still talk to systems), scene by scene.
-    for (auto& scene : _scenes->_scenes)
-        while (!scene->_roots.empty()) DestroyNow(scene->_roots.back().get());
+    // Index loop: an OnDestroy may still make a scene or an object (they are torn down as well).
+    for (std::size_t i = 0; i < _scenes->_scenes.size(); ++i) {
+        Scene& scene = *_scenes->_scenes[i];
+        while (!scene._roots.empty()) DestroyNow(scene._roots.back().get());
+    }
     _destroyQueue.clear();
     _delayedDestroys.clear();
 }
@@ -149,7 +152,7 @@ void World::Frame() {
 
     // Delayed destroys that fell due, then everything destroyed this frame.
     for (std::size_t i = 0; i < _delayedDestroys.size();) {
-        if (_delayedDestroys[i].dueTime <= Time::time()) {
+        if (_delayedDestroys[i].dueTime <= Time::timeAsDouble() + 1e-5) {
             if (Object* o = ObjectTable::Resolve(_delayedDestroys[i].target)) QueueDestroy(o, 0.0f);
             _delayedDestroys.erase(_delayedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
@@ -274,7 +277,7 @@ World::ConstructionScope::~ConstructionScope() {
 
 void World::QueueDestroy(Object* object, float delay) {
     if (delay > 0.0f) {
-        _delayedDestroys.push_back({object->handle(), Time::time() + delay});
+        _delayedDestroys.push_back({object->handle(), Time::timeAsDouble() + delay});
         return;
     }
     if (auto* t = dynamic_cast<Transform*>(object)) {
@@ -307,6 +310,7 @@ void World::TearDown(GameObject& go) {
     for (std::size_t i = 0; i < go._components.size(); ++i) {
         Component* c = go._components[i].get();
         c->_destroyRequested = true;
+        c->_tearingDown = true;
         DisableComponent(c, true);
     }
     for (std::size_t i = 0; i < go._components.size(); ++i) {
@@ -316,10 +320,24 @@ void World::TearDown(GameObject& go) {
             c->OnDestroy();
         }
     }
-    for (std::size_t i = 0; i < go._transform->_children.size(); ++i) TearDown(*go._transform->_children[i]);
+    for (std::size_t i = 0; i < go._transform->_children.size(); ++i) {
+        GameObject& child = *go._transform->_children[i];
+        if (child._tearingDown) continue;
+        child._tearingDown = true;
+        child._destroyRequested = true;
+        TearDown(child);
+    }
 }
 
 void World::DestroyNow(Object* object) {
+    // Destroying an object from its own teardown callbacks would free it under their feet; the
+    // teardown already running finishes the job.
+    if (object->_tearingDown) return;
+    if (auto* t = dynamic_cast<Transform*>(object)) {
+        Log::Error(fmt::format("Destroy: the Transform of '{}' cannot be destroyed; destroy the object", t->name()));
+        return;
+    }
+    object->_tearingDown = true;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         ObjectHandle h = go->handle();
         go->_destroyRequested = true;
@@ -336,10 +354,6 @@ void World::DestroyNow(Object* object) {
     }
     auto* c = dynamic_cast<Component*>(object);
     if (!c) return;
-    if (c->_isTransform) {
-        Log::Error(fmt::format("Destroy: the Transform of '{}' cannot be destroyed; destroy the object", c->name()));
-        return;
-    }
     ObjectHandle h = c->handle();
     c->_destroyRequested = true;
     DisableComponent(c, true);

@@ -88,7 +88,7 @@ private:
     };
     struct DelayedDestroy {
         ObjectHandle target;
-        float dueTime;
+        double dueTime;
     };
 
     // Object model plumbing.

@@ -1,26 +1,60 @@
 #include "engine/physics/FixedJoint.h"
 
-#include <btBulletDynamicsCommon.h>
-
-#include "engine/physics/PhysicsBody.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BodyJoint.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
-FixedJoint::FixedJoint(PhysicsBody* a, PhysicsBody* b) : _a(a), _b(b) {
-    btRigidBody& ra = *a->bulletBody();
-    if (b) {
-        btRigidBody& rb = *b->bulletBody();
-        // Frames chosen so that the joint's rest pose is the current one.
-        const btTransform frameA = btTransform::getIdentity();
-        const btTransform frameB = rb.getWorldTransform().inverse() * ra.getWorldTransform();
-        _constraint = std::make_unique<btFixedConstraint>(ra, rb, frameA, frameB);
-    } else {
-        // Against the world, Bullet's fixed body; frame B is then the world pose of A.
-        _constraint = std::make_unique<btFixedConstraint>(ra, btTypedConstraint::getFixedBody(), btTransform::getIdentity(),
-                                                          ra.getWorldTransform());
-    }
+void FixedJoint::SetConnectedBody(Rigidbody* body) {
+    Release();
+    _connected = body;
+    _toWorld = body == nullptr;
+    if (isActiveAndEnabled()) Join();
 }
 
-FixedJoint::~FixedJoint() = default;
+bool FixedJoint::isJoined() const {
+    PhysicsSystem* system = PhysicsSystem::Current();
+    return system && _jointId != 0 && system->world().findJoint(_jointId) != nullptr;
+}
+
+void FixedJoint::OnEnable() { Join(); }
+
+void FixedJoint::OnDisable() { Release(); }
+
+void FixedJoint::FixedUpdate() {
+    // Follow bodies that were re-created, and let go of a connected body that is gone (the world
+    // already removed the joint with it).
+    Rigidbody* own = GetComponent<Rigidbody>();
+    Rigidbody* other = _connected.Get();
+    PhysicsBody* a = own ? own->body() : nullptr;
+    PhysicsBody* b = other ? other->body() : nullptr;
+    const bool stale = !isJoined() || a != _bodyA || b != _bodyB;
+    if (!stale) return;
+    Release();
+    if (_toWorld || other) Join();
+}
+
+void FixedJoint::Join() {
+    PhysicsSystem* system = PhysicsSystem::Current();
+    Rigidbody* own = GetComponent<Rigidbody>();
+    if (!system || !own || !own->body()) return;
+    Rigidbody* other = _toWorld ? nullptr : _connected.Get();
+    if (!_toWorld && (!other || !other->body())) return;
+    BodyJoint* joint = system->world().createFixedJoint(own->body(), other ? other->body() : nullptr);
+    if (!joint) return;
+    _jointId = joint->id();
+    _bodyA = own->body();
+    _bodyB = other ? other->body() : nullptr;
+}
+
+void FixedJoint::Release() {
+    if (PhysicsSystem* system = PhysicsSystem::Current(); system && _jointId != 0)
+        if (BodyJoint* joint = system->world().findJoint(_jointId)) system->world().destroyJoint(joint);
+    _jointId = 0;
+    _bodyA = nullptr;
+    _bodyB = nullptr;
+}
 
 }  // namespace engine

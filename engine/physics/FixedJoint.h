@@ -1,27 +1,38 @@
 #pragma once
-#include <memory>
+#include <cstdint>
 
-class btFixedConstraint;
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
 class PhysicsBody;
+class Rigidbody;
 
-/// Holds two bodies (or a body and the world) in the relative pose they had when joined.
-/// Created and destroyed through `PhysicsWorld`.
-class FixedJoint {
+/// Holds this object's `Rigidbody` to another rigidbody (or to the world) in the pose they have
+/// when joined. A joint whose connected body is destroyed lets go: `connectedBody()` reads null.
+class FixedJoint : public Component {
 public:
-    ~FixedJoint();
-    PhysicsBody* bodyA() const { return _a; }
-    PhysicsBody* bodyB() const { return _b; }  ///< null: joined to the world
-    btFixedConstraint* bulletConstraint() const { return _constraint.get(); }
+    /// The body held, or null (none, or it was destroyed).
+    Rigidbody* connectedBody() const { return _connected.Get(); }
+    /// Joins to `body` (null: to the world) from the current poses; replaces any earlier join.
+    void SetConnectedBody(Rigidbody* body);
+    /// True while the joint holds in the physics world.
+    bool isJoined() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
 
 private:
-    friend class PhysicsWorld;
-    FixedJoint(PhysicsBody* a, PhysicsBody* b);
-    PhysicsBody* _a;
-    PhysicsBody* _b;
-    std::unique_ptr<btFixedConstraint> _constraint;
+    void Join();
+    void Release();
+    Ref<Rigidbody> _connected;
+    bool _toWorld = true;
+    std::uint64_t _jointId = 0;
+    PhysicsBody* _bodyA = nullptr;
+    PhysicsBody* _bodyB = nullptr;
 };
 
 }  // namespace engine

@@ -69,6 +69,15 @@ void PhysicsBody::applyMassProperties() {
         _body->setFlags(_useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
         _body->setGravity(_useGravity ? _world->bulletWorld()->getGravity() : btVector3(0, 0, 0));
         _body->forceActivationState(_neverSleep ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+        // Continuous collision for anything that moves more than half its thinnest size in a step:
+        // without it a 0.4 m crate dropped from 3 m, or a car at speed, passes through a mesh road
+        // or wall (triangles have no inside to push back out of).
+        btVector3 lo, hi;
+        _built->root->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 half = (hi - lo) * 0.5f;
+        const float thinnest = std::max(std::min({half.x(), half.y(), half.z()}), 0.01f);
+        _body->setCcdMotionThreshold(0.5f * thinnest);
+        _body->setCcdSweptSphereRadius(0.8f * thinnest);
     } else {
         _body->setMassProps(0.0f, btVector3(0, 0, 0));
         _body->setLinearVelocity(btVector3(0, 0, 0));

@@ -7,7 +7,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/BulletConvert.h"
-#include "engine/physics/FixedJoint.h"
+#include "engine/physics/BodyJoint.h"
 #include "engine/physics/ShapeBuilder.h"
 
 namespace engine {
@@ -277,19 +277,25 @@ void PhysicsWorld::destroyBody(PhysicsBody* body) {
     _bodies.erase(it);
 }
 
-FixedJoint* PhysicsWorld::createFixedJoint(PhysicsBody* a, PhysicsBody* b) {
+BodyJoint* PhysicsWorld::createFixedJoint(PhysicsBody* a, PhysicsBody* b) {
     if (!a || a == b) return nullptr;
-    std::unique_ptr<FixedJoint> joint(new FixedJoint(a, b));
+    std::unique_ptr<BodyJoint> joint(new BodyJoint(a, b, _nextJointId++));
     _impl->world.addConstraint(joint->bulletConstraint(), true);  // joined bodies do not collide
     _joints.push_back(std::move(joint));
     return _joints.back().get();
 }
 
-void PhysicsWorld::destroyJoint(FixedJoint* joint) {
+void PhysicsWorld::destroyJoint(BodyJoint* joint) {
     auto it = std::find_if(_joints.begin(), _joints.end(), [&](const auto& j) { return j.get() == joint; });
     if (it == _joints.end()) return;
     _impl->world.removeConstraint(joint->bulletConstraint());
     _joints.erase(it);
+}
+
+BodyJoint* PhysicsWorld::findJoint(std::uint64_t id) const {
+    for (const auto& j : _joints)
+        if (j->id() == id) return j.get();
+    return nullptr;
 }
 
 glm::vec3 PhysicsWorld::gravity() const { return toGlm(_impl->world.getGravity()); }

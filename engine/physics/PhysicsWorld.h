@@ -14,7 +14,7 @@ class btCollisionShape;
 
 namespace engine {
 
-class FixedJoint;
+class BodyJoint;
 struct BuiltShape;
 
 /// Called at the start of every step, before bodies move: where vehicles and other force
@@ -47,8 +47,10 @@ public:
     std::size_t bodyCount() const { return _bodies.size(); }
 
     /// Glues `a` to `b` (or to the world when `b` is null) in their current relative pose.
-    FixedJoint* createFixedJoint(PhysicsBody* a, PhysicsBody* b);
-    void destroyJoint(FixedJoint* joint);
+    BodyJoint* createFixedJoint(PhysicsBody* a, PhysicsBody* b);
+    void destroyJoint(BodyJoint* joint);
+    /// The joint with this id, or null once it is gone (destroyed, or with one of its bodies).
+    BodyJoint* findJoint(std::uint64_t id) const;
 
     glm::vec3 gravity() const;
     void setGravity(const glm::vec3& g);
@@ -101,9 +103,10 @@ private:
     CollisionMatrix _matrix;
     ContactTracker _tracker;
     std::vector<std::unique_ptr<PhysicsBody>> _bodies;  // creation order
-    std::vector<std::unique_ptr<FixedJoint>> _joints;
+    std::vector<std::unique_ptr<BodyJoint>> _joints;
     std::vector<PhysicsStepListener*> _listeners;
     std::uint32_t _nextId = 1;
+    std::uint64_t _nextJointId = 1;
     std::uint64_t _stepCount = 0;
 };
 

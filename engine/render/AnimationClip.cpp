@@ -5,11 +5,11 @@
 
 namespace engine {
 
-glm::vec4 AnimationCurve::Evaluate(float time) const {
+glm::vec4 ClipCurve::Evaluate(float time) const {
     if (keys.empty()) return glm::vec4(0.0f);
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    const auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const ClipKey& k) { return t < k.time; });
     const auto prev = next - 1;
     const float span = next->time - prev->time;
     const float f = span > 0.0f ? (time - prev->time) / span : 1.0f;
@@ -19,7 +19,7 @@ glm::vec4 AnimationCurve::Evaluate(float time) const {
 float AnimationClip::Length() const {
     if (length > 0.0f) return length;
     float last = 0.0f;
-    for (const AnimationCurve& c : curves) {
+    for (const ClipCurve& c : curves) {
         if (!c.keys.empty()) last = std::max(last, c.keys.back().time);
     }
     return last;
@@ -36,13 +36,13 @@ float AnimationClip::LocalTime(float elapsed) const {
 }
 
 void AnimationClip::Sample(float time, std::vector<AnimatedValue>& out) const {
-    for (const AnimationCurve& c : curves) {
+    for (const ClipCurve& c : curves) {
         if (!c.keys.empty()) out.push_back({&c, c.Evaluate(time)});
     }
 }
 
-AnimationCurve& AnimationClip::AddCurve(AnimProperty property, std::string target, std::string valueName) {
-    AnimationCurve c;
+ClipCurve& AnimationClip::AddCurve(AnimProperty property, std::string target, std::string valueName) {
+    ClipCurve c;
     c.property = property;
     c.target = std::move(target);
     c.name = std::move(valueName);

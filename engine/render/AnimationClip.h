@@ -17,18 +17,18 @@ enum class AnimProperty {
 };
 
 /// One key: a value at a time in seconds.
-struct Keyframe {
+struct ClipKey {
     float time = 0.0f;
     glm::vec4 value{0.0f};
 };
 
 /// Keys of one property of one object, linearly interpolated and held before the first and after
 /// the last key.
-struct AnimationCurve {
+struct ClipCurve {
     std::string target;    ///< path of the child from the animated object ("" for itself, "Arm/Hand")
     AnimProperty property = AnimProperty::Position;
     std::string name;      ///< the value's name for Float curves
-    std::vector<Keyframe> keys;  ///< sorted by time
+    std::vector<ClipKey> keys;  ///< sorted by time
 
     /// The value at `time`.
     glm::vec4 Evaluate(float time) const;
@@ -36,7 +36,7 @@ struct AnimationCurve {
 
 /// A value produced by sampling a clip.
 struct AnimatedValue {
-    const AnimationCurve* curve = nullptr;
+    const ClipCurve* curve = nullptr;
     glm::vec4 value{0.0f};
 };
 
@@ -49,7 +49,7 @@ public:
     std::string name;
     float length;   ///< seconds; 0 takes the last key's time (see Length())
     bool loop;
-    std::vector<AnimationCurve> curves;
+    std::vector<ClipCurve> curves;
 
     /// The clip's length: `length` when set, else the time of its latest key.
     float Length() const;
@@ -58,7 +58,7 @@ public:
     /// Appends every curve's value at local time `time`.
     void Sample(float time, std::vector<AnimatedValue>& out) const;
     /// Adds a curve and returns it for filling.
-    AnimationCurve& AddCurve(AnimProperty property, std::string target = "", std::string valueName = "");
+    ClipCurve& AddCurve(AnimProperty property, std::string target = "", std::string valueName = "");
 };
 
 }  // namespace engine

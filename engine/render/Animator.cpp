@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -25,6 +26,23 @@ Animator::RagdollHook& DefaultHook() {
 void Animator::SetDefaultRagdollHook(RagdollHook hook) { DefaultHook() = std::move(hook); }
 
 const std::vector<Animator*>& Animator::All() { return Live(); }
+
+void Animator::Reflect(TypeBuilder<Animator>& type) {
+    type.Field("clips", &Animator::_clips)
+        .Field("defaultState", &Animator::_defaultState)
+        .Field("updateMode", &Animator::_updateMode)
+        .Field("speed", &Animator::_speed);
+}
+
+void Animator::Awake() {
+    _player.updateMode = _updateMode;
+    _player.speed = _speed;
+    for (const AssetRef<AnimationClip>& ref : _clips) {
+        auto clip = ref.Load();  // a missing clip is logged by Resources and skipped
+        if (clip) _player.AddState(clip->name, clip);
+    }
+    if (!_defaultState.empty()) Play(_defaultState);
+}
 
 void Animator::OnEnable() { Live().push_back(this); }
 
@@ -82,7 +100,7 @@ void Animator::Apply() {
             case AnimProperty::Scale: t->SetLocalScale(xyz); break;
             case AnimProperty::Color:
                 if (auto* mr = t->GetComponent<MeshRenderer>()) mr->material().color = v.value;
-                if (auto* sr = t->GetComponent<SpriteRenderer>()) sr->SetColor(v.value);
+                if (auto* sr = t->GetComponent<SpriteRenderer>()) sr->SetColor(ToColor(v.value));
                 if (auto* tm = t->GetComponent<TextMesh>()) tm->SetColor(v.value);
                 break;
             case AnimProperty::Float: break;

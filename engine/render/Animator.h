@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/AssetRef.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/AnimationPlayer.h"
 
 namespace engine {
@@ -17,6 +19,10 @@ class Transform;
 /// SetTrigger/SetBool of this frame already count.
 class Animator : public Component {
 public:
+    /// Fields: "clips" (clip asset paths; each becomes a state named after its file), "defaultState",
+    /// "updateMode" (Normal, UnscaledTime), "speed". Transitions are added by code.
+    static void Reflect(TypeBuilder<Animator>& type);
+
     /// Hands bones to physics (on) or takes them back (off). The physics side installs one for all
     /// animators; a single animator may set its own.
     using RagdollHook = std::function<void(Animator& animator, bool on, const std::vector<Transform*>& bones)>;
@@ -53,6 +59,7 @@ public:
     static const std::vector<Animator*>& All();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -62,6 +69,10 @@ private:
 
     AnimationPlayer _player;
     RagdollHook _hook;
+    std::vector<AssetRef<AnimationClip>> _clips;
+    std::string _defaultState;
+    AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
+    float _speed = 1.0f;
 };
 
 }  // namespace engine

@@ -45,7 +45,31 @@ void Camera::OnDisable() {
     }
 }
 
+void Camera::Reflect(TypeBuilder<Camera>& type) {
+    type.Field("fieldOfView", &Camera::_fieldOfView)
+        .Field("orthographic", &Camera::_orthographic)
+        .Field("orthographicSize", &Camera::_orthographicSize)
+        .Field("nearClipPlane", &Camera::_nearClipPlane)
+        .Field("farClipPlane", &Camera::_farClipPlane)
+        .Field("depth", &Camera::_depth)
+        .Field("clearFlags", &Camera::_clearFlags)
+        .Field("backgroundColor", &Camera::_backgroundColor)
+        .Field("cullingMask", &Camera::_cullingMask)
+        .Field("rect", &Camera::_rect);
+}
+
 const CameraView& Camera::view() const {
+    CameraProjection& p = _view.projection;
+    p.fieldOfView = _fieldOfView;
+    p.orthographic = _orthographic;
+    p.orthographicSize = _orthographicSize;
+    p.nearClip = _nearClipPlane;
+    p.farClip = _farClipPlane;
+    p.viewport = rect();
+    _view.depth = _depth;
+    _view.clearFlags = _clearFlags;
+    _view.backgroundColor = ToVec4(_backgroundColor);
+    _view.cullingMask = cullingMask();
     _view.projection.SetPose(transform()->position(), transform()->rotation());
     if (_view.targetTexture) {
         _view.projection.SetScreenSize(_view.targetTexture->Width(), _view.targetTexture->Height());

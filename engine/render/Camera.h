@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -13,32 +14,37 @@ namespace engine {
 /// screen points read the transform as it is now, so they are right even between frames.
 class Camera : public Component, public PreRenderListener {
 public:
+    /// Fields a scene document may set: "fieldOfView", "orthographic", "orthographicSize",
+    /// "nearClipPlane", "farClipPlane", "depth", "clearFlags", "backgroundColor", "cullingMask"
+    /// (-1 for every layer), "rect" ([x, y, width, height], 0..1).
+    static void Reflect(TypeBuilder<Camera>& type);
+
     /// The first enabled camera tagged "MainCamera" (the player's view), or null.
     static Camera* main();
     /// Every enabled camera, by depth.
     static std::vector<Camera*> allCameras();
 
-    float fieldOfView() const { return _view.projection.fieldOfView; }
-    void SetFieldOfView(float degrees) { _view.projection.fieldOfView = degrees; }
-    bool orthographic() const { return _view.projection.orthographic; }
-    void SetOrthographic(bool on) { _view.projection.orthographic = on; }
-    float orthographicSize() const { return _view.projection.orthographicSize; }
-    void SetOrthographicSize(float halfHeight) { _view.projection.orthographicSize = halfHeight; }
-    float nearClipPlane() const { return _view.projection.nearClip; }
-    void SetNearClipPlane(float metres) { _view.projection.nearClip = metres; }
-    float farClipPlane() const { return _view.projection.farClip; }
-    void SetFarClipPlane(float metres) { _view.projection.farClip = metres; }
+    float fieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    bool orthographic() const { return _orthographic; }
+    void SetOrthographic(bool on) { _orthographic = on; }
+    float orthographicSize() const { return _orthographicSize; }
+    void SetOrthographicSize(float halfHeight) { _orthographicSize = halfHeight; }
+    float nearClipPlane() const { return _nearClipPlane; }
+    void SetNearClipPlane(float metres) { _nearClipPlane = metres; }
+    float farClipPlane() const { return _farClipPlane; }
+    void SetFarClipPlane(float metres) { _farClipPlane = metres; }
     /// Normalised viewport rectangle (0..1, origin bottom left).
-    const Rect& rect() const { return _view.projection.viewport; }
-    void SetRect(const Rect& r) { _view.projection.viewport = r; }
-    float depth() const { return _view.depth; }
-    void SetDepth(float d) { _view.depth = d; }
-    ClearFlags clearFlags() const { return _view.clearFlags; }
-    void SetClearFlags(ClearFlags f) { _view.clearFlags = f; }
-    const glm::vec4& backgroundColor() const { return _view.backgroundColor; }
-    void SetBackgroundColor(const glm::vec4& c) { _view.backgroundColor = c; }
-    std::uint32_t cullingMask() const { return _view.cullingMask; }
-    void SetCullingMask(std::uint32_t mask) { _view.cullingMask = mask; }
+    Rect rect() const { return Rect{_rect.x, _rect.y, _rect.z, _rect.w}; }
+    void SetRect(const Rect& r) { _rect = Vector4(r.x, r.y, r.width, r.height); }
+    float depth() const { return _depth; }
+    void SetDepth(float d) { _depth = d; }
+    ClearFlags clearFlags() const { return _clearFlags; }
+    void SetClearFlags(ClearFlags f) { _clearFlags = f; }
+    const Color& backgroundColor() const { return _backgroundColor; }
+    void SetBackgroundColor(const Color& c) { _backgroundColor = c; }
+    std::uint32_t cullingMask() const { return static_cast<std::uint32_t>(_cullingMask); }
+    void SetCullingMask(std::uint32_t mask) { _cullingMask = static_cast<std::int32_t>(mask); }
     const std::shared_ptr<Texture>& targetTexture() const { return _view.targetTexture; }
     void SetTargetTexture(std::shared_ptr<Texture> target) { _view.targetTexture = std::move(target); }
 
@@ -54,7 +60,7 @@ public:
     /// True when `bounds` on `layer` is inside this camera's view and mask.
     bool CanSee(const Bounds& bounds, int layer = 0) const;
 
-    /// The renderer's view of this camera, brought up to date with the transform.
+    /// The renderer's view of this camera, brought up to date with the settings and the transform.
     const CameraView& view() const;
 
     void OnPreRender() override { view(); }
@@ -64,6 +70,16 @@ protected:
     void OnDisable() override;
 
 private:
+    float _fieldOfView = 60.0f;
+    bool _orthographic = false;
+    float _orthographicSize = 5.0f;
+    float _nearClipPlane = 0.3f;
+    float _farClipPlane = 1000.0f;
+    float _depth = 0.0f;
+    ClearFlags _clearFlags = ClearFlags::Skybox;
+    Color _backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    std::int32_t _cullingMask = -1;
+    Vector4 _rect{0.0f, 0.0f, 1.0f, 1.0f};
     mutable CameraView _view;
 };
 

@@ -5,6 +5,16 @@
 
 namespace engine {
 
+void LineRenderer::Reflect(TypeBuilder<LineRenderer>& type) {
+    type.Field("positions", &LineRenderer::positions)
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Field("loop", &LineRenderer::loop)
+        .Field("startWidth", &LineRenderer::startWidth)
+        .Field("endWidth", &LineRenderer::endWidth)
+        .Field("startColor", &LineRenderer::startColor)
+        .Field("endColor", &LineRenderer::endColor);
+}
+
 LineRenderer::LineRenderer() : _material("Line") {
     _material.lit = false;
     _material.doubleSided = true;
@@ -25,7 +35,7 @@ void LineRenderer::CollectDraws(const CameraView& eye, std::vector<DrawItem>& ou
     for (std::size_t i = 0; i < pts.size(); ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(pts.size() - 1);
         widths.push_back(glm::mix(startWidth, endWidth, t));
-        colors.push_back(glm::mix(startColor, endColor, t));
+        colors.push_back(glm::mix(ToVec4(startColor), ToVec4(endColor), t));
     }
     std::vector<Vertex> v;
     std::vector<std::uint32_t> idx;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -10,6 +11,8 @@ namespace engine {
 /// A polyline drawn as a flat ribbon turned towards the main camera: GPS routes, guide lines.
 class LineRenderer : public Component, public RenderSource {
 public:
+    /// Fields: "positions", "useWorldSpace", "loop", "startWidth", "endWidth", "startColor", "endColor".
+    static void Reflect(TypeBuilder<LineRenderer>& type);
     LineRenderer();
 
     /// Points in world space (useWorldSpace) or in the object's local space.
@@ -18,8 +21,8 @@ public:
     bool loop = false;
     float startWidth = 0.1f;
     float endWidth = 0.1f;
-    glm::vec4 startColor{1.0f};
-    glm::vec4 endColor{1.0f};
+    Color startColor = Color::White();
+    Color endColor = Color::White();
 
     int positionCount() const { return static_cast<int>(positions.size()); }
     void SetPosition(int index, const Vector3& p);

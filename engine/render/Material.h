@@ -27,7 +27,7 @@ public:
 
     std::string name;
     glm::vec4 color{1.0f};
-    std::shared_ptr<Texture> mainTexture;      ///< null: plain colour
+    std::shared_ptr<const Texture> mainTexture;  ///< null: plain colour
     glm::vec2 textureOffset{0.0f};
     glm::vec2 textureScale{1.0f};
     glm::vec3 emission{0.0f};                  ///< added after lighting; ignores fog darkening

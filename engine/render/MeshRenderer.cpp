@@ -1,21 +1,59 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderComponents.h"
 
 namespace engine {
 namespace {
-std::shared_ptr<Material> DefaultMaterial() {
-    static auto m = std::make_shared<Material>("Default", glm::vec4(0.8f, 0.8f, 0.8f, 1.0f));
+std::shared_ptr<const Material> DefaultMaterial() {
+    static auto m = std::make_shared<const Material>("Default", glm::vec4(0.8f, 0.8f, 0.8f, 1.0f));
     return m;
 }
 }  // namespace
 
-Material& MeshRenderer::material() {
-    if (!_ownCopy) {
-        _material = std::make_shared<Material>(_material ? *_material : *DefaultMaterial());
-        _ownCopy = true;
+void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& type) {
+    type.Field("mesh", &MeshRenderer::_meshPath)
+        .Field("material", &MeshRenderer::_materialPath)
+        .Field("color", &MeshRenderer::_color)
+        .Field("texture", &MeshRenderer::_texture)
+        .Field("textureOffset", &MeshRenderer::_textureOffset)
+        .Field("textureScale", &MeshRenderer::_textureScale)
+        .Field("emission", &MeshRenderer::_emission)
+        .Field("transparent", &MeshRenderer::_transparent)
+        .Field("lit", &MeshRenderer::_lit)
+        .Field("renderQueue", &MeshRenderer::_renderQueue);
+}
+
+void MeshRenderer::Awake() {
+    if (!_meshPath.empty() && !_mesh) _mesh = RenderComponents::LoadMesh(_meshPath.path);
+    if (_material) return;
+    if (!_materialPath.empty()) {
+        _material = _materialPath.Load();
+        if (_material) return;  // a missing asset is logged; fall back to the inline settings
     }
-    return *_material;
+    Material m("Inline", ToVec4(_color));
+    if (!_texture.empty()) m.mainTexture = _texture.Load();
+    m.textureOffset = _textureOffset;
+    m.textureScale = _textureScale;
+    m.emission = glm::vec3(_emission.r, _emission.g, _emission.b);
+    m.transparent = _transparent;
+    m.lit = _lit;
+    m.renderQueue = _renderQueue;
+    _material = RenderComponents::SharedMaterial(m);
+}
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<const Material> material) {
+    _material = std::move(material);
+    _own.reset();
+}
+
+Material& MeshRenderer::material() {
+    if (!_own) {
+        _own = std::make_shared<Material>(_material ? *_material : *DefaultMaterial());
+        _material = _own;
+    }
+    return *_own;
 }
 
 Bounds MeshRenderer::bounds() const {

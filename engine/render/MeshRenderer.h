@@ -2,21 +2,29 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
 
-/// Draws a mesh at its object's transform with one material (or one per sub-mesh in time; today one).
-/// Renderers sharing a mesh and material draw as one instanced batch.
+/// Draws a mesh at its object's transform with one material. Renderers sharing a mesh and material
+/// draw as one instanced batch, so a street of equal boxes costs one draw call.
 class MeshRenderer : public Component, public RenderSource {
 public:
-    const std::shared_ptr<Mesh>& mesh() const { return _mesh; }
-    void SetMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
-    /// The shared material (changing it changes every renderer that shares it).
-    const std::shared_ptr<Material>& sharedMaterial() const { return _material; }
-    void SetSharedMaterial(std::shared_ptr<Material> material) { _material = std::move(material); _ownCopy = false; }
+    /// Fields a document may set: "mesh" (a built-in name such as "Box", or an OBJ path), "material"
+    /// (a material asset path), or, without one, the inline "color", "texture", "textureOffset",
+    /// "textureScale", "emission", "transparent", "lit" and "renderQueue" (renderers with equal inline
+    /// settings share one material).
+    static void Reflect(TypeBuilder<MeshRenderer>& type);
+
+    const std::shared_ptr<const Mesh>& mesh() const { return _mesh; }
+    void SetMesh(std::shared_ptr<const Mesh> mesh) { _mesh = std::move(mesh); }
+    /// The shared material (changing the material asset changes every renderer that shares it).
+    const std::shared_ptr<const Material>& sharedMaterial() const { return _material; }
+    void SetSharedMaterial(std::shared_ptr<const Material> material);
     /// This renderer's own material: copied from the shared one on first use, so changes stay here.
     Material& material();
 
@@ -28,13 +36,26 @@ public:
     void CollectDraws(const CameraView& eye, std::vector<DrawItem>& out) override;
 
 protected:
+    void Awake() override;
     void OnEnable() override { RenderRegistry::Add(static_cast<RenderSource*>(this)); }
     void OnDisable() override { RenderRegistry::Remove(static_cast<RenderSource*>(this)); }
 
 private:
-    std::shared_ptr<Mesh> _mesh;
-    std::shared_ptr<Material> _material;
-    bool _ownCopy = false;
+    std::shared_ptr<const Mesh> _mesh;
+    std::shared_ptr<const Material> _material;
+    std::shared_ptr<Material> _own;
+
+    // As authored in documents; resolved in Awake.
+    AssetRef<Mesh> _meshPath;
+    AssetRef<Material> _materialPath;
+    Color _color{0.8f, 0.8f, 0.8f, 1.0f};
+    AssetRef<Texture> _texture;
+    Vector2 _textureOffset{0.0f, 0.0f};
+    Vector2 _textureScale{1.0f, 1.0f};
+    Color _emission{0.0f, 0.0f, 0.0f, 1.0f};
+    bool _transparent = false;
+    bool _lit = true;
+    int _renderQueue = -1;
 };
 
 }  // namespace engine

@@ -5,6 +5,34 @@
 
 namespace engine {
 
+void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& type) {
+    type.Field("count", &ParticleSystem::_count)
+        .Field("speed", &ParticleSystem::_speed)
+        .Field("speedVariation", &ParticleSystem::_speedVariation)
+        .Field("life", &ParticleSystem::_life)
+        .Field("lifeVariation", &ParticleSystem::_lifeVariation)
+        .Field("size", &ParticleSystem::_size)
+        .Field("spread", &ParticleSystem::_spread)
+        .Field("gravity", &ParticleSystem::_gravity)
+        .Field("startColor", &ParticleSystem::_startColor)
+        .Field("endColor", &ParticleSystem::_endColor)
+        .Field("playOnEnable", &ParticleSystem::playOnEnable)
+        .Field("useUnscaledTime", &ParticleSystem::useUnscaledTime);
+}
+
+void ParticleSystem::Awake() {
+    ParticleSettings& s = _burst.settings;
+    s.count = _count;
+    s.speed = _speed;
+    s.speedVariation = _speedVariation;
+    s.life = _life;
+    s.lifeVariation = _lifeVariation;
+    s.size = _size;
+    s.spread = _spread;
+    s.gravity = _gravity;
+    s.colorOverLife = ColorGradient(ToVec4(_startColor), ToVec4(_endColor));
+}
+
 ParticleSystem::ParticleSystem() : _material("Particles") {
     _material.lit = false;
     _material.transparent = true;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/RenderSystem.h"
 
@@ -10,6 +11,9 @@ namespace engine {
 /// celebration confetti. Particles live in world space, so a moving emitter leaves them behind.
 class ParticleSystem : public Component, public RenderSource {
 public:
+    /// Fields: "count", "speed", "speedVariation", "life", "lifeVariation", "size", "spread", "gravity",
+    /// "startColor", "endColor" (colour over life), "playOnEnable", "useUnscaledTime".
+    static void Reflect(TypeBuilder<ParticleSystem>& type);
     ParticleSystem();
 
     ParticleSettings& settings() { return _burst.settings; }
@@ -32,6 +36,7 @@ public:
     void CollectDraws(const CameraView& eye, std::vector<DrawItem>& out) override;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override { RenderRegistry::Remove(static_cast<RenderSource*>(this)); }
     void Update() override;
@@ -40,6 +45,17 @@ private:
     ParticleBurst _burst;
     Material _material;
     Mesh _mesh;
+    // As authored; copied into the settings at Awake.
+    int _count = 20;
+    float _speed = 5.0f;
+    float _speedVariation = 0.3f;
+    float _life = 1.0f;
+    float _lifeVariation = 0.2f;
+    float _size = 0.2f;
+    float _spread = 180.0f;
+    float _gravity = 0.0f;
+    Color _startColor = Color::White();
+    Color _endColor{1.0f, 1.0f, 1.0f, 0.0f};
 };
 
 }  // namespace engine

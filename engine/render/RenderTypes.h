@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/CameraProjection.h"
 #include "engine/render/Material.h"
@@ -12,6 +13,10 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+/// The core's colour type as the shaders read it, and back.
+inline glm::vec4 ToVec4(const Color& c) { return glm::vec4(c.r, c.g, c.b, c.a); }
+inline Color ToColor(const glm::vec4& v) { return Color{v.r, v.g, v.b, v.a}; }
 
 /// What a camera clears before it draws.
 enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };

@@ -8,6 +8,20 @@
 
 namespace engine {
 
+void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& type) {
+    type.Field("sprite", &SpriteRenderer::_spritePath)
+        .Field("color", &SpriteRenderer::_authoredColor)
+        .Field("size", &SpriteRenderer::size)
+        .Field("billboard", &SpriteRenderer::billboard)
+        .Field("sortingOrder", &SpriteRenderer::_sortingOrder);
+}
+
+void SpriteRenderer::Awake() {
+    if (!_spritePath.empty()) _material.mainTexture = _spritePath.Load();
+    _material.color = ToVec4(_authoredColor);
+    SetSortingOrder(_sortingOrder);
+}
+
 SpriteRenderer::SpriteRenderer() : _material("Sprite") {
     _material.lit = false;
     _material.transparent = true;

@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -10,35 +12,41 @@ namespace engine {
 /// How a sprite turns.
 enum class BillboardMode {
     None,     ///< a flat quad in the object's XY plane
-    Facing,   ///< always faces the main camera (particles, glows)
+    Facing,   ///< always faces the main camera (glows, markers)
     Upright,  ///< turns about the vertical only (signs, trees)
 };
 
 /// A picture on a quad, unlit and blended, `size` metres across (times the object's scale).
 class SpriteRenderer : public Component, public RenderSource {
 public:
+    /// Fields: "sprite" (a picture path), "color", "size" ([w, h] metres), "billboard" (None, Facing,
+    /// Upright), "sortingOrder" (higher draws later, on top).
+    static void Reflect(TypeBuilder<SpriteRenderer>& type);
     SpriteRenderer();
 
-    const std::shared_ptr<Texture>& sprite() const { return _material.mainTexture; }
-    void SetSprite(std::shared_ptr<Texture> texture) { _material.mainTexture = std::move(texture); }
-    const glm::vec4& color() const { return _material.color; }
-    void SetColor(const glm::vec4& c) { _material.color = c; }
-    glm::vec2 size{1.0f, 1.0f};
+    const std::shared_ptr<const Texture>& sprite() const { return _material.mainTexture; }
+    void SetSprite(std::shared_ptr<const Texture> texture) { _material.mainTexture = std::move(texture); }
+    Color color() const { return ToColor(_material.color); }
+    void SetColor(const Color& c) { _material.color = ToVec4(c); }
+    Vector2 size{1.0f, 1.0f};
     BillboardMode billboard = BillboardMode::None;
-    /// Draw order among blended things (higher draws later, on top).
-    void SetSortingOrder(int order) { _material.renderQueue = RenderQueue::Transparent + order; }
+    void SetSortingOrder(int order) { _sortingOrder = order; _material.renderQueue = RenderQueue::Transparent + order; }
     Material& material() { return _material; }
 
     bool isVisible() const { return WasVisibleLastFrame(); }
     void CollectDraws(const CameraView& eye, std::vector<DrawItem>& out) override;
 
 protected:
+    void Awake() override;
     void OnEnable() override { RenderRegistry::Add(static_cast<RenderSource*>(this)); }
     void OnDisable() override { RenderRegistry::Remove(static_cast<RenderSource*>(this)); }
 
 private:
     Material _material;
     Mesh _mesh;
+    AssetRef<Texture> _spritePath;
+    Color _authoredColor = Color::White();
+    int _sortingOrder = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,19 @@
 
 namespace engine {
 
+void TextMesh::Reflect(TypeBuilder<TextMesh>& type) {
+    // Documents set these before Awake; the mesh is built on first draw, so no dirty flag is needed.
+    type.Field("text", &TextMesh::_text)
+        .Field("font", &TextMesh::_font)
+        .Field("fontSize", &TextMesh::_fontSize)
+        .Field("characterSize", &TextMesh::_characterSize)
+        .Field("anchor", &TextMesh::_anchor)
+        .Field("alignment", &TextMesh::_alignment)
+        .Field("color", &TextMesh::_color)
+        .Field("language", &TextMesh::_language)
+        .Field("lineSpacing", &TextMesh::_lineSpacing);
+}
+
 TextMesh::TextMesh() : _material("Text") {
     _material.lit = false;
     _material.transparent = true;
@@ -11,56 +24,71 @@ TextMesh::TextMesh() : _material("Text") {
 }
 
 void TextMesh::SetText(std::string text) {
-    if (text != _settings.text) {
-        _settings.text = std::move(text);
+    if (text != _text) {
+        _text = std::move(text);
         _dirty = true;
     }
 }
 
 void TextMesh::SetFont(std::string name) {
     _font = std::move(name);
-    _settings.style.font = _font.empty() ? kNoFont : FontRegistry::Shared().Find(_font);
     _dirty = true;
 }
 
 void TextMesh::SetFontSize(int pixels) {
-    _settings.fontSize = pixels;
+    _fontSize = pixels;
     _dirty = true;
 }
 
 void TextMesh::SetCharacterSize(float metresPerEm) {
-    _settings.characterSize = metresPerEm;
+    _characterSize = metresPerEm;
     _dirty = true;
 }
 
 void TextMesh::SetAnchor(TextAnchor a) {
-    _settings.anchor = a;
+    _anchor = a;
     _dirty = true;
 }
 
 void TextMesh::SetAlignment(TextAlignment a) {
-    _settings.alignment = a;
+    _alignment = a;
     _dirty = true;
 }
 
 void TextMesh::SetColor(const glm::vec4& c) {
-    _settings.color = c;
+    if (ToColor(c) == _color) return;
+    _color = ToColor(c);
+    _dirty = true;
+}
+
+void TextMesh::SetLineSpacing(float spacing) {
+    _lineSpacing = spacing;
     _dirty = true;
 }
 
 void TextMesh::SetLanguage(std::string language) {
-    _settings.style.language = std::move(language);
+    _language = std::move(language);
     _dirty = true;
 }
 
 void TextMesh::Rebuild() {
+    TextGeometrySettings s;
+    s.text = _text;
+    s.style.font = _font.empty() ? kNoFont : FontRegistry::Shared().Find(_font);
+    s.style.language = _language;
+    s.style.lineSpacing = _lineSpacing;
+    s.fontSize = _fontSize;
+    s.characterSize = _characterSize;
+    s.anchor = _anchor;
+    s.alignment = _alignment;
+    s.color = ToVec4(_color);
     TextGeometry& tg = TextGeometry::Shared();
-    _size = tg.Build(_settings, _mesh);
-    _atlasGeneration = 0;  // set below, after the atlas has seen every glyph
+    _size = tg.Build(s, _mesh);
+    _atlasGeneration = tg.AtlasGeneration();
     _dirty = false;
 }
 
-glm::vec2 TextMesh::size() {
+Vector2 TextMesh::size() {
     if (_dirty) Rebuild();
     return _size;
 }
@@ -68,9 +96,7 @@ glm::vec2 TextMesh::size() {
 void TextMesh::CollectDraws(const CameraView&, std::vector<DrawItem>& out) {
     TextGeometry& tg = TextGeometry::Shared();
     // Another text may have filled and emptied the atlas since: our rectangles would then be void.
-    if (!_dirty && _atlasGeneration != tg.AtlasGeneration()) _dirty = true;
-    if (_dirty) Rebuild();
-    _atlasGeneration = tg.AtlasGeneration();
+    if (_dirty || _atlasGeneration != tg.AtlasGeneration()) Rebuild();
     if (_mesh.Indices().empty()) return;
     _material.mainTexture = tg.AtlasTexture();
     DrawItem d;

@@ -6,6 +6,18 @@
 
 namespace engine {
 
+void TrailRenderer::Reflect(TypeBuilder<TrailRenderer>& type) {
+    type.Field("time", &TrailRenderer::time)
+        .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
+        .Field("startWidth", &TrailRenderer::startWidth)
+        .Field("endWidth", &TrailRenderer::endWidth)
+        .Field("startColor", &TrailRenderer::_startColor)
+        .Field("endColor", &TrailRenderer::_endColor)
+        .Field("emitting", &TrailRenderer::emitting);
+}
+
+void TrailRenderer::Awake() { colorGradient = ColorGradient(ToVec4(_startColor), ToVec4(_endColor)); }
+
 TrailRenderer::TrailRenderer() : _material("Trail") {
     _material.lit = false;
     _material.transparent = true;

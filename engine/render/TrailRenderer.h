@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/ColorGradient.h"
 #include "engine/render/RenderSystem.h"
 
@@ -12,6 +13,8 @@ namespace engine {
 /// seconds of game time fade out and are dropped.
 class TrailRenderer : public Component, public RenderSource {
 public:
+    /// Fields: "time", "minVertexDistance", "startWidth", "endWidth", "startColor", "endColor", "emitting".
+    static void Reflect(TypeBuilder<TrailRenderer>& type);
     TrailRenderer();
 
     float time = 1.0f;               ///< seconds a point lives
@@ -29,6 +32,7 @@ public:
     void CollectDraws(const CameraView& eye, std::vector<DrawItem>& out) override;
 
 protected:
+    void Awake() override;
     void OnEnable() override { RenderRegistry::Add(static_cast<RenderSource*>(this)); }
     void OnDisable() override { RenderRegistry::Remove(static_cast<RenderSource*>(this)); }
     void LateUpdate() override;
@@ -41,6 +45,8 @@ private:
     Material _material;
     Mesh _mesh;
     std::deque<Point> _points;
+    Color _startColor = Color::White();
+    Color _endColor{1.0f, 1.0f, 1.0f, 0.0f};
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include <string_view>
 #include <thread>
 
 #include <SDL.h>
@@ -17,6 +18,15 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return fail(fmt::format("no display: {}", SDL_GetError()));
+    }
+    // With no display SDL falls back to its off-screen driver: a window nobody sees. Count that as no
+    // display (the caller goes headless and says so) unless it was asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") &&
+        !(wanted && std::string_view(wanted) == driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return fail("no display");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -46,7 +56,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     // The player steers by touch for long stretches: the screen must not blank meanwhile.
     SDL_DisableScreenSaver();
     w->_frameCap = settings.frameCap;
-    Log::Debug(fmt::format("Window: {}x{} on {}", width, height, w->GlRenderer()));
+    Log::Debug(fmt::format("Window: {}x{} on {} (video driver {})", width, height, w->GlRenderer(), driver ? driver : "none"));
     return w;
 }
 

@@ -16,7 +16,14 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.dataDir, "/tmp/cd");
     EXPECT_EQ(o.scene, "SceneMenu");
+    AppOptions shot = ParseLine({"--screenshot", "out.png", "--window-size", "800x600"});
+    EXPECT_TRUE(shot.errors.empty());
+    EXPECT_EQ(shot.screenshot, "out.png");
+    EXPECT_EQ(shot.windowWidth, 800);
+    EXPECT_EQ(shot.windowHeight, 600);
     AppOptions defaults = ParseLine({});
+    EXPECT_EQ(defaults.windowWidth, 1280);
+    EXPECT_EQ(defaults.windowHeight, 720);
     EXPECT_FALSE(defaults.headless);
     EXPECT_EQ(defaults.frames, -1);
     EXPECT_TRUE(defaults.scene.empty());
@@ -35,6 +42,10 @@ TEST(AppOptions, BadArgumentsAreNamedInTheErrors) {
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
         {{"--fast"}, "unknown option '--fast'"},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--window-size", "800"}, "not '800'"},
+        {{"--window-size", "800x"}, "not '800x'"},
+        {{"--window-size", "10x10"}, "not '10x10'"},
         {{"SceneMenu", "SceneInGame"}, "only one scene"},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "garage/CarInformationList.h"
 #include "garage/MyStore.h"
 #include "garage/StockText.h"
 #include "platform/LocalRemoteConfigService.h"
@@ -260,4 +261,12 @@ TEST_F(MyStoreTest, TheRemoteMultiplierScalesBuiltInAndRemotePrices) {
     table.SetBuiltInPrices({CarPrice(eCar::carMustang, eCurrency::coin1, 25000)});
     EXPECT_FLOAT_EQ(table.GetValue(eCar::carMustang)->price, 37500.0f);
     EXPECT_FLOAT_EQ(table.GetValue(eCar::carCamaro)->price, 150.0f);
+}
+
+TEST(CarInformationListTest, FirstEntryOfACarWinsAndMissingCarsGiveNothing) {
+    CarInformationList list;
+    list._carInfoList = {{eCar::carGolf, "cars/golf.png", "Golfo"}, {eCar::carGolf, "cars/other.png", "Other"}};
+    ASSERT_NE(list.GetInfoCar(eCar::carGolf), nullptr);
+    EXPECT_EQ(list.GetInfoCar(eCar::carGolf)->_name, "Golfo");
+    EXPECT_EQ(list.GetInfoCar(eCar::carBus), nullptr);
 }

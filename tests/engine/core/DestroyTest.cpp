@@ -87,6 +87,35 @@ TEST_F(DestroyTest, OnDestroyOnlyAfterAwakeAndDestroyFromCallbacksIsSafe) {
     EXPECT_EQ(world->sceneManager().GetActiveScene().rootCount(), 0);
 }
 
+TEST_F(DestroyTest, DestroyImmediateFromOwnTeardownIsIgnored) {
+    GameObject* go = GameObject::Create("Go");
+    Recorder* r = go->AddComponent<Recorder>(&journal, "r");
+    GameObject* child = GameObject::Create("Child", go->transform());
+    Recorder* c = child->AddComponent<Recorder>(&journal, "c");
+    r->onDestroy = [go](Recorder& self) {
+        Object::DestroyImmediate(go);
+        Object::DestroyImmediate(&self);
+    };
+    c->onDestroy = [child](Recorder&) { Object::DestroyImmediate(child); };
+    Ref<GameObject> ref = go;
+    journal.clear();
+    Object::DestroyImmediate(go);
+    EXPECT_EQ(journal, (Journal{"r:OnDisable", "r:OnDestroy", "c:OnDisable", "c:OnDestroy"}));
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(DestroyTest, OnDestroyAtShutdownMayStillSpawnAndMakeScenes) {
+    Recorder* r = GameObject::Create("Crate")->AddComponent<Recorder>(&journal, "crate");
+    r->onDestroy = [this](Recorder&) {
+        GameObject::Create("Debris")->AddComponent<Recorder>(&journal, "debris");  // the usual drop on destroy
+        SceneManager::Instance().CreateScene("Late");  // the world is going: reach it as game code does
+    };
+    journal.clear();
+    world.reset();
+    EXPECT_EQ(journal, (Journal{"crate:OnDisable", "crate:OnDestroy", "debris:Awake", "debris:OnEnable",
+                                "debris:OnDisable", "debris:OnDestroy"}));
+}
+
 TEST_F(DestroyTest, TransformCannotBeDestroyedAndWorldEndCleansUp) {
     std::size_t before = ObjectTable::LiveCount();
     {

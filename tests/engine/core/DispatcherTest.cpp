@@ -64,7 +64,8 @@ TEST_F(DispatcherTest, OneSignaturePerKeyAndMismatchesAreClearErrors) {
     testsupport::LogCapture log;
     ASSERT_TRUE(bus.AddListener("UpdateCrash", &a, &Listener::OnValue));
     EXPECT_FALSE(bus.AddListener("UpdateCrash", &a, &Listener::OnEvent));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "UpdateCrash"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'UpdateCrash'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "void (*)(int)"));  // the signatures, readable
     log.Clear();
     EXPECT_EQ(bus.Broadcast("UpdateCrash"), 0);        // wrong shape: refused, nobody called
     EXPECT_EQ(bus.Broadcast("UpdateCrash", 1.5f), 0);  // float is not int

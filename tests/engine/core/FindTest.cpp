@@ -1,6 +1,7 @@
 #include "tests/engine/core/WorldFixture.h"
 
 #include "engine/core/SceneManager.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -23,7 +24,10 @@ TEST_F(FindTest, ByNameTagAndTypeInActiveObjectsOfLoadedScenes) {
     hidden->AddComponent<Siren>();
     hidden->SetActive(false);
     GameObject* keeper = GameObject::Create("Keeper");
-    Object::DontDestroyOnLoad(keeper);
+    Object::DontDestroyOnLoad(keeper->AddComponent<Engine>());  // a component keeps its root object
+    GameObject* child = GameObject::Create("Child", player->transform());
+    Object::DontDestroyOnLoad(child);  // refused: its parent would have to go along
+    EXPECT_EQ(player->scene(), &world->sceneManager().GetActiveScene());
 
     EXPECT_EQ(GameObject::Find("Player"), player);
     EXPECT_EQ(GameObject::Find("Hidden"), nullptr);  // inactive objects are not found

@@ -89,6 +89,30 @@ TEST_F(RoutineTest, WaitsUnderTimeScales) {
     }
 }
 
+TEST_F(RoutineTest, RealTimeWaitsIgnoreTheTimeScale) {
+    struct Case {
+        float timeScale;
+        int endFrame;
+    };
+    // 0.1 s of real time at 0.05 s per frame, started before the first frame: it ends in frame 2.
+    for (const Case& c : {Case{0.0f, 2}, Case{0.5f, 2}, Case{1.0f, 2}, Case{3.0f, 2}}) {
+        SCOPED_TRACE(testing::Message() << "time scale " << c.timeScale);
+        world.reset();
+        world = std::make_unique<World>(std::make_unique<ManualClock>(0.05));
+        auto* r = GameObject::Create("R")->AddComponent<Runner>();
+        r->journal = &journal;
+        journal.clear();
+        Time::SetTimeScale(c.timeScale);
+        auto realWait = [](Runner* self) -> Routine {
+            co_await WaitForSecondsRealtime(0.1f);
+            self->journal->push_back("real@" + std::to_string(Time::frameCount()));
+        };
+        r->StartRoutine(realWait(r));
+        for (int i = 0; i < 4; ++i) world->Frame();
+        EXPECT_EQ(journal, (Journal{"real@" + std::to_string(c.endFrame)}));
+    }
+}
+
 TEST_F(RoutineTest, NestedRoutinesConditionsAndEndOfFrame) {
     runner->StartRoutine(runner->CountForever());
     runner->StartRoutine(runner->Parent());

@@ -156,10 +156,28 @@ TEST_F(TemplateTest, RoundTripThroughADocumentKeepsEverything) {
     EXPECT_EQ(second->GetComponent<Siren>()->lamps[1].Get(),
               second->transform()->Find("Body")->GetChild(1)->GetComponent<Lamp>());
 
-    GameObject* copy = Template::Clone(*first);
+}
+
+TEST_F(TemplateTest, ACopyOfALiveObjectKeepsReferencesToOtherObjects) {
+    GameObject* player = GameObject::Create("Player");
+    GameObject* police = Template::Load("templates/police.json")->Instantiate();
+    Siren* siren = police->GetComponent<Siren>();
+    siren->body = player;                                               // outside the copied object
+    siren->lamps.push_back(Ref<Lamp>(player->AddComponent<Lamp>()));    // an outside component
+    GameObject* copy = Template::Clone(*police);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name(), "PoliceCar(Clone)(Clone)");
-    EXPECT_EQ(copy->GetComponent<Siren>()->body.Get(), copy->transform()->Find("Body")->gameObject());
+    Siren* copied = copy->GetComponent<Siren>();
+    EXPECT_EQ(copied->body.Get(), player);
+    EXPECT_EQ(copied->lamps.at(2).Get(), player->GetComponent<Lamp>());
+    EXPECT_EQ(copied->lamps.at(0).Get(), copy->transform()->Find("Body")->GetChild(0)->GetComponent<Lamp>());
+
+    // Documents from files may not name live objects.
+    Write("templates/external.json",
+          R"({"name": "A", "components": [{"type": "Siren", "fields": {"body": {"external": [1, 1]}}}]})");
+    std::string error;
+    EXPECT_EQ(Template::Load("templates/external.json", &error), nullptr);
+    EXPECT_NE(error.find("only for copies made in memory"), std::string::npos) << error;
 }
 
 TEST_F(TemplateTest, ATemplateCanBeReadWithoutBuildingAnything) {

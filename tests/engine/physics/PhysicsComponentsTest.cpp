@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,10 +8,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ManualClock.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -191,4 +196,80 @@ TEST_F(PhysicsComponents, DisablingAColliderInsideAContactCallbackIsSafe) {
     b->AddComponent<ContactRecorder>();
     Run(2.0f);  // a's first contact removes the other side's body while pairs are being delivered
     EXPECT_GE(a->GetComponent<ContactRecorder>()->counts["enter"], 1);
+}
+
+TEST_F(PhysicsComponents, EachColliderKindRestsAtItsOwnHeight) {
+    // A flat mesh as ground; bodies dropped from 3 m come to rest with their lowest point on it.
+    auto mesh = std::make_shared<TriangleMesh>();
+    mesh->vertices = {{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}};
+    mesh->indices = {0, 2, 1, 0, 3, 2};
+    GameObject* ground = GameObject::Create("Ground");
+    ground->AddComponent<MeshCollider>()->SetMesh(mesh);
+    struct Case {
+        const char* what;
+        std::function<void(GameObject*)> build;
+        float restHeight;
+    } cases[] = {
+        {"box", [](GameObject* g) { g->AddComponent<BoxCollider>()->SetSize({1, 0.4f, 1}); }, 0.2f},
+        {"scaled box", [](GameObject* g) { g->transform()->SetLocalScale({2, 2, 2}); g->AddComponent<BoxCollider>(); }, 1.0f},
+        {"sphere", [](GameObject* g) { g->AddComponent<SphereCollider>()->SetRadius(0.3f); }, 0.3f},
+        {"standing capsule", [](GameObject* g) {
+             auto* c = g->AddComponent<CapsuleCollider>();
+             c->SetRadius(0.25f);
+             c->SetHeight(1.8f);
+         }, 0.9f},
+        {"shifted box", [](GameObject* g) {
+             auto* b = g->AddComponent<BoxCollider>();
+             b->SetCenter({0, 0.5f, 0});
+         }, 0.0f},
+    };
+    float x = -20.0f;
+    for (const Case& c : cases) {
+        GameObject* body = GameObject::Create(c.what);
+        body->transform()->SetPosition({x += 6.0f, 3.0f, 0});
+        c.build(body);
+        auto* rb = body->AddComponent<Rigidbody>();
+        rb->SetAngularDrag(5.0f);  // no rolling away
+        Run(3.0f);
+        EXPECT_NEAR(body->transform()->position().y, c.restHeight, 0.04f) << c.what;
+    }
+}
+
+TEST_F(PhysicsComponents, InterpolationDrawsBetweenSteps) {
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({0, 100, 0});
+    ball->AddComponent<SphereCollider>();
+    auto* rb = ball->AddComponent<Rigidbody>();
+    rb->SetInterpolation(true);
+    Run(0.5f);
+    // At 60 frames a second over 50 steps a second, some frames run no step; with interpolation
+    // the drawn height still changes every frame, and always lies between the last two steps.
+    float previous = ball->transform()->position().y;
+    for (int i = 0; i < 12; ++i) {
+        Run(1.0f / 60.0f);
+        const float y = ball->transform()->position().y;
+        EXPECT_LT(y, previous) << "frame " << i;
+        EXPECT_GE(y, rb->body()->position().y - 1e-4f);
+        previous = y;
+    }
+}
+
+TEST_F(PhysicsComponents, FixedJointTowsABodyAndLetsGoWhenItIsDestroyed) {
+    Ground();
+    GameObject* truck = Crate({0, 0.5f, 0});
+    GameObject* towed = Crate({0, 0.5f, -2});
+    auto* joint = truck->AddComponent<FixedJoint>();
+    joint->SetConnectedBody(towed->GetComponent<Rigidbody>());
+    EXPECT_TRUE(joint->isJoined());
+    Run(0.2f);
+    truck->GetComponent<Rigidbody>()->SetVelocity({0, 0, 5});
+    Run(0.5f);
+    const float gap = truck->transform()->position().z - towed->transform()->position().z;
+    EXPECT_NEAR(gap, 2.0f, 0.1f) << "the towed crate keeps its distance";
+    EXPECT_GT(towed->transform()->position().z, -1.7f) << "and came along";
+    Object::Destroy(towed);
+    Run(0.1f);
+    EXPECT_EQ(joint->connectedBody(), nullptr);
+    EXPECT_FALSE(joint->isJoined());
+    Run(0.2f);  // nothing left to hold: no crash, no joint
 }

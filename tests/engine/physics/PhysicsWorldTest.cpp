@@ -227,3 +227,25 @@ TEST(PhysicsWorld, BodiesAddedAndRemovedWhileRunning) {
     stepFor(world, 1.0f);
     EXPECT_NEAR(boxes[1]->position().y, 1.0f, 0.05f);
 }
+
+TEST(PhysicsWorld, FastThinBodiesDoNotPassThroughMeshes) {
+    // Triangles have no inside: a body that gets past one in a single step is gone for good.
+    auto mesh = std::make_shared<TriangleMesh>();
+    mesh->vertices = {{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}};
+    mesh->indices = {0, 2, 1, 0, 3, 2};
+    struct Case {
+        glm::vec3 halfExtents;
+        float dropSpeed;  // m/s straight down at 1 m above the mesh
+    } cases[] = {{{0.5f, 0.2f, 0.5f}, 8.0f}, {{0.5f, 0.2f, 0.5f}, 40.0f}, {{0.85f, 0.35f, 2.1f}, 60.0f}};
+    for (const Case& c : cases) {
+        PhysicsWorld world;
+        BodyDesc g;
+        g.type = BodyType::Static;
+        g.shapes = {ShapeDesc::Mesh(mesh)};
+        world.createBody(g);
+        PhysicsBody* body = addBox(world, {-14, 1.0f + c.halfExtents.y, 0}, 10.0f, BodyType::Dynamic, 0, false, c.halfExtents);
+        body->setVelocity({0, -c.dropSpeed, 0});
+        stepFor(world, 2.0f);
+        EXPECT_GT(body->position().y, 0.0f) << c.dropSpeed;
+    }
+}

@@ -21,8 +21,8 @@ float DoorX(const AnimationPlayer& p) {
 }
 
 // Keys interpolate linearly and hold outside their range; colours interpolate per channel.
-TEST(AnimationCurve, InterpolatesAndHolds) {
-    AnimationCurve c;
+TEST(ClipCurve, InterpolatesAndHolds) {
+    ClipCurve c;
     c.property = AnimProperty::Color;
     c.keys = {{1, {0, 0, 0, 1}}, {2, {1, 0.5f, 0, 1}}, {4, {1, 1, 1, 0}}};
     struct {
