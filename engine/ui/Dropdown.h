@@ -12,7 +12,7 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 
-class Image;
+class UiImage;
 class Sprite;
 class Text;
 
@@ -29,7 +29,7 @@ public:
 
     std::vector<OptionData> options;
     Ref<Text> captionText;
-    Ref<Image> captionImage;
+    Ref<UiImage> captionImage;
     /// Height of one row of the list, in canvas units.
     float itemHeight = 40.0f;
     Color listColor{1, 1, 1, 1};

@@ -15,7 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
@@ -61,16 +61,16 @@ void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
 
 void Graphic::Reflect(TypeBuilder<Graphic>& t) { t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget); }
 
-void Image::Reflect(TypeBuilder<Image>& t) {
+void UiImage::Reflect(TypeBuilder<UiImage>& t) {
     t.Inherit<Graphic>()
-        .Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
-        .Field("preserveAspect", &Image::preserveAspect)
-        .Field("fillMethod", &Image::fillMethod)
-        .Field("fillOrigin", &Image::fillOrigin)
-        .Field("fillAmount", &Image::fillAmount)
-        .Field("fillClockwise", &Image::fillClockwise)
-        .Field("fillCenter", &Image::fillCenter);
+        .Field("sprite", &UiImage::sprite)
+        .Field("type", &UiImage::type)
+        .Field("preserveAspect", &UiImage::preserveAspect)
+        .Field("fillMethod", &UiImage::fillMethod)
+        .Field("fillOrigin", &UiImage::fillOrigin)
+        .Field("fillAmount", &UiImage::fillAmount)
+        .Field("fillClockwise", &UiImage::fillClockwise)
+        .Field("fillCenter", &UiImage::fillCenter);
 }
 
 void RawImage::Reflect(TypeBuilder<RawImage>& t) {
@@ -225,8 +225,8 @@ void RegisterUiTypes() {
                                      {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}});
     EnumNames::Register<Canvas::RenderMode>({{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}});
     EnumNames::Register<CanvasScaler::ScaleMode>({{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}});
-    EnumNames::Register<Image::Type>({{"Simple", 0}, {"Sliced", 1}, {"Filled", 2}});
-    EnumNames::Register<Image::FillMethod>({{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}});
+    EnumNames::Register<UiImage::Type>({{"Simple", 0}, {"Sliced", 1}, {"Filled", 2}});
+    EnumNames::Register<UiImage::FillMethod>({{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}});
     EnumNames::Register<Text::FontStyle>({{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}});
     EnumNames::Register<Text::HorizontalWrapMode>({{"Wrap", 0}, {"Overflow", 1}});
     EnumNames::Register<Text::VerticalWrapMode>({{"Truncate", 0}, {"Overflow", 1}});
@@ -254,7 +254,7 @@ void RegisterUiTypes() {
     TypeRegistry::Register<Canvas>("Canvas");
     TypeRegistry::Register<CanvasScaler>("CanvasScaler");
     TypeRegistry::Register<CanvasGroup>("CanvasGroup");
-    TypeRegistry::Register<Image>("Image");
+    TypeRegistry::Register<UiImage>("Image");
     TypeRegistry::Register<RawImage>("RawImage");
     TypeRegistry::Register<Text>("Text");
     TypeRegistry::Register<Polyline>("Polyline");
