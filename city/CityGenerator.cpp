@@ -285,7 +285,7 @@ json CityGenerator::Generate(std::uint32_t seed) {
         const char* name;
         double w, h, l;
     };
-    const Shape shapes[] = {{"sedan", 1.8, 1.4, 4.4}, {"hatchback", 1.7, 1.45, 3.8}, {"van", 2.0, 2.1, 5.0},
+    const Shape shapes[] = {{"sedan", 1.8, 1.4, 4.4}, {"hatchback", 1.7, 1.45, 4.2}, {"van", 2.0, 2.1, 5.0},
                             {"pickup", 1.9, 1.7, 5.2}, {"taxi", 1.8, 1.45, 4.5},    {"coupe", 1.85, 1.25, 4.3}};
     const char* paints[] = {"#C62828FF", "#1565C0FF", "#F9A825FF", "#2E7D32FF", "#ECEFF1FF",
                             "#212121FF", "#6A1B9AFF", "#EF6C00FF", "#90A4AEFF"};

@@ -11,6 +11,8 @@ void TrafficLightsHandler::Reflect(engine::TypeBuilder<TrafficLightsHandler>& ty
     type.Field("_Semaphores", &TrafficLightsHandler::_Semaphores);
 }
 
+TrafficLights* TrafficLightsHandler::referenceHead() const { return _NortSemaphore.Get(); }
+
 void TrafficLightsHandler::Awake() {
     // When several heads sit at yaw 0 the last one wins, as the crossings were authored.
     for (const auto& head : _Semaphores)

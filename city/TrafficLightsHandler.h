@@ -24,7 +24,7 @@ public:
     bool GetSemaphoreState(const engine::Transform& pTransform);
 
     /// The reference head, or null when no head sits at local yaw 0.
-    TrafficLights* referenceHead() const { return _NortSemaphore.Get(); }
+    TrafficLights* referenceHead() const;
 
     std::vector<engine::Ref<TrafficLights>> _Semaphores;
 
