@@ -1,8 +1,11 @@
 #include "vehicle/VehicleComponents.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "vehicle/CameraShaker.h"
 #include "vehicle/CarAccesories.h"
 #include "vehicle/CarBody.h"
+#include "vehicle/CarCameras.h"
+#include "vehicle/CarCamerasController.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarModelPart.h"
 #include "vehicle/CarStoreSource.h"
@@ -16,6 +19,9 @@ void VehicleComponents::Register() {
     engine::TypeRegistry::Register<CarController>("CarController");
     engine::TypeRegistry::Register<CarUpgrades>("CarUpgrades");
     engine::TypeRegistry::Register<CarAccesories>("CarAccesories");
+    engine::TypeRegistry::Register<CameraShaker>("CameraShaker");
+    engine::TypeRegistry::Register<CarCameras>("CarCameras");
+    engine::TypeRegistry::Register<CarCamerasController>("CarCamerasController");
     engine::TypeRegistry::Register<ControlsManager>("ControlsManager");
     engine::TypeRegistry::Register<cControls>("cControls");
     // The coin store lists what the car templates offer.
