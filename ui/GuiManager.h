@@ -115,13 +115,14 @@ public:
     /// True once Quit has started.
     bool IsQuitting() const { return _quitting; }
 
-    // Advert results. Only the exit advert's answer acts; the others are heard and ignored.
-    void onAdLoadClosed(bool showed) { (void)showed; }
-    void onAdWinClosed(bool showed) { (void)showed; }
-    void onAdLoseClosed(bool showed) { (void)showed; }
-    void onAdRewardedClosed(bool rewarded) { (void)rewarded; }
-    void onAdsServerRequestCompleted(bool ok) { (void)ok; }
-    void onAdRewardInterstitialClosed(bool rewarded) { (void)rewarded; }
+    // Advert results (the ads facade's listener operations). Only the exit advert's answer acts;
+    // the others are heard and ignored.
+    void onAdLoadClosed(bool showedInterstitial) { (void)showedInterstitial; }
+    void onAdWinClosed(bool showedInterstitial) { (void)showedInterstitial; }
+    void onAdLoseClosed(bool showedInterstitial) { (void)showedInterstitial; }
+    void onAdRewardedClosed(bool completedVideo) { (void)completedVideo; }
+    void onAdsServerRequestCompleted() {}
+    void onAdRewardInterstitialClosed(bool completedVideo) { (void)completedVideo; }
     /// The exit advert closed: logs it when one was shown, then closes the app.
     void onAdExitClosed(bool showedInterstitial);
     std::string GetID() const { return {}; }

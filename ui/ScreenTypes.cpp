@@ -5,6 +5,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/TypeRegistry.h"
 #include "ui/CameraController.h"
+#include "ui/CarCamera.h"
 #include "ui/CameraMenu.h"
 #include "ui/EnableByPlatform.h"
 #include "ui/FadeScreen.h"
@@ -15,8 +16,11 @@
 #include "ui/Gui.h"
 #include "ui/GuiCityPosition.h"
 #include "ui/GuiManager.h"
+#include "ui/MainCarTrigger.h"
 #include "ui/ObjectsMenuManager.h"
+#include "ui/PostProcessingController.h"
 #include "ui/ScaleObjectUI.h"
+#include "ui/ScriptReposicionamiento.h"
 #include "ui/SoundManager.h"
 
 void ScreenTypes::Register() {
@@ -47,4 +51,9 @@ void ScreenTypes::Register() {
     TypeRegistry::Register<GuiCityPosition>("GuiCityPosition");
     TypeRegistry::Register<ObjectsMenuManager>("ObjectsMenuManager");
     TypeRegistry::Register<ScaleObjectUI>("ScaleObjectUI");
+    // Components with no behaviour that scenes and car templates still carry.
+    TypeRegistry::Register<CarCamera>("CarCamera");
+    TypeRegistry::Register<MainCarTrigger>("MainCarTrigger");
+    TypeRegistry::Register<PostProcessingController>("PostProcessingController");
+    TypeRegistry::Register<ScriptReposicionamiento>("ScriptReposicionamiento");
 }
