@@ -6,6 +6,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Canvas;
 
 /// The rectangle of an interface element, placed relative to its parent's rectangle.
@@ -20,6 +23,8 @@ class Canvas;
 /// what the last pass placed.
 class RectTransform : public Component {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<RectTransform>& type);
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 

@@ -43,8 +43,8 @@ private:
 
 class EventTest : public UiFixture {
 protected:
-    Image* Target(const std::string& name, glm::vec2 pos, glm::vec2 size, Transform* parent = nullptr) {
-        Image* img = Box(name, pos, size, parent);
+    UiImage* Target(const std::string& name, glm::vec2 pos, glm::vec2 size, Transform* parent = nullptr) {
+        UiImage* img = Box(name, pos, size, parent);
         img->gameObject()->AddComponent<Recorder>(&log);
         return img;
     }
@@ -62,8 +62,8 @@ protected:
 // The front-most graphic that blocks raycasts takes the events: later siblings are in front, a
 // higher sorting order puts a whole canvas in front, and graphics that do not block are passed by.
 TEST_F(EventTest, FrontMostBlockingGraphicWins) {
-    Image* back = Target("Back", {100, 100}, {200, 200});
-    Image* front = Target("Front", {200, 200}, {200, 200});
+    UiImage* back = Target("Back", {100, 100}, {200, 200});
+    UiImage* front = Target("Front", {200, 200}, {200, 200});
     ui.LayoutAll();
     struct Case {
         const char* what;
@@ -111,7 +111,7 @@ TEST_F(EventTest, FrontMostBlockingGraphicWins) {
 // A press reaches the first handler up the hierarchy; the sequence for a tap is enter, down, up,
 // click, exit; the parent of a child that moves between siblings hears no exit and enter.
 TEST_F(EventTest, EventsBubbleToTheFirstHandlerAndComeInOrder) {
-    Image* panel = Target("Panel", {100, 100}, {400, 200});
+    UiImage* panel = Target("Panel", {100, 100}, {400, 200});
     Box("Label", {10, 10}, {50, 50}, panel->transform());  // no handler of its own
     ui.LayoutAll();
     log.clear();
@@ -139,7 +139,7 @@ TEST_F(EventTest, MasksClipPointerEvents) {
         log.clear();
         GameObject* old = GameObject::Find("Viewport");
         if (old) Object::DestroyImmediate(old);
-        Image* viewport = Target("Viewport", {100, 100}, {200, 200});
+        UiImage* viewport = Target("Viewport", {100, 100}, {200, 200});
         if (rectMask) {
             viewport->gameObject()->AddComponent<RectMask2D>();
         } else {
@@ -206,7 +206,7 @@ TEST_F(EventTest, MouseHoversAndScrolls) {
 // Template-bound (persistent) listeners and run-time listeners are kept apart: code clears its own
 // and switches single persistent ones off without touching the rest.
 TEST_F(EventTest, ButtonListenersKeepPersistentAndRuntimeApart) {
-    Image* img = Box("Play", {0, 0}, {100, 100});
+    UiImage* img = Box("Play", {0, 0}, {100, 100});
     Button* button = img->gameObject()->AddComponent<Button>();
     std::vector<std::string> calls;
     button->onClick.AddPersistentListener(button, "OnPlay", [&] { calls.push_back("persistent"); });
@@ -243,7 +243,7 @@ TEST_F(EventTest, ButtonListenersKeepPersistentAndRuntimeApart) {
 
 // A listener that destroys the button it is called from does not crash the event system.
 TEST_F(EventTest, ListenerMayDestroyItsButton) {
-    Image* img = Box("Close", {0, 0}, {100, 100});
+    UiImage* img = Box("Close", {0, 0}, {100, 100});
     Button* button = img->gameObject()->AddComponent<Button>();
     GameObject* go = img->gameObject();
     int calls = 0;
