@@ -9,6 +9,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/render/RenderTypes.h"
 
 namespace uitest {
 namespace {
@@ -257,6 +258,43 @@ TEST_F(EventTest, ListenerMayDestroyItsButton) {
     EXPECT_EQ(GameObject::Find("Close"), nullptr);
     Tap({50, 50});
     EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// A world-space canvas is hit where the camera's ray meets its plane; overlays stay in front of it
+// whatever the sorting orders, and a canvas seen from behind is not hit.
+TEST_F(EventTest, WorldSpaceCanvasIsHitThroughTheCamera) {
+    CameraView camera;
+    camera.projection.SetScreenSize(800, 600);
+    GameObject* sign = GameObject::Create("Sign");
+    Canvas* world = sign->AddComponent<Canvas>();
+    world->renderMode = Canvas::RenderMode::WorldSpace;
+    world->worldCamera = &camera;
+    world->sortingOrder = 100;
+    RectTransform::Of(sign)->sizeDelta = {400, 200};
+    sign->transform()->SetPosition({0, 0, 10});
+    sign->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});  // 4 x 2 metres
+    Target("Left", {0, 0}, {200, 200}, sign->transform());  // from the sign's lower-left corner
+    Target("Right", {200, 0}, {200, 200}, sign->transform());
+    ui.LayoutAll();
+    const glm::vec3 leftPoint = camera.projection.WorldToScreenPoint({-1, 0, 10});
+    const glm::vec3 rightPoint = camera.projection.WorldToScreenPoint({1, 0.5f, 10});
+    EXPECT_EQ(ClickedAt(glm::vec2(leftPoint)), "Left");
+    EXPECT_EQ(ClickedAt(glm::vec2(rightPoint)), "Right");
+    EXPECT_EQ(ClickedAt({10, 10}), "");  // the ray passes beside the sign
+
+    Target("Overlay", {0, 0}, {800, 600});  // on the overlay canvas, sorting order 0
+    ui.LayoutAll();
+    EXPECT_EQ(ClickedAt(glm::vec2(leftPoint)), "Overlay");
+    Object::DestroyImmediate(GameObject::Find("Overlay"));
+    sign->transform()->SetPosition({0, 0, -10});  // behind the camera
+    ui.LayoutAll();
+    EXPECT_EQ(ClickedAt({400, 300}), "");
 }
 
 }  // namespace

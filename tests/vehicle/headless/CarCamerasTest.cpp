@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
-#include "tests/vehicle/CarWorld.h"
+#include "tests/vehicle/headless/CarWorld.h"
 #include "vehicle/CarCameras.h"
 #include "vehicle/CarCamerasController.h"
 
