@@ -28,12 +28,8 @@ void ScreenTypes::Register() {
     using engine::TypeRegistry;
     EnumNames::Register<eScene>({{"SceneInGame", 0}, {"SceneMenu", 1}, {"SceneMissions", 2}, {"SceneMultiplayer", 3}, {"None", 4}});
     EnumNames::Register<FitViewport::ScaleMode>({{"StretchToFill", 0}, {"ScaleAndCrop", 1}, {"ScaleToFit", 2}});
-    EnumNames::Register<RuntimePlatform>({{"Android", 0},
-                                          {"IPhonePlayer", 1},
-                                          {"WindowsEditor", 2},
-                                          {"LinuxPlayer", 3},
-                                          {"WindowsPlayer", 4},
-                                          {"OSXPlayer", 5}});
+    EnumNames::Register<RuntimePlatform>(
+        {{"LinuxEditor", 0}, {"WindowsEditor", 1}, {"Android", 2}, {"IPhonePlayer", 3}, {"Other", 4}});
     // The sound manager's documents name audio sources and clips.
     engine::RegisterAudioTypes();
 

@@ -21,7 +21,7 @@ class GuiCarSelection : public engine::Component {};
 class LayoutTest : public testsupport::ScreensFixture {
 protected:
     LayoutTest() { engine::TypeRegistry::Register<GuiCarSelection>("GuiCarSelection"); }
-    ~LayoutTest() override { EnableByPlatform::SetCurrentPlatform(RuntimePlatform::LinuxPlayer); }
+    ~LayoutTest() override { EnableByPlatform::SetCurrentPlatform(RuntimePlatform::LinuxEditor); }
 };
 
 TEST_F(LayoutTest, ScreenQuotientDropsTheFraction) {
@@ -113,7 +113,7 @@ TEST_F(LayoutTest, PlatformListsPickTheRunningPlatformsRecord) {
     const Case cases[] = {{RuntimePlatform::Android, true, false},
                           {RuntimePlatform::IPhonePlayer, false, true},
                           {RuntimePlatform::WindowsEditor, false, true},
-                          {RuntimePlatform::LinuxPlayer, true, true}};
+                          {RuntimePlatform::LinuxEditor, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.platform));
         for (engine::GameObject* go : {androidOnly, phoneOnly}) go->SetActive(true);
