@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/storage/PlayerPrefs.h"
+#include "platform/AndroidPlatform.h"
 #include "platform/EditorPlatform.h"
 #include "platform/iOSPlatform.h"
+#include "tests/platform/PlatformTestSupport.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -85,4 +89,28 @@ TEST(DesktopAndStubLayersTest, QueriesAnswerTheirFixedValues) {
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         EXPECT_EQ(rows[i].editor + " | " + rows[i].stub, expected[i].editor + " | " + expected[i].stub) << rows[i].what;
     }
+}
+
+TEST(DesktopAndStubLayersTest, ApplicationLanguageIsStoredLowerCasedWhereTheLayerKeepsIt) {
+    testsupport::TempDir dir;
+    engine::PlayerPrefs::Close();
+    ASSERT_TRUE(engine::PlayerPrefs::Open(dir.Path()));
+    platformtest::RecordingBridge withPlugin, withoutPlugin;
+    withoutPlugin.missing = {"com.kelvo.KvAds"};
+    EditorPlatform editor({}, nullptr);
+    iOSPlatform stub({});
+    AndroidPlatform android({}, withPlugin);
+    AndroidPlatform bare({}, withoutPlugin);
+    struct Case {
+        IPlatforms* layer;
+        const char* given;
+        const char* stored;
+    };
+    const Case cases[] = {{&editor, "PT", "pt"}, {&stub, "De", "de"}, {&android, "ES", "es"}, {&bare, "FR", "es"}};
+    for (const Case& c : cases) {
+        c.layer->SetApplicationLanguage(c.given);
+        EXPECT_EQ(engine::PlayerPrefs::GetString("defaultLanguage"), c.stored) << c.given;
+    }
+    EXPECT_TRUE(withPlugin.calls.empty());  // a stored setting, not a native call
+    engine::PlayerPrefs::Close();
 }
