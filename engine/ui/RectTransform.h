@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -10,6 +12,13 @@ template <class T>
 class TypeBuilder;
 
 class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class ILayoutElement;
+class LayoutGroup;
+class Mask;
+class RectMask2D;
 
 /// The rectangle of an interface element, placed relative to its parent's rectangle.
 ///
@@ -69,7 +78,23 @@ public:
     /// Called by the canvas layout pass and by layout groups that need a child's rect at once.
     void Place(const RectTransform* parent, const UiRect& rootRect = {});
 
+    /// The interface components of this object, sorted by role. Kept until the object's list of
+    /// components changes, so layout passes do not search every component by type each time.
+    struct Parts {
+        ContentSizeFitter* fitter = nullptr;
+        LayoutGroup* group = nullptr;
+        Mask* mask = nullptr;
+        RectMask2D* rectMask = nullptr;
+        std::vector<CanvasGroup*> canvasGroups;
+        std::vector<Graphic*> graphics;
+        std::vector<std::pair<const Component*, const ILayoutElement*>> layoutElements;
+    };
+    const Parts& parts() const;
+
 private:
+    mutable Parts _parts;
+    mutable std::vector<int> _partsKey;  // instance ids of the components the parts were sorted from
+
     UiRect _localRect{-50.0f, -50.0f, 100.0f, 100.0f};
     UiRect _canvasRect{-50.0f, -50.0f, 100.0f, 100.0f};
     glm::vec2 _canvasPivot{0.0f};
