@@ -361,9 +361,9 @@ json CityGenerator::Generate(std::uint32_t seed) {
     doc["waterSpawns"] = waterSpawns;
     doc["defaultStart"] = P(1.3, 0.0, 80.0);
 
-    // The minimap: north up, the land square mapped onto the whole picture.
-    doc["minimap"] = {{"image", "city/minimap.ppm"}, {"size", 512}, {"worldMin", {-kCityHalf, -kCityHalf}},
-                      {"worldMax", {kCityHalf, kCityHalf}}};
+    // The minimap: north up, the land square and a band of sea around it onto the whole picture.
+    doc["minimap"] = {{"image", "city/minimap.png"}, {"size", 512}, {"worldMin", {-800.0, -800.0}},
+                      {"worldMax", {800.0, 800.0}}};
     return doc;
 }
 

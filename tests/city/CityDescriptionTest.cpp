@@ -103,10 +103,10 @@ TEST(CityDescription, WorldPointsMapToTheirMinimapPixel) {
         int col, row;
     };
     const Case cases[] = {
-        {-750.0f, 750.0f, 0, 0},                    // north-west corner is the top left
-        {749.9f, -749.9f, size - 1, size - 1},      // south-east corner the bottom right
+        {-800.0f, 800.0f, 0, 0},                    // north-west corner is the top left
+        {799.9f, -799.9f, size - 1, size - 1},      // south-east corner the bottom right
         {0.0f, 0.0f, size / 2, size / 2},
-        {1.3f, 80.0f, size / 2, size / 2 - 28},     // the default start, 80 m north of the centre
+        {1.3f, 80.0f, size / 2, size / 2 - 26},     // the default start, 80 m north of the centre
     };
     for (const auto& c : cases) {
         const auto [col, row] = CityValidator::WorldToMap(map, c.x, c.z);

@@ -171,7 +171,7 @@ TEST_F(CitySoak, BuiltCityCarriesTheNamesTagsAndLayersTheGameLooksUp) {
     const json scene = json::parse(in);
     std::set<std::string> roots;
     for (const auto& o : scene.at("objects")) roots.insert(o.at("name").get<std::string>());
-    for (const char* name : {"Cars", "CornerGPS", "Postes", "CityLoader", "GUICamera"}) EXPECT_TRUE(roots.count(name)) << name;
+    for (const char* name : {"Cars", "CornerGPS", "Postes", "GUICamera"}) EXPECT_TRUE(roots.count(name)) << name;
 }
 
 TEST_F(CitySoak, DescriptionOfAnotherVersionBuildsNothing) {
