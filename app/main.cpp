@@ -8,6 +8,7 @@
 
 #include "app/AppOptions.h"
 #include "app/Backends.h"
+#include "app/GameTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
             engine::PlayerPrefs::Close();
             return 1;
         }
+        RegisterGameTypes();
         std::string scene = options.scene.empty() ? kLauncherScene : options.scene;
         bool named = !options.scene.empty();
         if (!named && !engine::Resources::Resolve(engine::SceneManager::ScenePath(scene)) &&

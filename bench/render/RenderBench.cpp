@@ -12,7 +12,15 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GlBackend.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSettings.h"
@@ -142,6 +150,61 @@ void BM_OpenGlCityFrame(benchmark::State& state) {
     Report(state, rs);
 }
 BENCHMARK(BM_OpenGlCityFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+// The same city as game objects with MeshRenderer components in a world on the null backend: what a
+// headless run of the game pays per frame for rendering (transforms read, culling, ordering).
+void BM_NullBackendCityComponents(benchmark::State& state) {
+    RenderSystem rs(std::make_unique<NullBackend>(1280, 720));
+    RenderSystem* previous = RenderSystem::SetCurrent(&rs);
+    {
+        World world(std::make_unique<ManualClock>(1.0 / 60.0));
+        world.EmplaceSystem<RenderModule>(RenderModule::kOrder, &rs);
+        auto box = MeshFactory::Builtin("Box");
+        std::vector<std::shared_ptr<const Material>> walls;
+        for (int i = 0; i < 6; ++i) {
+            walls.push_back(std::make_shared<const Material>("wall", glm::vec4(0.5f + 0.07f * static_cast<float>(i), 0.55f, 0.6f, 1)));
+        }
+        const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(CityScene::kStatic))));
+        for (int i = 0; i < CityScene::kStatic; ++i) {
+            const int gx = i % side, gz = i / side;
+            const float h = 3.0f + static_cast<float>((gx * 7 + gz * 13) % 17);
+            GameObject* go = GameObject::Create("Building");
+            go->transform()->SetPosition({static_cast<float>(gx - side / 2) * 12.0f, h * 0.5f, static_cast<float>(gz) * 12.0f});
+            go->transform()->SetLocalScale({8, h, 8});
+            auto* mr = go->AddComponent<MeshRenderer>();
+            mr->SetMesh(box);
+            mr->SetSharedMaterial(walls[static_cast<std::size_t>((gx + gz) % 6)]);
+        }
+        std::vector<Transform*> cars;
+        auto red = std::make_shared<const Material>("car", glm::vec4(0.9f, 0.1f, 0.1f, 1));
+        for (int i = 0; i < CityScene::kMoving; ++i) {
+            GameObject* go = GameObject::Create("Car");
+            go->transform()->SetLocalScale({2, 1.5f, 4.5f});
+            auto* mr = go->AddComponent<MeshRenderer>();
+            mr->SetMesh(box);
+            mr->SetSharedMaterial(red);
+            cars.push_back(go->transform());
+        }
+        GameObject* camObject = GameObject::Create("Camera");
+        camObject->SetTag("MainCamera");
+        camObject->transform()->SetPosition({0, 60, -40});
+        camObject->transform()->SetEulerAngles({25, 0, 0});
+        camObject->AddComponent<Camera>()->SetFarClipPlane(800);
+        GameObject::Create("Sun")->AddComponent<Light>();
+        float t = 0.0f;
+        for (auto _ : state) {
+            t += 1.0f / 60.0f;
+            for (int i = 0; i < CityScene::kMoving; ++i) {
+                const float lane = static_cast<float>(i % 20 - 10) * 12.0f + 6.0f;
+                cars[static_cast<std::size_t>(i)]->SetPosition({lane, 0.75f, std::fmod(t * 15.0f + static_cast<float>(i) * 37.0f, 600.0f)});
+            }
+            world.Frame();
+        }
+        Report(state, rs);
+    }
+    RenderSystem::SetCurrent(previous);
+}
+BENCHMARK(BM_NullBackendCityComponents)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

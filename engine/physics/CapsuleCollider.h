@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -7,6 +8,9 @@ namespace engine {
 /// (0 x, 1 y, 2 z).
 class CapsuleCollider : public Collider {
 public:
+    /// Fields that templates and scenes may set.
+    static void Reflect(TypeBuilder<CapsuleCollider>& type);
+
     float radius() const { return _radius; }
     void SetRadius(float radius);
     float height() const { return _height; }

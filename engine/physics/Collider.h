@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/BodyOwner.h"
@@ -15,6 +16,9 @@ class Rigidbody;
 /// follows its transform. A trigger always has its own body: it reports overlaps, never pushes.
 class Collider : public Component, public BodyOwner {
 public:
+    /// Fields that templates and scenes may set.
+    static void Reflect(TypeBuilder<Collider>& type);
+
     bool isTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool trigger);
     const PhysicsMaterial& material() const { return _material; }

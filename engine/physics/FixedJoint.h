@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/TypeRegistry.h"
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -13,6 +14,9 @@ class Rigidbody;
 /// when joined. A joint whose connected body is destroyed lets go: `connectedBody()` reads null.
 class FixedJoint : public Component {
 public:
+    /// Fields that templates and scenes may set.
+    static void Reflect(TypeBuilder<FixedJoint>& type);
+
     /// The body held, or null (none, or it was destroyed).
     Rigidbody* connectedBody() const { return _connected.Get(); }
     /// Joins to `body` (null: to the world) from the current poses; replaces any earlier join.

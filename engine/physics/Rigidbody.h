@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/TypeRegistry.h"
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +19,9 @@ class PhysicsSystem;
 /// exists (while disabled) are kept and applied when it is created.
 class Rigidbody : public Component, public BodyOwner {
 public:
+    /// Fields that templates and scenes may set.
+    static void Reflect(TypeBuilder<Rigidbody>& type);
+
     float mass() const { return _mass; }
     void SetMass(float mass);
     float drag() const { return _drag; }

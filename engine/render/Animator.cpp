@@ -1,6 +1,7 @@
 #include "engine/render/Animator.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -31,7 +32,57 @@ void Animator::Reflect(TypeBuilder<Animator>& type) {
     type.Field("clips", &Animator::_clips)
         .Field("defaultState", &Animator::_defaultState)
         .Field("updateMode", &Animator::_updateMode)
-        .Field("speed", &Animator::_speed);
+        .Field("speed", &Animator::_speed)
+        .Field("transitions", &Animator::_transitions);
+}
+
+bool Animator::ParseTransition(const std::string& text, AnimatorTransition& out, std::string& error) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        std::size_t j = i;
+        while (j < text.size() && text[j] != ' ') ++j;
+        if (j > i) words.push_back(text.substr(i, j - i));
+        i = j;
+    }
+    if (words.size() < 3 || words[1] != "->") {
+        error = "a transition reads \"from -> to [trigger:T] [if:B] [ifnot:B] [exit:N]\"";
+        return false;
+    }
+    out = AnimatorTransition{};
+    out.from = words[0] == "*" ? "" : words[0];
+    out.to = words[2];
+    for (std::size_t w = 3; w < words.size(); ++w) {
+        const std::string& word = words[w];
+        const std::size_t colon = word.find(':');
+        const std::string key = word.substr(0, colon);
+        const std::string value = colon == std::string::npos ? "" : word.substr(colon + 1);
+        if (value.empty()) {
+            error = fmt::format("\"{}\" needs a value after ':'", word);
+            return false;
+        }
+        if (key == "trigger") {
+            out.conditions.push_back({AnimatorCondition::Kind::Trigger, value});
+        } else if (key == "if") {
+            out.conditions.push_back({AnimatorCondition::Kind::IfTrue, value});
+        } else if (key == "ifnot") {
+            out.conditions.push_back({AnimatorCondition::Kind::IfFalse, value});
+        } else if (key == "exit") {
+            char* end = nullptr;
+            const float t = std::strtof(value.c_str(), &end);
+            if (end == value.c_str() || *end != '\0' || !(t >= 0.0f)) {
+                error = fmt::format("\"{}\" needs a number of plays (such as exit:1)", word);
+                return false;
+            }
+            out.hasExitTime = true;
+            out.exitTime = t;
+        } else {
+            error = fmt::format("\"{}\" is not trigger:, if:, ifnot: or exit:", word);
+            return false;
+        }
+    }
+    return true;
 }
 
 void Animator::Awake() {
@@ -40,6 +91,15 @@ void Animator::Awake() {
     for (const AssetRef<AnimationClip>& ref : _clips) {
         auto clip = ref.Load();  // a missing clip is logged by Resources and skipped
         if (clip) _player.AddState(clip->name, clip);
+    }
+    for (const std::string& text : _transitions) {
+        AnimatorTransition t;
+        std::string error;
+        if (ParseTransition(text, t, error)) {
+            _player.AddTransition(std::move(t));
+        } else {
+            Log::Error(fmt::format("Animator: {}: transition \"{}\": {}", name(), text, error));
+        }
     }
     if (!_defaultState.empty()) Play(_defaultState);
 }

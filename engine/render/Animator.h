@@ -20,8 +20,12 @@ class Transform;
 class Animator : public Component {
 public:
     /// Fields: "clips" (clip asset paths; each becomes a state named after its file), "defaultState",
-    /// "updateMode" (Normal, UnscaledTime), "speed". Transitions are added by code.
+    /// "updateMode" (Normal, UnscaledTime), "speed", and "transitions", one text each:
+    ///     "idle -> open trigger:Open", "* -> broken if:Crashed", "open -> closing exit:1",
+    ///     "closing -> idle ifnot:Stuck exit:1"   ("*" is any state; conditions all hold).
     static void Reflect(TypeBuilder<Animator>& type);
+    /// Reads one transition text as above; false (and `error`) when it is malformed.
+    static bool ParseTransition(const std::string& text, AnimatorTransition& out, std::string& error);
 
     /// Hands bones to physics (on) or takes them back (off). The physics side installs one for all
     /// animators; a single animator may set its own.
@@ -71,6 +75,7 @@ private:
     RagdollHook _hook;
     std::vector<AssetRef<AnimationClip>> _clips;
     std::string _defaultState;
+    std::vector<std::string> _transitions;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
     float _speed = 1.0f;
 };

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/MeshFactory.h"

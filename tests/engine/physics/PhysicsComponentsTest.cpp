@@ -12,7 +12,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/MeshCollider.h"
@@ -272,4 +274,26 @@ TEST_F(PhysicsComponents, FixedJointTowsABodyAndLetsGoWhenItIsDestroyed) {
     EXPECT_EQ(joint->connectedBody(), nullptr);
     EXPECT_FALSE(joint->isJoined());
     Run(0.2f);  // nothing left to hold: no crash, no joint
+}
+
+// Templates set the fields before the body exists: a crate made from a document must behave like
+// one built in code, with its mass, trigger flag and shape size applied when it wakes.
+TEST_F(PhysicsComponents, TemplatesSetColliderAndBodyFields) {
+    PhysicsRegistration::Register();
+    Ground();
+    auto crate = Template::FromJson("crate", nlohmann::json::parse(R"({
+        "name": "Crate", "position": [0, 3, 0],
+        "components": [
+            {"type": "BoxCollider", "fields": {"size": [2, 2, 2], "center": [0, 0, 0]}},
+            {"type": "Rigidbody", "fields": {"mass": 25, "useGravity": true}}
+        ],
+        "children": [{"name": "Sensor", "components": [{"type": "SphereCollider",
+            "fields": {"isTrigger": true, "radius": 3}}]}]})"));
+    ASSERT_NE(crate, nullptr);
+    GameObject* object = crate->Instantiate();
+    ASSERT_NE(object, nullptr);
+    EXPECT_FLOAT_EQ(object->GetComponent<Rigidbody>()->mass(), 25.0f);
+    EXPECT_TRUE(object->transform()->Find("Sensor")->gameObject()->GetComponent<SphereCollider>()->isTrigger());
+    Run(2.0f);
+    EXPECT_NEAR(object->transform()->position().y, 1.0f, 0.05f) << "the 2 m box rests on its size";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/AnimationPlayer.h"
+#include "engine/render/Animator.h"
 
 namespace {
 
@@ -124,6 +125,51 @@ TEST(AnimationPlayer, RagdollHandsOverAndFreezes) {
     p.Update(0.25f, 0.25f);
     EXPECT_NEAR(DoorX(p), 0.5f, 1e-4f);
     EXPECT_EQ(calls, (std::vector<bool>{true, false}));
+}
+
+// Transition texts as documents write them; malformed ones are refused with a reason.
+TEST(AnimatorTransitions, ParseFromDocumentText) {
+    using K = AnimatorCondition::Kind;
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* from;
+        const char* to;
+        std::vector<AnimatorCondition> conditions;
+        bool exit;
+        float exitTime;
+    } cases[] = {
+        {"idle -> open trigger:Open", true, "idle", "open", {{K::Trigger, "Open"}}, false, 1},
+        {"* -> broken if:Crashed", true, "", "broken", {{K::IfTrue, "Crashed"}}, false, 1},
+        {"closing  ->  idle ifnot:Stuck exit:0.5", true, "closing", "idle", {{K::IfFalse, "Stuck"}}, true, 0.5f},
+        {"open -> closing exit:1", true, "open", "closing", {}, true, 1},
+        {"open closing", false, "", "", {}, false, 1},
+        {"open ->", false, "", "", {}, false, 1},
+        {"a -> b trigger:", false, "", "", {}, false, 1},
+        {"a -> b exit:soon", false, "", "", {}, false, 1},
+        {"a -> b exit:-1", false, "", "", {}, false, 1},
+        {"a -> b when:Open", false, "", "", {}, false, 1},
+    };
+    for (const Case& c : cases) {
+        AnimatorTransition t;
+        std::string error;
+        ASSERT_EQ(Animator::ParseTransition(c.text, t, error), c.ok) << c.text;
+        if (!c.ok) {
+            EXPECT_FALSE(error.empty()) << c.text;
+            continue;
+        }
+        EXPECT_EQ(t.from, c.from) << c.text;
+        EXPECT_EQ(t.to, c.to) << c.text;
+        ASSERT_EQ(t.conditions.size(), c.conditions.size()) << c.text;
+        for (std::size_t i = 0; i < t.conditions.size(); ++i) {
+            EXPECT_EQ(t.conditions[i].kind, c.conditions[i].kind) << c.text;
+            EXPECT_EQ(t.conditions[i].parameter, c.conditions[i].parameter) << c.text;
+        }
+        EXPECT_EQ(t.hasExitTime, c.exit) << c.text;
+        if (c.exit) {
+            EXPECT_FLOAT_EQ(t.exitTime, c.exitTime) << c.text;
+        }
+    }
 }
 
 // Replacing the clip of the playing state must not leave the sampled pose pointing at the old clip.

@@ -34,6 +34,7 @@ TEST_F(RenderDocuments, ScenesBuildCamerasRenderersAndAnimators) {
     Write("materials/brick.json", R"({"color": "#AA4020", "emission": [0.1, 0, 0], "textureScale": [2, 2]})");
     Write("anims/spin.json", R"({"length": 1, "loop": true, "curves": [
         {"property": "Rotation", "keys": [[0, 0, 0, 0], [1, 0, 360, 0]]}]})");
+    Write("anims/rest.json", R"({"curves": [{"property": "Rotation", "keys": [[0, 0, 0, 0]]}]})");
     Write("scenes/Street.json", R"({"name": "Street", "objects": [
         {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10],
          "components": [{"type": "Camera", "fields": {"fieldOfView": 40, "clearFlags": "SolidColor", "cullingMask": -1}}]},
@@ -42,7 +43,8 @@ TEST_F(RenderDocuments, ScenesBuildCamerasRenderersAndAnimators) {
         {"name": "C", "position": [-2, 0, 0], "components": [{"type": "MeshRenderer", "fields": {"mesh": "Box", "material": "materials/brick.json"}}]},
         {"name": "Spinner", "position": [0, 2, 0], "components": [
             {"type": "MeshRenderer", "fields": {"mesh": "Sphere"}},
-            {"type": "Animator", "fields": {"clips": ["anims/spin.json"], "defaultState": "spin"}}]},
+            {"type": "Animator", "fields": {"clips": ["anims/spin.json", "anims/rest.json"], "defaultState": "spin",
+                                            "transitions": ["spin -> rest trigger:Stop"]}}]},
         {"name": "Label", "components": [{"type": "TextMesh", "fields": {"text": "Hola", "anchor": "LowerLeft", "characterSize": 2}}]}
     ]})");
     ASSERT_TRUE(world->sceneManager().LoadScene("Street"));
@@ -62,6 +64,10 @@ TEST_F(RenderDocuments, ScenesBuildCamerasRenderersAndAnimators) {
     EXPECT_EQ(spinner->GetComponent<Animator>()->currentState(), "spin");
     Step(15);
     EXPECT_NEAR(spinner->transform()->localEulerAngles().y, 96.0f, 8.0f);
+    spinner->GetComponent<Animator>()->SetTrigger("Stop");
+    Step();
+    EXPECT_EQ(spinner->GetComponent<Animator>()->currentState(), "rest");
+    EXPECT_NEAR(spinner->transform()->localEulerAngles().y, 0.0f, 1e-3f);
     auto* label = GameObject::Find("Label")->GetComponent<TextMesh>();
     EXPECT_EQ(label->anchor(), TextAnchor::LowerLeft);
     EXPECT_GT(label->size().x, 4.0f);

@@ -1,0 +1,11 @@
+#include "app/GameTypes.h"
+
+#include "core/CoreComponents.h"
+#include "ui/LocalisationTypes.h"
+#include "ui/ScreenTypes.h"
+
+void RegisterGameTypes() {
+    CoreComponents::Register();
+    LocalisationTypes::Register();
+    ScreenTypes::Register();
+}

@@ -1,0 +1,257 @@
+#!/usr/bin/env python3
+"""Writes the car templates (assets/cars/*.json) and the car table of docs/cars.md from the
+table below. Run from the repository root: python3 tools/gen_cars.py
+
+Each row is one car slot: its display name, body style, paint, engine and drive. The body style
+gives the shape (body, cabin and wheel sizes); the rest tunes the physics. Every template carries
+the same catalogue layout (paints, spoilers, exhausts and detailed wheels by key, all visible on
+the model), four upgrade kits and the camera anchors.
+"""
+import json
+import os
+
+# style: body length, width, height, cabin (length share, height, offset z), wheel radius,
+# ride (wheel holder y), spring rate, dashboard
+STYLES = {
+    "hatch":   dict(L=3.9, W=1.72, H=0.62, cabin=(0.55, 0.55, -0.15), r=0.30, spring=32000, dash="Generic"),
+    "sedan":   dict(L=4.5, W=1.78, H=0.62, cabin=(0.48, 0.52, -0.1), r=0.32, spring=36000, dash="Generic"),
+    "coupe":   dict(L=4.4, W=1.85, H=0.55, cabin=(0.40, 0.45, -0.25), r=0.33, spring=45000, dash="Sport"),
+    "super":   dict(L=4.5, W=1.98, H=0.48, cabin=(0.35, 0.40, -0.05), r=0.34, spring=55000, dash="Racing"),
+    "muscle":  dict(L=4.8, W=1.90, H=0.62, cabin=(0.40, 0.48, -0.35), r=0.34, spring=40000, dash="Classic"),
+    "classic": dict(L=4.0, W=1.62, H=0.60, cabin=(0.50, 0.55, -0.2), r=0.30, spring=30000, dash="Classic"),
+    "pickup":  dict(L=5.3, W=2.0, H=0.85, cabin=(0.30, 0.65, 0.6), r=0.40, spring=60000, dash="Truck"),
+    "suv":     dict(L=4.8, W=1.95, H=0.90, cabin=(0.60, 0.62, -0.2), r=0.40, spring=55000, dash="Generic"),
+    "van":     dict(L=5.6, W=2.1, H=1.10, cabin=(0.80, 0.95, -0.3), r=0.40, spring=80000, dash="Truck"),
+    "truck":   dict(L=7.5, W=2.45, H=1.20, cabin=(0.25, 1.10, 2.4), r=0.52, spring=160000, dash="Truck"),
+    "bus":     dict(L=10.5, W=2.5, H=1.60, cabin=(0.95, 1.30, 0.0), r=0.52, spring=180000, dash="Truck"),
+    "monster": dict(L=4.8, W=2.4, H=0.90, cabin=(0.40, 0.65, -0.2), r=0.80, spring=70000, dash="Truck"),
+    "kart":    dict(L=2.0, W=1.30, H=0.25, cabin=(0.20, 0.35, -0.2), r=0.16, spring=30000, dash="Racing"),
+    "mini":    dict(L=3.6, W=1.70, H=0.62, cabin=(0.55, 0.58, -0.15), r=0.29, spring=33000, dash="Classic"),
+    "wedge":   dict(L=4.9, W=2.0, H=0.85, cabin=(0.55, 0.50, 0.0), r=0.38, spring=60000, dash="Cybertruck"),
+    "hover":   dict(L=4.6, W=2.3, H=0.70, cabin=(0.45, 0.60, 0.0), r=0.30, spring=40000, dash="Racing"),
+}
+
+# slot, member, display name, style, colour, kW, N m, kg, drive, class, flags
+CARS = [
+    (0, "carGolf", "Sparrow GT", "hatch", "#D8D2C4", 85, 160, 1150, "Front", "C", ""),
+    (1, "carBeetle", "Pebble Classic", "classic", "#7FB3D5", 45, 100, 850, "Rear", "C", ""),
+    (2, "carPanda", "Tadpole 4x4", "hatch", "#E6E6E6", 55, 110, 900, "All", "C", ""),
+    (3, "carClio", "Vivo RS", "hatch", "#C0392B", 95, 180, 1100, "Front", "C", ""),
+    (4, "carCorolla", "Meridian XE", "sedan", "#95A5A6", 100, 190, 1300, "Front", "C", ""),
+    (5, "carAstonMartin", "Regent V12", "coupe", "#1E5631", 380, 630, 1750, "Rear", "S", ""),
+    (6, "carPorsche911", "Falke Turbo", "coupe", "#F1C40F", 330, 550, 1500, "Rear", "A", ""),
+    (7, "carFerrariF40", "Rosso Quaranta", "super", "#E74C3C", 350, 570, 1250, "Rear", "S", ""),
+    (8, "carCountach", "Toro Wedge", "super", "#F39C12", 340, 500, 1450, "Rear", "S", ""),
+    (9, "carCamaro", "Thunder SS", "muscle", "#F4D03F", 300, 600, 1650, "Rear", "B", ""),
+    (10, "carMustang", "Stallion 5.0", "muscle", "#2E86C1", 310, 560, 1650, "Rear", "B", ""),
+    (11, "carCorvette", "Vortex Z", "coupe", "#B03A2E", 360, 630, 1500, "Rear", "A", ""),
+    (12, "carF150", "Ranchero 150", "pickup", "#34495E", 260, 560, 2200, "All", "B", "truck"),
+    (13, "carWrangler", "Ridgeback", "suv", "#6E8B3D", 200, 400, 1900, "All", "C", ""),
+    (14, "carLandCruiser", "Dune Voyager", "suv", "#F5F5F5", 230, 500, 2400, "All", "B", ""),
+    (15, "carHummer", "Goliath H1", "suv", "#A79B72", 250, 600, 3000, "All", "B", ""),
+    (16, "carCivic", "Kestrel Si", "sedan", "#FFFFFF", 150, 240, 1250, "Front", "C", ""),
+    (17, "carSupra", "Kaze RZ", "coupe", "#D35400", 250, 450, 1450, "Rear", "A", ""),
+    (18, "carDodgeCharger", "Hammerhead R/T", "muscle", "#111111", 330, 640, 1800, "Rear", "B", ""),
+    (19, "carChallenger", "Brawler 426", "muscle", "#8E44AD", 340, 650, 1850, "Rear", "A", ""),
+    (20, "carSkyline", "Raijin GT-X", "coupe", "#5D6D7E", 280, 480, 1550, "All", "A", ""),
+    (21, "carRX7", "Spinner Seven", "coupe", "#C0C0C0", 200, 300, 1250, "Rear", "B", ""),
+    (22, "carImpreza", "Comet WRX", "sedan", "#1F3A93", 220, 400, 1400, "All", "B", ""),
+    (23, "carBmwM3", "Autobahn M", "sedan", "#2874A6", 310, 550, 1550, "Rear", "A", ""),
+    (24, "carAudiR8", "Quattro Blade", "super", "#ECF0F1", 400, 560, 1600, "All", "S", ""),
+    (25, "carMercedesGTR", "Silberpfeil GR", "super", "#7DCEA0", 430, 700, 1600, "Rear", "S", ""),
+    (26, "carMcLarenP1", "Photon P", "super", "#FF7F00", 540, 900, 1450, "Rear", "S", ""),
+    (27, "carZonda", "Cielo Vento", "super", "#5499C7", 500, 780, 1300, "Rear", "S", ""),
+    (28, "carAgera", "Nordstorm R", "super", "#FDFEFE", 560, 1100, 1400, "Rear", "S", ""),
+    (29, "29", "Courier Mk1", "van", "#D5DBDB", 110, 300, 2100, "Rear", "C", ""),
+    (30, "30", "Rallye Sprint", "hatch", "#27AE60", 160, 260, 1050, "All", "B", ""),
+    (31, "carPolice", "Interceptor", "sedan", "#F8F9F9", 280, 500, 1700, "Rear", "B", ""),
+    (32, "carTaxi", "Metro Cab", "sedan", "#F7DC6F", 120, 250, 1500, "Front", "C", ""),
+    (33, "carAmbulance", "Rescue One", "van", "#FDFEFE", 160, 400, 3200, "Rear", "C", "truck"),
+    (34, "carFireTruck", "Blaze Ladder", "truck", "#CB4335", 260, 1200, 9000, "Rear", "C", "truck"),
+    (35, "carMercedesTruck", "Hauler 40", "truck", "#AAB7B8", 300, 1600, 8000, "Rear", "C", "truck"),
+    (36, "carTowTruck", "Hook & Haul", "truck", "#E67E22", 220, 1000, 6000, "Rear", "C", "truck"),
+    (37, "carBus", "Citybus 12", "bus", "#F4D03F", 220, 1100, 11000, "Rear", "C", "truck"),
+    (38, "carMonsterTruck", "Crusher", "monster", "#28B463", 450, 1000, 3500, "All", "A", "truck"),
+    (39, "carMissileLauncher", "Sentinel Launcher", "truck", "#566573", 320, 1500, 10000, "All", "B", "truck"),
+    (40, "carHovercraft", "Skimmer", "hover", "#48C9B0", 200, 350, 1400, "All", "B", ""),
+    (41, "carMiniCooper", "Bulldog One", "mini", "#922B21", 100, 200, 1100, "Front", "C", ""),
+    (42, "carBugattiVeyron", "Imperator 16", "super", "#1B2631", 740, 1250, 1900, "All", "S", ""),
+    (43, "carDeLorean", "Flux Steel", "wedge", "#BFC9CA", 110, 210, 1250, "Rear", "B", ""),
+    (44, "carFlyingCar", "Aeromobile", "coupe", "#85C1E9", 250, 400, 1300, "All", "A", ""),
+    (45, "carTeslaRoadster", "Volta Roadster", "coupe", "#C0392B", 300, 800, 1500, "Rear", "A", "electric"),
+    (46, "carGoKart", "Pocket Rocket", "kart", "#E74C3C", 20, 40, 160, "Rear", "C", ""),
+]
+
+PAINTS = ["#D8D2C4", "#C0392B", "#2E86C1", "#111111", "#F1C40F", "#27AE60", "#8E44AD", "#ECF0F1"]
+RIMS = [("Steel", "#9A9A9A"), ("Chrome", "#E0E0E0"), ("Black", "#202020"), ("Gold", "#D4AF37")]
+CLASS_PRICE = {"C": 100, "B": 250, "A": 500, "S": 900}
+
+
+def hex_rgba(h):
+    return "#" + h.lstrip("#").upper() + "FF"
+
+
+def part(name, shape, color, position, scale, rotation=None, active=True, tag=None, emissive=False):
+    node = {"name": name, "position": position, "scale": scale,
+            "components": [{"type": "CarModelPart", "fields": {"_shape": shape, "_color": hex_rgba(color)}}]}
+    if emissive:
+        node["components"][0]["fields"]["_emissive"] = True
+    if rotation:
+        node["rotation"] = rotation
+    if not active:
+        node["active"] = False
+    if tag:
+        node["tag"] = tag
+    return node
+
+
+def r3(v):
+    return [round(x, 3) for x in v]
+
+
+def gearbox(kw, kg, style):
+    heavy = style in ("truck", "bus")
+    if heavy:
+        return [-5.0, 0.0, 5.2, 3.4, 2.3, 1.6, 1.15, 0.85]
+    if kw / kg > 0.2:
+        return [-3.1, 0.0, 3.0, 2.1, 1.6, 1.28, 1.05, 0.86]
+    return [-3.3, 0.0, 3.4, 2.0, 1.4, 1.08, 0.88]
+
+
+def build(slot, member, display, style_name, colour, kw, nm, kg, drive, klass, flags):
+    s = STYLES[style_name]
+    L, W, H, r = s["L"], s["W"], s["H"], s["r"]
+    truck = "truck" in flags
+    electric = "electric" in flags
+    ride = -0.12
+    body_y = r + 0.05 + H / 2 - 0.25  # body centre above the wheel centres
+    track = W / 2 - r * 0.35
+    front_z = L / 2 - max(0.55, r * 2.2)
+    rear_z = -L / 2 + max(0.55, r * 2.0)
+    if style_name == "bus":
+        front_z, rear_z = L / 2 - 2.2, -L / 2 + 2.6
+    cab_share, cab_h, cab_z = s["cabin"]
+    max_rpm = 6500 if not electric else 12000
+    if style_name in ("super",):
+        max_rpm = 8000
+    if style_name in ("truck", "bus"):
+        max_rpm = 3000
+    power_rpm = max_rpm * 0.9
+    torque_rpm = max_rpm * 0.6
+    gears = gearbox(kw, kg, style_name)
+    # Final drive chosen so the car tops out near a plausible speed for its power.
+    top_kmh = min(120 + kw * 0.55, 400) if not truck else min(90 + kw * 0.1, 130)
+    wheel_circ = 2 * 3.14159 * r
+    final = max_rpm / 60 * wheel_circ / abs(gears[-1]) / (top_kmh / 3.6) * 1.05
+    wheel_w = 0.22 + 0.06 * (klass in "AS") + (0.1 if style_name in ("monster",) else 0)
+    body = {
+        "_mass": kg, "_bodySize": r3([W, H, L]), "_bodyCenter": r3([0, body_y - 0.05 + 0.1, 0]),
+        "_centerOfMass": r3([0, body_y - H * 0.6, 0.05 * L / 4]), "_dragArea": round(0.28 * W * (H + cab_h) * 1.1 + (0.6 if truck else 0), 3),
+        "_wheelRadius": r, "_track": round(track, 3), "_frontAxleZ": round(front_z, 3), "_rearAxleZ": round(rear_z, 3),
+        "_wheelHolderHeight": ride, "_suspensionTravel": 0.25 if style_name in ("suv", "pickup", "monster") else 0.2,
+        "_springRate": round(s["spring"] * kg / 1200 if not truck else s["spring"] * kg / 8000 + s["spring"] * 0.2),
+        "_damperRate": round(3800 * kg / 1200), "_tyreFriction": 1.15 if klass == "S" else (1.1 if klass == "A" else 1.05),
+        "_maxSteerAngle": 30 if truck else 35, "_frontBrakeTorque": round(2.4 * kg), "_rearBrakeTorque": round(1.3 * kg),
+        "_handbrakeTorque": round(2.5 * kg), "_drive": drive, "_gearRatios": gears, "_finalDriveRatio": round(final, 3),
+        "_maxPower": kw, "_maxPowerRPM": round(power_rpm), "_maxTorque": nm, "_maxTorqueRPM": round(torque_rpm),
+        "_minRPM": 600 if truck else 800, "_maxRPM": max_rpm, "_shiftUpRPM": round(max_rpm * 0.95), "_shiftDownRPM": round(max_rpm * 0.45),
+        "_clutchEngageRPM": 1200 if truck else 1800, "_clutchMaxTorque": round(nm * 1.6), "_electricEngine": electric,
+    }
+    accel = round(min(10.0, max(1.0, kw / kg * 40)), 2)
+    controller = {
+        "_carType": member if not member.isdigit() else slot, "_carClass": klass, "_isTruck": truck, "_acceleration": accel,
+        "_carName": display, "_electricEngine": electric, "_strength": round(10 + kg / 400, 2),
+        "_autoHandBrake": not truck, "_brakeAsistanceFactor": 0.0,
+    }
+    base = CLASS_PRICE[klass]
+    upgrades = []
+    for idx, (kind, fields) in enumerate([
+            ("UpgradeSpeed", {"_maxSpeed": 10, "_acceleration": 0, "_strength": 0, "_grip": 0}),
+            ("UpgradeAcceleration", {"_maxSpeed": 0, "_acceleration": 12, "_strength": 0, "_grip": 0}),
+            ("UpgradeGrip", {"_maxSpeed": 0, "_acceleration": 0, "_strength": 0, "_grip": 10}),
+            ("UpgradeRace", {"_maxSpeed": 4, "_acceleration": 5, "_strength": 15, "_grip": 4})]):
+        kit = {"_upgradeIndex": kind, "_level": "Level3", "_storePrices": [{"currency": 0, "price": base * (10 + 2 * idx)}]}
+        kit.update(fields)
+        upgrades.append(kit)
+
+    children = []
+    paint = colour
+    children.append(part("Body", "Box", paint, r3([0, body_y, 0]), r3([W, H, L])))
+    cab_len = L * cab_share
+    children.append(part("Cabin", "Box", paint, r3([0, body_y + H / 2 + cab_h / 2, cab_z]), r3([W * 0.86, cab_h, cab_len])))
+    children.append(part("Glass", "Box", "#2C3E50", r3([0, body_y + H / 2 + cab_h * 0.55, cab_z + 0.01]), r3([W * 0.88, cab_h * 0.6, cab_len * 0.9])))
+    for side in (-1, 1):
+        children.append(part("HeadLight" + ("L" if side < 0 else "R"), "Box", "#FFF8DC", r3([side * W * 0.33, body_y + H * 0.15, L / 2 + 0.01]), [0.3, 0.12, 0.04], emissive=True))
+        children.append(part("TailLight" + ("L" if side < 0 else "R"), "Box", "#C0392B", r3([side * W * 0.36, body_y + H * 0.2, -L / 2 - 0.01]), [0.3, 0.1, 0.04], emissive=True))
+    # Spoilers (keys 1, 2), hidden until fitted.
+    spoilers = {"name": "Spoilers", "children": [
+        part("Spoiler_1", "Box", "#222222", r3([0, body_y + H / 2 + 0.15, -L / 2 + 0.25]), r3([W * 0.9, 0.05, 0.35]), active=False),
+        part("Spoiler_2", "Box", "#111111", r3([0, body_y + H / 2 + 0.35, -L / 2 + 0.2]), r3([W * 1.0, 0.06, 0.45]), active=False),
+    ]}
+    exhausts = {"name": "Exhausts", "children": [
+        part("Exhaust_0", "Cylinder", "#7F8C8D", r3([W * 0.3, body_y - H * 0.4, -L / 2 - 0.05]), [0.09, 0.12, 0.09], rotation=[90, 0, 0]),
+        part("Exhaust_1", "Cylinder", "#BDC3C7", r3([W * 0.3, body_y - H * 0.4, -L / 2 - 0.1]), [0.14, 0.18, 0.14], rotation=[90, 0, 0], active=False),
+        part("Exhaust_2", "Cylinder", "#D4AC0D", r3([-W * 0.3, body_y - H * 0.4, -L / 2 - 0.1]), [0.12, 0.2, 0.12], rotation=[90, 0, 0], active=False),
+    ]}
+    children += [spoilers, exhausts]
+    wheel_ids = {k: [] for k in range(len(RIMS))}
+    for wname, x, z in (("Wheel_FL", -track, front_z), ("Wheel_FR", track, front_z), ("Wheel_RL", -track, rear_z), ("Wheel_RR", track, rear_z)):
+        rims = []
+        for k, (rname, rcol) in enumerate(RIMS):
+            rim_id = f"{wname}_Rim{k}"
+            wheel_ids[k].append(rim_id)
+            rim = part("Rim_" + rname, "Cylinder", rcol, [round(0.02 * (1 if x > 0 else -1), 3), 0, 0], r3([r * 1.3, wheel_w * 0.52, r * 1.3]), rotation=[0, 0, 90], active=(k == 0))
+            rim["id"] = rim_id
+            rims.append(rim)
+        wheel = {"name": wname, "position": r3([x, ride - 0.1, z]), "children": [
+            part("Tyre", "Cylinder", "#1C1C1C", [0, 0, 0], r3([r * 2, wheel_w / 2, r * 2]), rotation=[0, 0, 90])] + rims}
+        children.append(wheel)
+    eye_y = body_y + H / 2 + cab_h * 0.55
+    close = L * 0.9 + 2.5
+    children.append({"name": "Fixed_Camera_1", "position": r3([0, close * 0.5, -close])})
+    children.append({"name": "Fixed_Camera_2", "position": r3([0, close * 0.7, -close * 1.4])})
+    children.append({"name": "Fixed_Camera_3", "position": r3([-W * 0.2, eye_y, cab_z + cab_len * 0.1])})
+    children.append({"name": "Fixed_Camera_4", "position": r3([W * 0.9, 0.8, L * 0.4]), "children": [
+        {"name": "Fixed_Camera_4_Far", "position": r3([W * 1.5, 1.2, -L * 0.8])}]})
+    children.append({"name": "Rearview", "tag": "Rearview", "position": r3([0, eye_y + 0.1, cab_z + cab_len * 0.35]), "rotation": [0, 180, 0]})
+
+    prices = lambda i: [{"currency": 0, "price": 0 if i == 0 else base * (2 + i)}]
+    accesories = {
+        "_renderer": {"ref": "Body"}, "_renderer2": {"ref": "Cabin"}, "_dashboardType": s["dash"], "_detailedWheels": True,
+        "_paints": [{"key": i, "_color": hex_rgba(colour if i == 0 else c), "_storePrices": prices(i)} for i, c in enumerate(PAINTS)],
+        "_spoilers": [{"key": k, "_accesory": {"ref": f"Spoilers/Spoiler_{k}"}, "_storePrices": prices(k)} for k in (1, 2)],
+        "_exhausts": [{"key": k, "_accesory": {"ref": f"Exhausts/Exhaust_{k}"}, "_storePrices": prices(k)} for k in (0, 1, 2)],
+        "_wheelsGO": [{"key": k, "imgName": f"wheel_{RIMS[k][0].lower()}", "_listWheels": {"wheelsArray": [{"ref": i} for i in wheel_ids[k]]},
+                       "_storePrices": prices(k)} for k in range(len(RIMS))],
+    }
+    doc = {"name": member if not member.isdigit() else f"car{slot}", "tag": "Car", "components": [
+        {"type": "CarBody", "fields": body},
+        {"type": "CarController", "fields": controller},
+        {"type": "CarUpgrades", "fields": {"_upgrades": upgrades}},
+        {"type": "CarAccesories", "fields": accesories},
+    ], "children": children}
+    return doc, dict(slot=slot, member=member, display=display, style=style_name, colour=colour, kw=kw, nm=nm, kg=kg,
+                     drive=drive, klass=klass, flags=flags, top=round(top_kmh))
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    out = os.path.join(root, "assets", "cars")
+    os.makedirs(out, exist_ok=True)
+    rows = []
+    for row in CARS:
+        doc, info = build(*row)
+        with open(os.path.join(out, doc["name"] + ".json"), "w") as f:
+            json.dump(doc, f, indent=1)
+            f.write("\n")
+        rows.append(info)
+    table = ["| slot | member | display name | body | colour | kW | N m | kg | drive | class | notes |",
+             "|---|---|---|---|---|---|---|---|---|---|---|"]
+    for i in rows:
+        table.append(f"| {i['slot']} | `{i['member']}` | {i['display']} | {i['style']} | {i['colour']} | {i['kw']} | {i['nm']} | {i['kg']} | {i['drive']} | {i['klass']} | {i['flags']} |")
+    # The table for docs/cars.md.
+    print("\n".join(table))
+
+
+if __name__ == "__main__":
+    main()

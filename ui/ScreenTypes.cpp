@@ -1,0 +1,50 @@
+#include "ui/ScreenTypes.h"
+
+#include "core/eScene.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/TypeRegistry.h"
+#include "ui/CameraController.h"
+#include "ui/CameraMenu.h"
+#include "ui/EnableByPlatform.h"
+#include "ui/FadeScreen.h"
+#include "ui/FitViewport.h"
+#include "ui/FixSizeForResolution.h"
+#include "ui/FontFix.h"
+#include "ui/GenericGuiTap.h"
+#include "ui/Gui.h"
+#include "ui/GuiCityPosition.h"
+#include "ui/GuiManager.h"
+#include "ui/ObjectsMenuManager.h"
+#include "ui/ScaleObjectUI.h"
+#include "ui/SoundManager.h"
+
+void ScreenTypes::Register() {
+    using engine::EnumNames;
+    using engine::TypeRegistry;
+    EnumNames::Register<eScene>({{"SceneInGame", 0}, {"SceneMenu", 1}, {"SceneMissions", 2}, {"SceneMultiplayer", 3}, {"None", 4}});
+    EnumNames::Register<FitViewport::ScaleMode>({{"StretchToFill", 0}, {"ScaleAndCrop", 1}, {"ScaleToFit", 2}});
+    EnumNames::Register<RuntimePlatform>({{"Android", 0},
+                                          {"IPhonePlayer", 1},
+                                          {"WindowsEditor", 2},
+                                          {"LinuxPlayer", 3},
+                                          {"WindowsPlayer", 4},
+                                          {"OSXPlayer", 5}});
+    // The sound manager's documents name audio sources and clips.
+    engine::RegisterAudioTypes();
+
+    TypeRegistry::Register<GuiManager>("GuiManager");
+    TypeRegistry::Register<Gui>("Gui");
+    TypeRegistry::Register<FadeScreen>("FadeScreen");
+    TypeRegistry::Register<SoundManager>("SoundManager");
+    TypeRegistry::Register<CameraController>("CameraController");
+    TypeRegistry::Register<CameraMenu>("CameraMenu");
+    TypeRegistry::Register<EnableByPlatform>("EnableByPlatform");
+    TypeRegistry::Register<FitViewport>("FitViewport");
+    TypeRegistry::Register<FixSizeForResolution>("FixSizeForResolution");
+    TypeRegistry::Register<FontFix>("FontFix");
+    TypeRegistry::Register<GenericGuiTap>("GenericGuiTap");
+    TypeRegistry::Register<GuiCityPosition>("GuiCityPosition");
+    TypeRegistry::Register<ObjectsMenuManager>("ObjectsMenuManager");
+    TypeRegistry::Register<ScaleObjectUI>("ScaleObjectUI");
+}

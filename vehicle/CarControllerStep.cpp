@@ -1,0 +1,177 @@
+// The physics-step half of CarController: input smoothing, the driving assists and the commands
+// to wheels, engine and clutch. Runs once per physics step, before the vehicle package's step.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/vehicle/Vehicle.h"
+#include "vehicle/CarController.h"
+
+void CarController::FixedUpdate() {
+    if (_bound) PhysicsStep(engine::Time::fixedDeltaTime());
+}
+
+float CarController::SmoothedSteering(float current, float input, float dt) const {
+    if (input == current) return current;
+    const bool towardLeft = input < current;
+    // Moving further out on the side the wheel already points to, or back toward the centre.
+    const bool outward = (towardLeft && current <= 0.0f) || (!towardLeft && current >= 0.0f);
+    float rate;
+    if (outward) {
+        rate = 1.0f / (steerTime + veloSteerTime * velo);
+    } else {
+        rate = 1.0f / (steerReleaseTime + veloSteerReleaseTime * velo);
+        const bool crossing = (input < 0.0f && current > 0.0f) || (input > 0.0f && current < 0.0f);
+        if (crossing) rate *= 1.0f + std::abs(std::abs(current) - std::abs(input)) * steerCorrectionFactor;
+    }
+    return engine::Mathf::MoveTowards(current, input, rate * dt);
+}
+
+void CarController::smoothThrottle(float dt) {
+    const engine::Drivetrain& d = _vehicle->drivetrain;
+    if (throttleInput <= 0.0f || (d.automatic && d.changingGear())) {
+        throttle -= dt / throttleReleaseTime;
+    } else if (throttleInput < throttle) {
+        throttle = std::max(throttle - dt / throttleReleaseTime, throttleInput);
+    } else if (throttleInput > throttle) {
+        throttle = std::min(throttle + dt / throttleTime, throttleInput);
+    }
+}
+
+void CarController::smoothBrakes(float dt) {
+    if (brakeInput > 0.0f) {
+        if (brakeInput < brake) brake = std::max(brake - dt / brakesReleaseTime, brakeInput);
+        else if (brakeInput > brake) brake = std::min(brake + dt / brakesTime, brakeInput);
+    } else {
+        brake -= dt / brakesReleaseTime;
+    }
+}
+
+void CarController::SteerAssistance(float dt) {
+    float a = 0.0f;
+    for (const engine::Wheel* w : _allWheels) a += w->lateralSlip();
+    if (!_allWheels.empty()) a /= static_cast<float>(_allWheels.size());
+    maxSteer = std::clamp(1.0f - std::abs(a), -1.0f, 1.0f);
+    if (steerTimer <= 1.0f) {
+        steerTimer += dt;
+        maxSteer = (1.0f - steerTimer) + steerTimer * maxSteer;
+    }
+    oldSteering = steering;
+    float c;
+    if (maxSteer > 0.0f) c = std::clamp(steering, -maxSteer, maxSteer);
+    else c = (a >= 0.0f ? 1.0f : -1.0f) * maxSteer * 0.5f;
+    steeringVelo = c - oldSteering;
+    const float scalar = dynamics() ? dynamics()->fixedTimeStepScalar() : 0.02f / dt;
+    steering = c - 40.0f * scalar * dt * (c - oldSteering);
+}
+
+void CarController::DoTCS() {
+    float m = 0.0f;
+    for (const engine::Wheel* w : _vehicle->drivetrain.poweredWheels())
+        m = std::max(m, std::max(w->longitudinalSlip(), std::abs(w->lateralSlip())));
+    const TcsResult r = TractionLimit(m - TCSThreshold - externalTCSThreshold);
+    if (m - TCSThreshold - externalTCSThreshold <= 1.0f) return;
+    maxThrottle = r.maxThrottle;
+    TCSTriggered = r.triggered;
+}
+
+void CarController::DoESP() {
+    if (!_body) return;
+    const engine::Vector3 up = transform()->up();
+    engine::Vector3 v = _body->velocity();
+    v -= up * glm::dot(v, up);
+    const float length = glm::length(v);
+    v = length > 1e-5f ? v / length : engine::Vector3(0.0f);
+    if (velo <= 1.0f) return;
+    const float angle = std::asin(std::clamp(glm::dot(glm::cross(transform()->forward(), v), up), -1.0f, 1.0f));
+    if (angle < -0.1f || angle > 0.1f) {
+        maxThrottle = std::max(maxThrottle - ESPStrength * std::abs(angle), _vehicle->drivetrain.idleThrottle());
+        ESPTriggered = true;
+    }
+}
+
+void CarController::DoABS() {
+    for (engine::Wheel* w : _allWheels) {
+        if (-w->longitudinalSlip() >= ABSThreshold + 1.0f) {
+            w->brake = 0.0f;
+            ABSTriggered = true;
+        } else {
+            w->brake = brake;
+            ABSTriggered = false;
+        }
+    }
+}
+
+void CarController::PhysicsStep(float dt) {
+    if (!_vehicle || dt <= 0.0f) return;
+    engine::Drivetrain& d = _vehicle->drivetrain;
+    maxThrottle = 1.0f;
+    oldSteering = steering;
+    velo = dynamics() ? std::max(dynamics()->forwardSpeed(), 0.0f) : 0.0f;
+    veloKmh = veloToVeloKHM * velo;
+    const bool onGround = d.onGround();
+
+    if (smoothInput) {
+        steering = SmoothedSteering(steering, steerInput, dt);
+        smoothThrottle(dt);
+        smoothBrakes(dt);
+    } else {
+        steering = steerInput;
+        brake = brakeInput;
+        throttle = throttleInput;
+        if (d.automatic && d.changingGear()) throttle = 0.0f;
+    }
+
+    if (steerAssistance && d.ratio() > 0.0f && veloKmh > SteerAssistanceMinVelocity) {
+        SteerAssistance(dt);
+    } else {
+        steerTimer = 0.0f;
+        maxSteer = 1.0f;
+    }
+
+    TCSTriggered = false;
+    if (TCS && d.ratio() > 0.0f && d.clutch.clutchPosition() >= 0.9f && onGround && throttle > d.idleThrottle() &&
+        veloKmh > TCSMinVelocity)
+        DoTCS();
+    ESPTriggered = false;
+    if (ESP && d.ratio() > 0.0f && onGround && veloKmh > ESPMinVelocity) DoESP();
+    ABSTriggered = false;
+    if (ABS && brake > 0.0f && veloKmh > ABSMinVelocity && onGround) DoABS();
+
+    const float gearRatio = d.ratio();
+    const float limit = gearRatio > 0.0f ? maxThrottle : maxThrottleInReverse;
+    if (d.revLimiterTriggered()) {
+        throttle = 0.0f;
+    } else if (d.revLimiterReleased()) {
+        throttle = throttleInput;
+    } else if (!_electricEngine) {
+        const float idle = d.idleThrottle();
+        throttle = throttle < idle ? idle : std::min(throttle, limit);
+    }
+    // The smoothing has no floor of its own and an electric car skips the idle clamp: keep the
+    // pedal a pedal, whatever the path that led here.
+    throttle = std::clamp(throttle, 0.0f, 1.0f);
+    brake = std::clamp(brake, 0.0f, 1.0f);
+    steering = std::clamp(steering, -1.0f, 1.0f);
+    deltaSteering = steering - oldSteering;
+
+    const bool absHolds = ABS && veloKmh > ABSMinVelocity && brakeInput > 0.0f;
+    for (engine::Wheel* w : _allWheels) {
+        if (!absHolds) w->brake = brake;
+        w->handbrake = handbrakeInput;
+        w->steering = steering;
+        w->deltaSteering = deltaSteering;
+    }
+
+    d.throttle = throttle;
+    if (clutchInput != 0.0f || !d.autoClutch) d.clutch.setClutchPosition(1.0f - clutchInput);
+
+    if (_brakeAsistanceFactor > 0.0f && brakeInput > 0.0f && _body) {
+        // A long step must slow the car, never turn its velocity around.
+        const float keep = std::clamp(1.0f - 0.99f * dt * _brakeAsistanceFactor, 0.0f, 1.0f);
+        _body->SetVelocity(_body->velocity() * keep);
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+class MeshRenderer;
+template <class T> class TypeBuilder;
+}  // namespace engine
+
+/// A built-in mesh shape.
+enum class ePartShape : int { Box = 0, Cylinder = 1, Sphere = 2 };
+
+/// One visible piece of a car model (body, cabin, tyre, rim, spoiler, exhaust, light) made from
+/// the engine's built-in meshes: at creation it adds a mesh renderer of its shape with a material
+/// of its colour. The object's scale gives the piece its size.
+class CarModelPart : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<CarModelPart>& type);
+
+    ePartShape _shape = ePartShape::Box;
+    engine::Color _color{1.0f, 1.0f, 1.0f, 1.0f};
+    bool _emissive = false;  ///< lamps glow in their own colour
+
+    /// The renderer made at creation (null before).
+    engine::MeshRenderer* renderer() const { return _renderer; }
+
+protected:
+    void Awake() override;
+
+private:
+    engine::MeshRenderer* _renderer = nullptr;
+};
