@@ -8,6 +8,7 @@
 #include "missions/IMissionGame.h"
 #include "missions/Mission.h"
 #include "missions/MissionScriptable.h"
+#include "vehicle/CarController.h"
 
 namespace {
 
@@ -44,21 +45,23 @@ void CheckPointController::SetCamera() {
 void CheckPointController::OnTriggerEnter(engine::Collider& other) {
     IMissionGame* game = IMissionGame::Instance();
     if (!game) return;
-    // Car bodies are children of the car object, so the car is the collider's parent.
-    engine::Transform* parent = other.transform()->parent();
+    // Our car bodies are boxes on the car's own object; search upward so a body part on a child
+    // object counts for its car as well.
+    CarController* car = other.gameObject()->GetComponentInParent<CarController>();
+    if (!car) return;
     MissionScriptable* missions = game->MissionManager();
     if (IsRaceMode(missions)) {
         // Every car counts in a race, whichever checkpoint is lit for the player.
-        if (!parent || !other.gameObject()->CompareTag("Car")) return;
+        if (!other.gameObject()->CompareTag("Car")) return;
         Mission* running = missions->MissionInstance();
         if (!running) return;
         const bool drag = missions->MissionInfo.MissionType == eMission::DragRace;
-        running->OnCarPassCheckpoint(drag ? nullptr : gameObject(), parent->gameObject());
+        running->OnCarPassCheckpoint(drag ? nullptr : gameObject(), car->gameObject());
         return;
     }
-    if (!_active || !parent) return;
-    engine::GameObject* car = game->CarGameObject();
-    if (car && parent->gameObject() == car) _passed = true;
+    if (!_active) return;
+    engine::GameObject* player = game->CarGameObject();
+    if (player && car->gameObject() == player) _passed = true;
 }
 
 void CheckPointController::Update() {
