@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -20,7 +20,7 @@ void AdvertPanel::Awake() {
 
     engine::GameObject* back = engine::GameObject::Create("Background", overlay->transform());
     engine::RectTransform::Of(back)->Stretch();
-    back->AddComponent<engine::Image>()->color = engine::Color{0.05f, 0.05f, 0.08f, 0.96f};
+    back->AddComponent<engine::UiImage>()->color = engine::Color{0.05f, 0.05f, 0.08f, 0.96f};
 
     engine::GameObject* label = engine::GameObject::Create("Label", overlay->transform());
     engine::RectTransform::Of(label)->Stretch();

@@ -178,7 +178,11 @@ def build(slot, member, display, style_name, colour, kw, nm, kg, drive, klass, f
     paint = colour
     children.append(part("Body", "Box", paint, r3([0, body_y, 0]), r3([W, H, L])))
     cab_len = L * cab_share
-    children.append(part("Cabin", "Box", paint, r3([0, body_y + H / 2 + cab_h / 2, cab_z]), r3([W * 0.86, cab_h, cab_len])))
+    cabin = part("Cabin", "Box", paint, r3([0, body_y + H / 2 + cab_h / 2, cab_z]), r3([W * 0.86, cab_h, cab_len]))
+    # The mirror mount, in the cabin's unit-box frame: top front, looking back.
+    cabin["children"] = [{"name": "Rearview", "tag": "Rearview", "position": [0, 0.3, 0.45], "rotation": [0, 180, 0],
+                          "components": [{"type": "CameraRetrovisor"}]}]
+    children.append(cabin)
     children.append(part("Glass", "Box", "#2C3E50", r3([0, body_y + H / 2 + cab_h * 0.55, cab_z + 0.01]), r3([W * 0.88, cab_h * 0.6, cab_len * 0.9])))
     for side in (-1, 1):
         children.append(part("HeadLight" + ("L" if side < 0 else "R"), "Box", "#FFF8DC", r3([side * W * 0.33, body_y + H * 0.15, L / 2 + 0.01]), [0.3, 0.12, 0.04], emissive=True))
@@ -213,7 +217,6 @@ def build(slot, member, display, style_name, colour, kw, nm, kg, drive, klass, f
     children.append({"name": "Fixed_Camera_3", "position": r3([-W * 0.2, eye_y, cab_z + cab_len * 0.1])})
     children.append({"name": "Fixed_Camera_4", "position": r3([W * 0.9, 0.8, L * 0.4]), "children": [
         {"name": "Fixed_Camera_4_Far", "position": r3([W * 1.5, 1.2, -L * 0.8])}]})
-    children.append({"name": "Rearview", "tag": "Rearview", "position": r3([0, eye_y + 0.1, cab_z + cab_len * 0.35]), "rotation": [0, 180, 0]})
 
     prices = lambda i: [{"currency": 0, "price": 0 if i == 0 else base * (2 + i)}]
     accesories = {

@@ -138,6 +138,8 @@ public:
 
     /// The vehicle package this controller drives (bound at the first run); null before.
     engine::Vehicle* vehicle() const { return _vehicle; }
+    /// The player's skid trails (opponents leave none); null for an opponent or before the first run.
+    const engine::SkidMarks* skidMarks() const { return _skidMarks.get(); }
     /// The bound drivetrain; null before the first run.
     engine::Drivetrain* getDrivetrain() const;
     /// Stores the flag and re-applies the gearbox mode when a drivetrain is bound.

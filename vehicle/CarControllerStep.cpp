@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/vehicle/SkidMarks.h"
 #include "engine/vehicle/Vehicle.h"
 #include "vehicle/CarController.h"
 
@@ -108,6 +109,9 @@ void CarController::DoABS() {
 void CarController::PhysicsStep(float dt) {
     if (!_vehicle || dt <= 0.0f) return;
     engine::Drivetrain& d = _vehicle->drivetrain;
+    // The package makes its dynamics when the body exists (and again after a new body), so the
+    // player's trails are handed over here rather than once at start.
+    if (engine::CarDynamics* dyn = dynamics(); dyn && _skidMarks) dyn->skidmarks = _skidMarks.get();
     maxThrottle = 1.0f;
     oldSteering = steering;
     velo = dynamics() ? std::max(dynamics()->forwardSpeed(), 0.0f) : 0.0f;

@@ -1,6 +1,8 @@
 #include "vehicle/VehicleComponents.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "vehicle/CameraRetrovisor.h"
+#include "vehicle/CameraShaker.h"
 #include "vehicle/CarAccesories.h"
 #include "vehicle/CarBody.h"
 #include "vehicle/CarCameras.h"
@@ -18,6 +20,8 @@ void VehicleComponents::Register() {
     engine::TypeRegistry::Register<CarController>("CarController");
     engine::TypeRegistry::Register<CarUpgrades>("CarUpgrades");
     engine::TypeRegistry::Register<CarAccesories>("CarAccesories");
+    engine::TypeRegistry::Register<CameraRetrovisor>("CameraRetrovisor");
+    engine::TypeRegistry::Register<CameraShaker>("CameraShaker");
     engine::TypeRegistry::Register<CarCameras>("CarCameras");
     engine::TypeRegistry::Register<CarCamerasController>("CarCamerasController");
     engine::TypeRegistry::Register<ControlsManager>("ControlsManager");

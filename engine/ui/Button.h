@@ -4,9 +4,14 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 /// A selectable that fires `onClick` when clicked while interactable.
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<Button>& type);
     UiEvent<> onClick;
 
     /// Fires onClick as a click would (when active and interactable); tests and scripts press

@@ -77,12 +77,12 @@ void Canvas::Layout(glm::vec2 screenSize, float unscaledDelta) {
 
 void Canvas::Visit(RectTransform& rt, const RectTransform* parent, const UiRect& rootRect, BranchState state,
                    float unscaledDelta) {
-    GameObject* go = rt.gameObject();
-    if (auto* fitter = go->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Fit(rt);
+    const RectTransform::Parts& parts = rt.parts();
+    if (parts.fitter && parts.fitter->enabled()) parts.fitter->Fit(rt);
     rt.Place(parent, rootRect);
-    if (auto* group = go->GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange(rt);
+    if (parts.group && parts.group->enabled()) parts.group->Arrange(rt);
 
-    for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
+    for (CanvasGroup* g : parts.canvasGroups) {
         if (!g->enabled()) continue;
         if (g->ignoreParentGroups) {
             state.alpha = g->alpha;
@@ -92,12 +92,9 @@ void Canvas::Visit(RectTransform& rt, const RectTransform* parent, const UiRect&
             state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
         }
     }
-    const Mask* mask = go->GetComponent<Mask>();
-    const bool masks = (mask && mask->enabled()) || [&] {
-        const RectMask2D* m = go->GetComponent<RectMask2D>();
-        return m && m->enabled();
-    }();
-    for (Graphic* g : go->GetComponents<Graphic>()) {
+    const Mask* mask = parts.mask;
+    const bool masks = (mask && mask->enabled()) || (parts.rectMask && parts.rectMask->enabled());
+    for (Graphic* g : parts.graphics) {
         if (!g->enabled()) continue;
         g->AdvanceFade(unscaledDelta);
         g->OnRectPlaced();

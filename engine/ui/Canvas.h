@@ -10,6 +10,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 struct CameraView;
 class Graphic;
 class RectTransform;
@@ -25,6 +28,8 @@ class RectTransform;
 /// part of its root canvas.
 class Canvas : public Component {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<Canvas>& type);
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
     /// One graphic in draw order, with what the branch above it says.

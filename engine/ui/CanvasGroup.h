@@ -3,11 +3,16 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 /// Fades and switches a whole branch of the interface at once: its alpha multiplies every graphic
 /// below, `interactable` off disables every selectable below, `blocksRaycasts` off lets pointer
 /// events pass through to whatever lies behind.
 class CanvasGroup : public Component {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<CanvasGroup>& type);
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

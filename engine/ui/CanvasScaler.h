@@ -5,11 +5,16 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 /// Sizes a screen-space canvas for the screen: constant pixel size, or scaled from a reference
 /// resolution, matching the width (0), the height (1) or a blend of the two in log space, so a
 /// layout authored for one phone keeps its proportions on another.
 class CanvasScaler : public Component {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<CanvasScaler>& type);
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;

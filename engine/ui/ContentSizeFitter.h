@@ -3,12 +3,17 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class RectTransform;
 
 /// Sizes its object to what its content asks for (a text's preferred size, a layout group's total),
 /// per axis; the list of a scroll view grows with its items this way.
 class ContentSizeFitter : public Component {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<ContentSizeFitter>& type);
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode horizontalFit = FitMode::Unconstrained;

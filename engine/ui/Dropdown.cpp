@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -16,7 +16,7 @@ namespace engine {
 
 void Dropdown::OnEnable() {
     Selectable::OnEnable();
-    RefreshShownValue();
+    Set(_value, false);
 }
 
 void Dropdown::OnDisable() {
@@ -35,7 +35,7 @@ void Dropdown::Set(int v, bool notify) {
 void Dropdown::RefreshShownValue() {
     const OptionData* o = options.empty() ? nullptr : &options[static_cast<std::size_t>(std::clamp(_value, 0, static_cast<int>(options.size()) - 1))];
     if (Text* t = captionText.Get()) t->text = o ? o->text : std::string();
-    if (Image* i = captionImage.Get()) {
+    if (UiImage* i = captionImage.Get()) {
         i->sprite = o ? o->image : nullptr;
         i->SetEnabled(i->sprite != nullptr);
     }
@@ -58,7 +58,7 @@ void Dropdown::Show() {
     GameObject* blocker = GameObject::Create("Blocker", canvas->transform());
     RectTransform* brt = RectTransform::Of(blocker);
     brt->Stretch();
-    blocker->AddComponent<Image>()->color = Color::Clear();
+    blocker->AddComponent<UiImage>()->color = Color::Clear();
     Button* close = blocker->AddComponent<Button>();
     close->transition = Selectable::Transition::None;
     Ref<Dropdown> me(this);
@@ -77,7 +77,7 @@ void Dropdown::Show() {
     lrt->pivot = glm::vec2(0.0f, 1.0f);
     lrt->anchoredPosition = glm::vec2(r.x, r.y) - rootMin;
     lrt->sizeDelta = glm::vec2(r.width, itemHeight * static_cast<float>(options.size()));
-    list->AddComponent<Image>()->color = listColor;
+    list->AddComponent<UiImage>()->color = listColor;
     auto* layout = list->AddComponent<VerticalLayoutGroup>();
     layout->childControlWidth = layout->childControlHeight = true;
     layout->childForceExpandWidth = layout->childForceExpandHeight = true;
@@ -87,7 +87,7 @@ void Dropdown::Show() {
     for (std::size_t i = 0; i < options.size(); ++i) {
         GameObject* item = GameObject::Create(fmt::format("Item {}: {}", i, options[i].text), list->transform());
         RectTransform::Of(item);
-        Image* background = item->AddComponent<Image>();
+        UiImage* background = item->AddComponent<UiImage>();
         background->color = static_cast<int>(i) == _value ? Color{0.9f, 0.9f, 0.9f, 1.0f} : listColor;
         Button* b = item->AddComponent<Button>();
         const int index = static_cast<int>(i);

@@ -9,7 +9,10 @@
 
 namespace engine {
 
-class Image;
+template <class T>
+class TypeBuilder;
+
+class UiImage;
 class Sprite;
 class Text;
 
@@ -17,6 +20,8 @@ class Text;
 /// click on an option chooses it, a click anywhere else closes the list.
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<Dropdown>& type);
     struct OptionData {
         std::string text;
         std::shared_ptr<Sprite> image;
@@ -24,7 +29,7 @@ public:
 
     std::vector<OptionData> options;
     Ref<Text> captionText;
-    Ref<Image> captionImage;
+    Ref<UiImage> captionImage;
     /// Height of one row of the list, in canvas units.
     float itemHeight = 40.0f;
     Color listColor{1, 1, 1, 1};

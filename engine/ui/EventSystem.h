@@ -10,6 +10,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Graphic;
 class Input;
 
@@ -24,6 +27,8 @@ class Input;
 /// (enter / exit) and its wheel scrolls what it is over. One event system is current at a time.
 class EventSystem : public Component {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<EventSystem>& type);
     /// Pixels a finger moves before a press becomes a drag.
     int pixelDragThreshold = 10;
     /// Seconds between two clicks that count as a double click.

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Canvas;
 class RectTransform;
 
@@ -25,6 +28,8 @@ struct GraphicContext {
 /// is what pointer events hit; the event goes to the first handler on its object or above.
 class Graphic : public Component {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<Graphic>& type);
     Color color = Color::White();
     /// Pointer events hit this graphic (within its rectangle, masks and canvas groups permitting).
     bool raycastTarget = true;

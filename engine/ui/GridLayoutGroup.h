@@ -5,10 +5,15 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 /// Children in a grid of equal cells, filled row by row (or column by column) from a corner. The
 /// number of columns comes from the width (Flexible) or is fixed by a column or row count.
 class GridLayoutGroup : public LayoutGroup {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<GridLayoutGroup>& type);
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class StartAxis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };

@@ -3,9 +3,14 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 /// Lays children out left to right.
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<HorizontalLayoutGroup>& type);
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 

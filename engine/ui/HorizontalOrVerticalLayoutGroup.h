@@ -3,6 +3,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 /// Children in a row (horizontal) or a column (vertical) with `spacing` between them.
 ///
 /// With `childControlWidth`/`Height` the group sizes the children from their min, preferred and
@@ -11,6 +14,8 @@ namespace engine {
 /// flexible weight of at least 1, so the row fills the rectangle.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<HorizontalOrVerticalLayoutGroup>& type);
     float spacing = 0.0f;
     bool childControlWidth = false;
     bool childControlHeight = false;

@@ -69,7 +69,8 @@ bool IsLetter(char32_t c) { return IsAsciiLetter(c) || (c >= 0xC0 && c != 0xD7 &
 
 void InputField::OnEnable() {
     Selectable::OnEnable();
-    UpdateLabel();
+    // A template sets the text field directly: filter it like anything typed.
+    Assign(std::string(_text), false);
 }
 
 bool InputField::Accept(char32_t& c, int pos) const {

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Text;
 
 /// A single-line text the player types into: pressing it focuses it (it becomes the selected object
@@ -17,6 +20,8 @@ class Text;
 /// tags are never interpreted as rich text.
 class InputField : public Selectable, public IPointerClickHandler, public IUpdateSelectedHandler {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<InputField>& type);
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin };
 
     Ref<Text> textComponent;

@@ -4,10 +4,15 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 /// Overrides the sizes an object reports to layout groups; values below 0 are left to the other
 /// components. `ignoreLayout` takes the object out of its parent's layout group altogether.
 class LayoutElement : public Component, public ILayoutElement {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<LayoutElement>& type);
     bool ignoreLayout = false;
     float minWidth = -1.0f;
     float minHeight = -1.0f;

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class RectTransform;
 
 /// The base of the layout groups: places the object's children inside its rectangle, less the
@@ -12,6 +15,8 @@ class RectTransform;
 /// their anchors, position and size driven: what a template sets for them is overwritten.
 class LayoutGroup : public Component, public ILayoutElement {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<LayoutGroup>& type);
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

@@ -11,9 +11,8 @@ namespace engine {
 LayoutSizes LayoutUtility::Sizes(const RectTransform& rt, int axis) {
     float value[3] = {0.0f, 0.0f, 0.0f};
     int priority[3] = {-1000, -1000, -1000};
-    for (const auto& c : rt.gameObject()->components()) {
-        const auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-        if (!e || !c->enabled()) continue;
+    for (const auto& [c, e] : rt.parts().layoutElements) {
+        if (!c->enabled()) continue;
         const LayoutSizes s = e->LayoutInput(axis);
         const float got[3] = {s.min, s.preferred, s.flexible};
         const int p = e->layoutPriority();

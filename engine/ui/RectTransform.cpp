@@ -2,6 +2,13 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 
@@ -79,6 +86,28 @@ void RectTransform::Place(const RectTransform* parent, const UiRect& rootRect) {
     const glm::vec2 a = LocalToCanvas(_localRect.min());
     const glm::vec2 b = LocalToCanvas(_localRect.max());
     _canvasRect = UiRect::MinMax(glm::min(a, b), glm::max(a, b));
+}
+
+const RectTransform::Parts& RectTransform::parts() const {
+    const auto& components = gameObject()->components();
+    bool same = components.size() == _partsKey.size();
+    for (std::size_t i = 0; same && i < components.size(); ++i) same = components[i]->GetInstanceID() == _partsKey[i];
+    if (same) return _parts;
+    // Instance ids, not addresses: a new component may reuse a destroyed one's memory.
+    _partsKey.clear();
+    _parts = Parts{};
+    for (const auto& c : components) {
+        _partsKey.push_back(c->GetInstanceID());
+        Component* comp = c.get();
+        if (auto* f = dynamic_cast<ContentSizeFitter*>(comp); f && !_parts.fitter) _parts.fitter = f;
+        if (auto* g = dynamic_cast<LayoutGroup*>(comp); g && !_parts.group) _parts.group = g;
+        if (auto* m = dynamic_cast<Mask*>(comp); m && !_parts.mask) _parts.mask = m;
+        if (auto* m = dynamic_cast<RectMask2D*>(comp); m && !_parts.rectMask) _parts.rectMask = m;
+        if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) _parts.canvasGroups.push_back(cg);
+        if (auto* gr = dynamic_cast<Graphic*>(comp)) _parts.graphics.push_back(gr);
+        if (auto* le = dynamic_cast<const ILayoutElement*>(comp)) _parts.layoutElements.emplace_back(comp, le);
+    }
+    return _parts;
 }
 
 }  // namespace engine

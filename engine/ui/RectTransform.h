@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -6,7 +8,17 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class ILayoutElement;
+class LayoutGroup;
+class Mask;
+class RectMask2D;
 
 /// The rectangle of an interface element, placed relative to its parent's rectangle.
 ///
@@ -20,6 +32,8 @@ class Canvas;
 /// what the last pass placed.
 class RectTransform : public Component {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<RectTransform>& type);
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -64,7 +78,23 @@ public:
     /// Called by the canvas layout pass and by layout groups that need a child's rect at once.
     void Place(const RectTransform* parent, const UiRect& rootRect = {});
 
+    /// The interface components of this object, sorted by role. Kept until the object's list of
+    /// components changes, so layout passes do not search every component by type each time.
+    struct Parts {
+        ContentSizeFitter* fitter = nullptr;
+        LayoutGroup* group = nullptr;
+        Mask* mask = nullptr;
+        RectMask2D* rectMask = nullptr;
+        std::vector<CanvasGroup*> canvasGroups;
+        std::vector<Graphic*> graphics;
+        std::vector<std::pair<const Component*, const ILayoutElement*>> layoutElements;
+    };
+    const Parts& parts() const;
+
 private:
+    mutable Parts _parts;
+    mutable std::vector<int> _partsKey;  // instance ids of the components the parts were sorted from
+
     UiRect _localRect{-50.0f, -50.0f, 100.0f, 100.0f};
     UiRect _canvasRect{-50.0f, -50.0f, 100.0f, 100.0f};
     glm::vec2 _canvasPivot{0.0f};

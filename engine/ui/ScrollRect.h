@@ -9,6 +9,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class RectTransform;
 
 /// Scrolls its `content` inside the `viewport` by dragging and by the mouse wheel: the content
@@ -22,6 +25,8 @@ class ScrollRect : public Component,
                    public IEndDragHandler,
                    public IScrollHandler {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<ScrollRect>& type);
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     Ref<RectTransform> content;

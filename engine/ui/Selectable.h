@@ -6,6 +6,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Canvas;
 class Graphic;
 class RectTransform;
@@ -33,6 +36,8 @@ class Selectable : public Component,
                    public ISelectHandler,
                    public IDeselectHandler {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<Selectable>& type);
     enum class Transition { None, ColorTint };
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 

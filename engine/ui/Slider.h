@@ -5,10 +5,15 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 /// A value between `minValue` and `maxValue` set by pressing or dragging along the slider; the fill
 /// rectangle grows to the value and the handle follows it.
 class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<Slider>& type);
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Direction direction = Direction::LeftToRight;

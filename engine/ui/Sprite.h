@@ -13,13 +13,13 @@ namespace engine {
 /// left, as textures are stored) and the border that sliced images keep unstretched.
 struct Sprite {
     std::string name;
-    std::shared_ptr<Texture> texture;
+    std::shared_ptr<const Texture> texture;
     UiRect rect;                ///< pixels in the texture
     glm::vec4 border{0.0f};     ///< pixels: left, bottom, right, top
     float pixelsPerUnit = 100.0f;
 
     /// The whole of `texture` as a sprite (null texture: null sprite).
-    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, glm::vec4 border = glm::vec4(0.0f)) {
+    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<const Texture> texture, glm::vec4 border = glm::vec4(0.0f)) {
         if (!texture) return nullptr;
         auto s = std::make_shared<Sprite>();
         s->name = texture->name;

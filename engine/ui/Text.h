@@ -10,6 +10,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 /// A text drawn in the element's rectangle, shaped by the engine's text layer (so Arabic joins and
 /// reads right to left, Thai and CJK wrap at their own break points), with rich-text tags, nine
 /// alignments, wrapping, best fit and line spacing.
@@ -18,6 +21,8 @@ namespace engine {
 /// the line along, but does not re-wrap or grow the line's height.
 class Text : public Graphic, public ILayoutElement {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<Text>& type);
     enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
     enum class HorizontalWrapMode { Wrap, Overflow };
     enum class VerticalWrapMode { Truncate, Overflow };

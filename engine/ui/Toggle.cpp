@@ -7,6 +7,11 @@ namespace engine {
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
+    // A template names the group directly: join it now.
+    if (ToggleGroup* g = _group.Get()) {
+        g->RegisterToggle(this);
+        if (_isOn) g->NotifyToggleOn(this, false);
+    }
     ShowGraphic();
 }
 

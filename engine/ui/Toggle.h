@@ -5,12 +5,17 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class ToggleGroup;
 
 /// An on/off switch: a click flips it, `graphic` (the check mark) shows while it is on, and
 /// `onValueChanged` hears every change made by the player or by `SetIsOn`.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<Toggle>& type);
     Ref<Graphic> graphic;
     UiEvent<bool> onValueChanged;
 

@@ -6,12 +6,17 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Toggle;
 
 /// Keeps at most one of its toggles on (tabs, option lists); with `allowSwitchOff` off, the one
 /// that is on cannot be switched off by clicking it.
 class ToggleGroup : public Component {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<ToggleGroup>& type);
     bool allowSwitchOff = false;
 
     void RegisterToggle(Toggle* toggle);

@@ -11,7 +11,7 @@ void UiDrawList::Clear() {
     _clipped = false;
 }
 
-void UiDrawList::SetState(std::shared_ptr<Texture> texture, bool glyphs, bool clipped, const UiRect& clip) {
+void UiDrawList::SetState(std::shared_ptr<const Texture> texture, bool glyphs, bool clipped, const UiRect& clip) {
     if (!commands.empty()) {
         UiDrawCommand& last = commands.back();
         if (last.texture == texture && last.glyphs == glyphs && last.clipped == clipped && (!clipped || last.clip == clip))

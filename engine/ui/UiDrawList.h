@@ -23,7 +23,7 @@ struct UiVertex {
 /// A run of triangles drawn with one texture and one clip rectangle.
 struct UiDrawCommand {
     /// Null: the glyph atlas when `glyphs` is set, else plain white.
-    std::shared_ptr<Texture> texture;
+    std::shared_ptr<const Texture> texture;
     bool glyphs = false;
     bool clipped = false;
     UiRect clip;               ///< canvas units; only when `clipped`
@@ -47,7 +47,7 @@ public:
 
     void Clear();
     /// Sets the texture and clip for the triangles that follow (starts a new command when they differ).
-    void SetState(std::shared_ptr<Texture> texture, bool glyphs, bool clipped, const UiRect& clip);
+    void SetState(std::shared_ptr<const Texture> texture, bool glyphs, bool clipped, const UiRect& clip);
     /// A quad from `min` to `max` with texture coordinates `uvMin`..`uvMax` (skipped when fully clipped).
     void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, const Color& color);
     /// A quad from four corners (lower-left, lower-right, upper-right, upper-left), for slanted shapes.

@@ -9,6 +9,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/render/RenderTypes.h"
 
 namespace uitest {
 namespace {
@@ -43,8 +44,8 @@ private:
 
 class EventTest : public UiFixture {
 protected:
-    Image* Target(const std::string& name, glm::vec2 pos, glm::vec2 size, Transform* parent = nullptr) {
-        Image* img = Box(name, pos, size, parent);
+    UiImage* Target(const std::string& name, glm::vec2 pos, glm::vec2 size, Transform* parent = nullptr) {
+        UiImage* img = Box(name, pos, size, parent);
         img->gameObject()->AddComponent<Recorder>(&log);
         return img;
     }
@@ -62,8 +63,8 @@ protected:
 // The front-most graphic that blocks raycasts takes the events: later siblings are in front, a
 // higher sorting order puts a whole canvas in front, and graphics that do not block are passed by.
 TEST_F(EventTest, FrontMostBlockingGraphicWins) {
-    Image* back = Target("Back", {100, 100}, {200, 200});
-    Image* front = Target("Front", {200, 200}, {200, 200});
+    UiImage* back = Target("Back", {100, 100}, {200, 200});
+    UiImage* front = Target("Front", {200, 200}, {200, 200});
     ui.LayoutAll();
     struct Case {
         const char* what;
@@ -111,7 +112,7 @@ TEST_F(EventTest, FrontMostBlockingGraphicWins) {
 // A press reaches the first handler up the hierarchy; the sequence for a tap is enter, down, up,
 // click, exit; the parent of a child that moves between siblings hears no exit and enter.
 TEST_F(EventTest, EventsBubbleToTheFirstHandlerAndComeInOrder) {
-    Image* panel = Target("Panel", {100, 100}, {400, 200});
+    UiImage* panel = Target("Panel", {100, 100}, {400, 200});
     Box("Label", {10, 10}, {50, 50}, panel->transform());  // no handler of its own
     ui.LayoutAll();
     log.clear();
@@ -139,7 +140,7 @@ TEST_F(EventTest, MasksClipPointerEvents) {
         log.clear();
         GameObject* old = GameObject::Find("Viewport");
         if (old) Object::DestroyImmediate(old);
-        Image* viewport = Target("Viewport", {100, 100}, {200, 200});
+        UiImage* viewport = Target("Viewport", {100, 100}, {200, 200});
         if (rectMask) {
             viewport->gameObject()->AddComponent<RectMask2D>();
         } else {
@@ -206,7 +207,7 @@ TEST_F(EventTest, MouseHoversAndScrolls) {
 // Template-bound (persistent) listeners and run-time listeners are kept apart: code clears its own
 // and switches single persistent ones off without touching the rest.
 TEST_F(EventTest, ButtonListenersKeepPersistentAndRuntimeApart) {
-    Image* img = Box("Play", {0, 0}, {100, 100});
+    UiImage* img = Box("Play", {0, 0}, {100, 100});
     Button* button = img->gameObject()->AddComponent<Button>();
     std::vector<std::string> calls;
     button->onClick.AddPersistentListener(button, "OnPlay", [&] { calls.push_back("persistent"); });
@@ -243,7 +244,7 @@ TEST_F(EventTest, ButtonListenersKeepPersistentAndRuntimeApart) {
 
 // A listener that destroys the button it is called from does not crash the event system.
 TEST_F(EventTest, ListenerMayDestroyItsButton) {
-    Image* img = Box("Close", {0, 0}, {100, 100});
+    UiImage* img = Box("Close", {0, 0}, {100, 100});
     Button* button = img->gameObject()->AddComponent<Button>();
     GameObject* go = img->gameObject();
     int calls = 0;
@@ -257,6 +258,43 @@ TEST_F(EventTest, ListenerMayDestroyItsButton) {
     EXPECT_EQ(GameObject::Find("Close"), nullptr);
     Tap({50, 50});
     EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// A world-space canvas is hit where the camera's ray meets its plane; overlays stay in front of it
+// whatever the sorting orders, and a canvas seen from behind is not hit.
+TEST_F(EventTest, WorldSpaceCanvasIsHitThroughTheCamera) {
+    CameraView camera;
+    camera.projection.SetScreenSize(800, 600);
+    GameObject* sign = GameObject::Create("Sign");
+    Canvas* world = sign->AddComponent<Canvas>();
+    world->renderMode = Canvas::RenderMode::WorldSpace;
+    world->worldCamera = &camera;
+    world->sortingOrder = 100;
+    RectTransform::Of(sign)->sizeDelta = {400, 200};
+    sign->transform()->SetPosition({0, 0, 10});
+    sign->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});  // 4 x 2 metres
+    Target("Left", {0, 0}, {200, 200}, sign->transform());  // from the sign's lower-left corner
+    Target("Right", {200, 0}, {200, 200}, sign->transform());
+    ui.LayoutAll();
+    const glm::vec3 leftPoint = camera.projection.WorldToScreenPoint({-1, 0, 10});
+    const glm::vec3 rightPoint = camera.projection.WorldToScreenPoint({1, 0.5f, 10});
+    EXPECT_EQ(ClickedAt(glm::vec2(leftPoint)), "Left");
+    EXPECT_EQ(ClickedAt(glm::vec2(rightPoint)), "Right");
+    EXPECT_EQ(ClickedAt({10, 10}), "");  // the ray passes beside the sign
+
+    Target("Overlay", {0, 0}, {800, 600});  // on the overlay canvas, sorting order 0
+    ui.LayoutAll();
+    EXPECT_EQ(ClickedAt(glm::vec2(leftPoint)), "Overlay");
+    Object::DestroyImmediate(GameObject::Find("Overlay"));
+    sign->transform()->SetPosition({0, 0, -10});  // behind the camera
+    ui.LayoutAll();
+    EXPECT_EQ(ClickedAt({400, 300}), "");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 class InputFieldTest : public UiFixture {
 protected:
     InputFieldTest() {
-        Image* bg = Box("Name Field", {100, 100}, {300, 50});
+        UiImage* bg = Box("Name Field", {100, 100}, {300, 50});
         field = bg->gameObject()->AddComponent<InputField>();
         GameObject* label = GameObject::Create("Text", bg->transform());
         RectTransform::Of(label)->Stretch();

@@ -11,7 +11,7 @@ namespace {
 class ScrollRectTest : public UiFixture {
 protected:
     ScrollRectTest() {
-        Image* view = Box("Scroll View", {100, 100}, {300, 300});
+        UiImage* view = Box("Scroll View", {100, 100}, {300, 300});
         view->gameObject()->AddComponent<RectMask2D>();
         scroll = view->gameObject()->AddComponent<ScrollRect>();
         content = Element("Content", view->transform(), {0, 1}, {1, 1}, {0, 0}, {0, 1000}, {0.5f, 1});

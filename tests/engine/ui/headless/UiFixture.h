@@ -11,7 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -47,8 +47,8 @@ protected:
         return rt;
     }
     /// An image element (a raycast target).
-    Image* Box(const std::string& name, glm::vec2 position, glm::vec2 size, Transform* parent = nullptr) {
-        return Element(name, parent, {0, 0}, {0, 0}, position, size, {0, 0})->gameObject()->AddComponent<Image>();
+    UiImage* Box(const std::string& name, glm::vec2 position, glm::vec2 size, Transform* parent = nullptr) {
+        return Element(name, parent, {0, 0}, {0, 0}, position, size, {0, 0})->gameObject()->AddComponent<UiImage>();
     }
 
     /// One frame: the input's frame starts, `inject` adds this frame's events, then the loop runs.

@@ -29,16 +29,16 @@ float Area(const UiDrawList& list) {
 // Filled images cover exactly the fill amount of their rectangle, whatever the method and origin;
 // sliced images keep their borders at sprite size; a parent group's alpha reaches the vertices.
 TEST_F(WidgetTest, ImageFillSliceAndAlpha) {
-    Image* img = Box("Timer", {100, 100}, {200, 100});
-    img->type = Image::Type::Filled;
+    UiImage* img = Box("Timer", {100, 100}, {200, 100});
+    img->type = UiImage::Type::Filled;
     struct Case {
-        Image::FillMethod method;
+        UiImage::FillMethod method;
         int origin;
         float amount;
     } cases[] = {
-        {Image::FillMethod::Horizontal, 0, 0.3f}, {Image::FillMethod::Horizontal, 1, 0.7f}, {Image::FillMethod::Vertical, 0, 0.5f},
-        {Image::FillMethod::Radial360, 0, 0.1f},  {Image::FillMethod::Radial360, 2, 0.375f}, {Image::FillMethod::Radial360, 3, 0.9f},
-        {Image::FillMethod::Radial360, 1, 1.0f},  {Image::FillMethod::Radial360, 0, 0.0f},  {Image::FillMethod::Horizontal, 0, 7.0f},
+        {UiImage::FillMethod::Horizontal, 0, 0.3f}, {UiImage::FillMethod::Horizontal, 1, 0.7f}, {UiImage::FillMethod::Vertical, 0, 0.5f},
+        {UiImage::FillMethod::Radial360, 0, 0.1f},  {UiImage::FillMethod::Radial360, 2, 0.375f}, {UiImage::FillMethod::Radial360, 3, 0.9f},
+        {UiImage::FillMethod::Radial360, 1, 1.0f},  {UiImage::FillMethod::Radial360, 0, 0.0f},  {UiImage::FillMethod::Horizontal, 0, 7.0f},
     };
     UiDrawList list;
     for (const Case& c : cases) {
@@ -50,7 +50,7 @@ TEST_F(WidgetTest, ImageFillSliceAndAlpha) {
         // On a rectangle a radial sector's area is not linear in its angle: only the empty and the
         // whole turn are exact (the half turn below is exact by symmetry).
         const float want = std::clamp(c.amount, 0.0f, 1.0f) * 200 * 100;
-        if (c.method != Image::FillMethod::Radial360 || c.amount == 0.0f || c.amount == 1.0f) {
+        if (c.method != UiImage::FillMethod::Radial360 || c.amount == 0.0f || c.amount == 1.0f) {
             EXPECT_NEAR(Area(list), want, 1.0f) << c.amount;
         } else {
             EXPECT_GT(Area(list), 0.0f);
@@ -58,7 +58,7 @@ TEST_F(WidgetTest, ImageFillSliceAndAlpha) {
         }
     }
     // Radial from the bottom, half a turn clockwise: exactly the left half.
-    img->fillMethod = Image::FillMethod::Radial360;
+    img->fillMethod = UiImage::FillMethod::Radial360;
     img->fillOrigin = 0;
     img->fillAmount = 0.5f;
     ui.LayoutAll();
@@ -68,7 +68,7 @@ TEST_F(WidgetTest, ImageFillSliceAndAlpha) {
 
     auto texture = std::make_shared<Texture>(30, 30);
     img->sprite = Sprite::FromTexture(texture, glm::vec4(10.0f));
-    img->type = Image::Type::Sliced;
+    img->type = UiImage::Type::Sliced;
     canvasObject->AddComponent<CanvasGroup>()->alpha = 0.5f;
     ui.LayoutAll();
     canvas->BuildDrawList(list, nullptr);
@@ -85,7 +85,7 @@ TEST_F(WidgetTest, ToggleGroupKeepsOneOn) {
     Toggle* t[3];
     std::vector<std::pair<int, bool>> heard;
     for (int i = 0; i < 3; ++i) {
-        Image* img = Box("Tab" + std::to_string(i), {100.0f * static_cast<float>(i), 0}, {90, 50});
+        UiImage* img = Box("Tab" + std::to_string(i), {100.0f * static_cast<float>(i), 0}, {90, 50});
         t[i] = img->gameObject()->AddComponent<Toggle>();
         t[i]->SetIsOnWithoutNotify(i == 0);
         t[i]->SetGroup(group);
@@ -105,7 +105,7 @@ TEST_F(WidgetTest, ToggleGroupKeepsOneOn) {
 
 // Pressing and dragging along a slider sets its value, rounded for whole numbers; the fill follows.
 TEST_F(WidgetTest, SliderFollowsTheFinger) {
-    Image* bg = Box("Volume", {100, 100}, {200, 20});
+    UiImage* bg = Box("Volume", {100, 100}, {200, 20});
     Slider* s = bg->gameObject()->AddComponent<Slider>();
     RectTransform* area = Element("Fill Area", bg->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     RectTransform* fill = Element("Fill", area->transform(), {0, 0}, {0, 1}, {0, 0}, {0, 0});
@@ -133,7 +133,7 @@ TEST_F(WidgetTest, SliderFollowsTheFinger) {
 
 // A dropdown opens its list below itself; a row chooses, a tap outside only closes.
 TEST_F(WidgetTest, DropdownChoosesFromItsList) {
-    Image* bg = Box("Quality", {100, 400}, {200, 40});
+    UiImage* bg = Box("Quality", {100, 400}, {200, 40});
     Dropdown* d = bg->gameObject()->AddComponent<Dropdown>();
     GameObject* label = GameObject::Create("Label", bg->transform());
     RectTransform::Of(label)->Stretch();

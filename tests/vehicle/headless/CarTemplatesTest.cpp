@@ -4,8 +4,9 @@
 
 #include "core/CarTypes.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/vehicle/SkidMarks.h"
 #include "engine/vehicle/Vehicle.h"
-#include "tests/vehicle/CarWorld.h"
+#include "tests/vehicle/headless/CarWorld.h"
 
 namespace {
 
@@ -65,6 +66,22 @@ TEST_F(CarWorld, AntiLockBrakesActOnALockedWheel) {
         triggered = triggered || car->ABSTriggered;
     }
     EXPECT_TRUE(triggered);
+}
+
+TEST_F(CarWorld, OnlyThePlayersCarLeavesSkidTrails) {
+    CarController* player = SpawnCar("carGolf", {0, 0.5f, -1500}, "0");
+    CarController* opponent = SpawnCar("carGolf", {20, 0.5f, -1500}, "1");
+    ASSERT_TRUE(player && opponent);
+    opponent->setIsOpponentCar(true);
+    Run(0.5f);
+    for (CarController* car : {player, opponent}) {
+        car->CarRigidbody()->SetVelocity(car->transform()->forward() * 20.0f);
+        registry->GetControls(car->Id())->handbrakeInput = 1.0f;
+    }
+    Run(1.0f);
+    ASSERT_NE(player->skidMarks(), nullptr);
+    EXPECT_GT(player->skidMarks()->added(), 0u) << "locked rear wheels mark the road";
+    EXPECT_EQ(opponent->skidMarks(), nullptr);
 }
 
 TEST_F(CarWorld, TractionControlCutsTheThrottleOfASpinningCar) {

@@ -1,4 +1,4 @@
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,13 +13,13 @@ constexpr float kPi = 3.14159265358979f;
 
 }  // namespace
 
-LayoutSizes Image::LayoutInput(int axis) const {
+LayoutSizes UiImage::LayoutInput(int axis) const {
     if (!sprite) return {0.0f, 0.0f, -1.0f};
     const float size = sprite->rect.size()[axis] * sprite->UnitsPerPixel();
     return {0.0f, size, -1.0f};
 }
 
-void Image::Populate(GraphicContext& ctx) const {
+void UiImage::Populate(GraphicContext& ctx) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return;
     const Color c = Tinted(color, ctx.tint);
@@ -44,7 +44,7 @@ void Image::Populate(GraphicContext& ctx) const {
     }
 }
 
-void Image::PopulateSliced(GraphicContext& ctx, const UiRect& r, const Color& c) const {
+void UiImage::PopulateSliced(GraphicContext& ctx, const UiRect& r, const Color& c) const {
     const RectTransform* rt = rectTransform();
     const float unit = sprite->UnitsPerPixel();
     // Borders in units; when the rectangle is smaller than both borders they shrink together.
@@ -71,7 +71,7 @@ void Image::PopulateSliced(GraphicContext& ctx, const UiRect& r, const Color& c)
     }
 }
 
-void Image::PopulateFilled(GraphicContext& ctx, const UiRect& r, const Color& c) const {
+void UiImage::PopulateFilled(GraphicContext& ctx, const UiRect& r, const Color& c) const {
     const RectTransform* rt = rectTransform();
     const float amount = std::clamp(std::isfinite(fillAmount) ? fillAmount : 0.0f, 0.0f, 1.0f);
     if (amount <= 0.0f) return;

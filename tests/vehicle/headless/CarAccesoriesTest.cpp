@@ -2,7 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "tests/vehicle/CarWorld.h"
+#include "tests/vehicle/headless/CarWorld.h"
 #include "vehicle/CarAccesories.h"
 
 namespace {

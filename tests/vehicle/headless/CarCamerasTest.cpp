@@ -4,7 +4,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
-#include "tests/vehicle/CarWorld.h"
+#include "tests/vehicle/headless/CarWorld.h"
+#include "core/GameMessenger.h"
+#include "vehicle/CameraRetrovisor.h"
 #include "vehicle/CarCameras.h"
 #include "vehicle/CarCamerasController.h"
 
@@ -147,6 +149,27 @@ TEST_F(CarCamerasTest, DragRaceLeadSlidesBackToTheAnchorOverTwoSeconds) {
     EXPECT_NEAR(rig->timer, 0.5f, 0.02f);
     Run(1.1f);
     EXPECT_FLOAT_EQ(rig->timer, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CarCamerasTest, MirrorDrivesTheRearViewCameraOfThePlayersCarOnly) {
+    engine::GameObject* rear = engine::GameObject::Create("RearCamera", rig->transform());
+    rear->SetTag("Rearview");
+    rig->gameObject()->SetTag("MainCamera");
+    CarController* opponent = SpawnCar("carGolf", {12, 1.0f, 0}, "1");
+    opponent->setIsOpponentCar(true);
+    Run(0.2f);
+    GameMessenger::Broadcast(GameMessageType::CarLoaded);
+    Run(2.0f / 60.0f);
+    auto* mirror = car->GetComponentInChildren<CameraRetrovisor>();
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_EQ(mirror->RearCamera(), rear->transform());
+    EXPECT_LT(glm::length(rear->transform()->position() - mirror->transform()->position()), 1e-4f);
+    EXPECT_LT(glm::dot(rear->transform()->forward(), car->transform()->forward()), -0.99f) << "looking back through the mirror";
+    EXPECT_EQ(opponent->GetComponentInChildren<CameraRetrovisor>(), nullptr) << "an opponent's mirror removes itself";
 }
 
 }  // namespace

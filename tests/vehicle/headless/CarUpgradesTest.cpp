@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/vehicle/Vehicle.h"
-#include "tests/vehicle/CarWorld.h"
+#include "tests/vehicle/headless/CarWorld.h"
 #include "vehicle/CarUpgrades.h"
 
 namespace {

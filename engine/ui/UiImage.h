@@ -7,10 +7,16 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 /// A sprite (or a plain colour without one) drawn over the element's rectangle: stretched, sliced
-/// (borders kept, middle stretched) or filled part way (bars, radial timers).
-class Image : public Graphic, public ILayoutElement {
+/// (borders kept, middle stretched) or filled part way (bars, radial timers). Templates call it
+/// "Image"; in code it is UiImage, as engine::Image is the renderer's read-back picture.
+class UiImage : public Graphic, public ILayoutElement {
 public:
+    /// Its fields and methods for templates.
+    static void Reflect(TypeBuilder<UiImage>& type);
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     /// Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.

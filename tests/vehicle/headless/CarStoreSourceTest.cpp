@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Template.h"
-#include "tests/vehicle/CarWorld.h"
+#include "tests/vehicle/headless/CarWorld.h"
 #include "vehicle/CarStoreSource.h"
 
 namespace {

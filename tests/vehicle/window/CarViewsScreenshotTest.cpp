@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/Screenshot.h"
+#include "tests/engine/render/window/XvfbSession.h"
+#include "vehicle/CarCameras.h"
+#include "vehicle/CarCamerasController.h"
+#include "vehicle/CarController.h"
+#include "vehicle/ControlsManager.h"
+#include "vehicle/VehicleComponents.h"
+
+namespace {
+
+using namespace engine;
+
+// The starter car on a grey ground, seen through the close, medium and inside views. Each view is
+// saved as a PNG beside the test binary (car_view_<n>.png) for a person to look at, and checked:
+// the chase views show the car's paint in the middle of the picture, the inside view shows the
+// cabin around the camera rather than the sky.
+class CarViewsScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!xvfb.Ok()) GTEST_SKIP() << "no X display for the windowed test: " << xvfb.Error();
+        VehicleComponents::Register();
+        Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
+        DisplayOptions o;
+        o.window.width = 640;
+        o.window.height = 360;
+        o.window.vsync = false;
+        o.window.frameCap = 0;
+        display = Display::Start(o);
+        ASSERT_TRUE(display->Windowed());
+        world = std::make_unique<World>(std::make_unique<ManualClock>(1.0 / 60.0));
+        world->EmplaceSystem<PhysicsSystem>(0);
+        world->EmplaceSystem<RenderModule>(100, *display);
+        GameObject* ground = GameObject::Create("Ground");
+        ground->transform()->SetPosition({0, -0.5f, 0});
+        ground->transform()->SetLocalScale({200, 1, 200});
+        ground->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+        auto* groundLook = ground->AddComponent<MeshRenderer>();
+        groundLook->SetMesh(MeshFactory::Box());
+        groundLook->material().color = {0.35f, 0.36f, 0.38f, 1};
+        GameObject* sun = GameObject::Create("Sun");
+        sun->transform()->SetEulerAngles({50, 30, 0});
+        sun->AddComponent<Light>();
+        GameObject::Create("Controls")->AddComponent<ControlsManager>()->CreateControl("0");
+        car = Template::Load("cars/carGolf.json")->Instantiate(Vector3(0, 0.8f, 0), Quaternion(1, 0, 0, 0))->GetComponent<CarController>();
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        camera = cam->AddComponent<Camera>();
+        camera->SetClearFlags(ClearFlags::SolidColor);
+        camera->SetBackgroundColor({0.55f, 0.75f, 0.95f, 1});
+        cam->AddComponent<CarCameras>();
+        views = cam->AddComponent<CarCamerasController>();
+    }
+    void TearDown() override {
+        world.reset();
+        display.reset();
+        Resources::SetRoot({});
+    }
+    Image Frame() {
+        world->Frame();
+        display->Renderer().Render();
+        Image img;
+        display->Renderer().Backend().ReadPixels(img);
+        display->Renderer().Present();
+        return img;
+    }
+    // Share of a box of the picture (fractions of width and height, from the top) whose colour is
+    // near `rgb`.
+    static float Share(const Image& img, glm::vec3 rgb, glm::vec4 box) {
+        int near = 0, all = 0;
+        for (int y = static_cast<int>(img.height * box.z); y < static_cast<int>(img.height * box.w); ++y) {
+            for (int x = static_cast<int>(img.width * box.x); x < static_cast<int>(img.width * box.y); ++x) {
+                const glm::u8vec4 p = img.PixelFromTop(x, y);
+                const glm::vec3 c = glm::vec3(p) / 255.0f;
+                ++all;
+                if (glm::length(c - rgb) < 0.25f) ++near;
+            }
+        }
+        return all ? static_cast<float>(near) / static_cast<float>(all) : 0.0f;
+    }
+
+    rendertest::XvfbSession xvfb{1280, 720};
+    std::unique_ptr<Display> display;
+    std::unique_ptr<World> world;
+    Camera* camera = nullptr;
+    CarCamerasController* views = nullptr;
+    CarController* car = nullptr;
+};
+
+TEST_F(CarViewsScreenshot, StarterCarThroughCloseMediumAndInsideViews) {
+    for (int i = 0; i < 60; ++i) Frame();  // the car settles
+    views->SetInitialPosition(car);
+    const glm::vec3 sky(0.55f, 0.75f, 0.95f);
+    for (int index : {0, 1, 2}) {
+        SCOPED_TRACE(index);
+        views->SetCamera(index, car->transform(), true);
+        Image img;
+        for (int i = 0; i < 120; ++i) img = Frame();
+        ASSERT_GT(img.width, 0);
+        EXPECT_TRUE(Screenshot::SavePng(img, std::filesystem::current_path() / ("car_view_" + std::to_string(index) + ".png")));
+        // Chase views: the car sits in the lower middle. Inside: the bonnet fills the bottom.
+        const glm::vec4 car = index < 2 ? glm::vec4(0.35f, 0.65f, 0.5f, 0.95f) : glm::vec4(0.3f, 0.7f, 0.8f, 1.0f);
+        EXPECT_LT(Share(img, sky, car), 0.05f) << "no sky where the car should be";
+        // The factory paint (a light stone colour) seen in light and shade.
+        float paint = 0.0f;
+        for (float shade : {0.5f, 0.7f, 0.85f, 1.0f}) paint += Share(img, glm::vec3(0.847f, 0.824f, 0.769f) * shade, car);
+        EXPECT_GT(paint, 0.2f) << "the body's paint is in view";
+        EXPECT_GT(Share(img, sky, glm::vec4(0, 1, 0, 0.2f)), 0.8f) << "the sky above";
+    }
+}
+
+}  // namespace
