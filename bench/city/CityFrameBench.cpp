@@ -3,6 +3,9 @@
 // overlaps) with 10 to 40 cars of the pool driving around a player car that drives a loop.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -28,7 +31,15 @@ nlohmann::json City(int cars) {
     std::stringstream s;
     s << in.rdbuf();
     auto city = nlohmann::json::parse(s.str());
+    // The city's pool holds 36 cars; beyond that the bench adds copies (never bills cars) so the
+    // growth can be read up to 40.
     auto& pool = city["pool"];
+    for (std::size_t k = pool.size(); k < static_cast<std::size_t>(cars); ++k) {
+        auto copy = pool[k % pool.size()];
+        copy["name"] = "IaCar_extra_" + std::to_string(k);
+        copy["bills"] = false;
+        pool.push_back(copy);
+    }
     pool.erase(pool.begin() + cars, pool.end());
     return city;
 }
@@ -61,9 +72,10 @@ void BM_CityFrame(benchmark::State& state) {
     int placed = 0;
     for (auto& car : engine::GameObject::FindObjectOfType<IaCarList>()->_IaCars)
         placed += car->_farCrash ? 0 : 1;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) frame();
-    state.counters["ms_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.counters["ms_per_frame"] = ms / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     state.counters["cars_placed"] = placed;
     TrafficContext::Reset();
 }
