@@ -4,7 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 
 namespace {
-RuntimePlatform g_platform = RuntimePlatform::LinuxPlayer;
+RuntimePlatform g_platform = RuntimePlatform::LinuxEditor;
 }
 
 void EnableByPlatform::Reflect(engine::TypeBuilder<EnableByPlatform>& type) {

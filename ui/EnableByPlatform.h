@@ -5,13 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Ref.h"
+#include "platform/RuntimePlatform.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
 }
-
-/// The platform the game runs on, as the per-platform lists name it.
-enum class RuntimePlatform { Android = 0, IPhonePlayer = 1, WindowsEditor = 2, LinuxPlayer = 3, WindowsPlayer = 4, OSXPlayer = 5 };
 
 /// The objects one platform shows or hides.
 struct PlatformCheck {
@@ -25,7 +23,7 @@ class EnableByPlatform : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<EnableByPlatform>& type);
 
-    /// The platform the lists are read for; the desktop build is LinuxPlayer, tests set others.
+    /// The platform the lists are read for; the desktop build is LinuxEditor, tests set others.
     static RuntimePlatform CurrentPlatform();
     static void SetCurrentPlatform(RuntimePlatform platform);
 

@@ -17,6 +17,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "platform/KvAds.h"
 #include "ui/CameraController.h"
 #include "ui/FadeScreen.h"
 
@@ -52,14 +53,23 @@ void GuiManager::Awake() {
 }
 
 void GuiManager::Start() {
-    if (_registered && Services().addAdsListener) Services().addAdsListener(*this);
+    if (!_registered) return;
+    if (KvAds* ads = KvAds::GetInstance()) ads->AddListener(this);
 }
 
 void GuiManager::OnDestroy() {
     if (!_registered) return;
-    if (Services().removeAdsListener) Services().removeAdsListener(*this);
+    if (KvAds* ads = KvAds::GetInstance()) ads->RemoveListener(this);
     if (g_instance.Get() == this) g_instance.Reset();
 }
+
+namespace {
+// An installed link wins (tests, other set-ups); otherwise the ads facade, when there is one.
+void CallAds(const std::function<void()>& link, void (KvAds::*operation)()) {
+    if (link) link();
+    else if (KvAds* ads = KvAds::GetInstance()) (ads->*operation)();
+}
+}  // namespace
 
 // ---- Interface camera ----
 
@@ -147,7 +157,7 @@ engine::GameObject* GuiManager::ChangeGui(std::string_view name) {
     if (!screen) return nullptr;
     for (engine::GameObject* open : OpenScreens()) Destroy(open);
     engine::GameObject* instance = OpenInFront(*screen, name);
-    if (instance && (name == "GuiPauseNew" || name == "GuiGameOver") && Services().exitGame) Services().exitGame();
+    if (instance && (name == "GuiPauseNew" || name == "GuiGameOver")) CallAds(Services().exitGame, &KvAds::ExitGame);
     return instance;
 }
 
@@ -260,8 +270,8 @@ void GuiManager::Quit() {
 engine::Routine GuiManager::QuitRoutine() {
     // Real seconds: the quit must not hang on a stopped game clock.
     co_await engine::WaitForSecondsRealtime(1.0f);
-    if (Services().enterGame) Services().enterGame();
-    if (Services().requestExitAdvert) Services().requestExitAdvert();
+    CallAds(Services().enterGame, &KvAds::EnterGame);
+    CallAds(Services().requestExitAdvert, &KvAds::OnApplicationExit);
     co_await engine::WaitForSecondsRealtime(kQuitWatchdogSeconds - 1.0f);
     if (!_closed) {
         engine::Log::Warning("GuiManager: no answer from the exit advert; closing the app");
@@ -282,6 +292,8 @@ void GuiManager::CloseApp() {
     Logger::LogMessage("GuiManager", "Closing the app", logType::debug);
     if (Services().nativeQuit) {
         Services().nativeQuit();
+    } else if (KvAds* ads = KvAds::GetInstance()) {
+        ads->CloseApp();
     } else if (engine::World* world = engine::World::Current()) {
         world->Quit();
     }

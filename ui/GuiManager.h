@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "platform/IKVListener.h"
 
 namespace engine {
 class Camera;
@@ -26,10 +27,11 @@ class CameraController;
 ///
 /// Singleton: the first manager registers and is kept across scene loads (its scene-load routine
 /// and its flags must outlive the scene that started them); a later copy destroys its own object.
-class GuiManager : public engine::Component {
+class GuiManager : public engine::Component, public IKVListener {
 public:
-    /// What the manager asks of the ads facade, the platform and the multiplayer layer. Each part
-    /// installs its link when it starts; an empty link behaves as when that part answers nothing.
+    /// What the manager asks of the ads facade, analytics, the platform and the multiplayer layer.
+    /// The ads links, when empty, go to KvAds (when it exists); the others are installed by their
+    /// parts when they start, and an empty one does nothing.
     struct Links {
         /// The player left driving (the pause or result screen replaced the others).
         std::function<void()> exitGame;
@@ -37,12 +39,10 @@ public:
         std::function<void()> enterGame;
         /// Asks for the exit advert; the answer comes back through onAdExitClosed.
         std::function<void()> requestExitAdvert;
-        /// Registers / removes the manager as an advert listener.
-        std::function<void(GuiManager&)> addAdsListener;
-        std::function<void(GuiManager&)> removeAdsListener;
         /// Sends one analytics event by name.
         std::function<void(std::string_view)> analyticsEvent;
-        /// Ends the app; when empty the engine's loop is asked to stop.
+        /// Ends the app; when empty, the platform's quit routine through KvAds, or without KvAds
+        /// the engine's loop is asked to stop.
         std::function<void()> nativeQuit;
         /// Hands a text message to the multiplayer controller.
         std::function<void(const std::string&)> sendPacket;
@@ -115,15 +115,16 @@ public:
     /// True once Quit has started.
     bool IsQuitting() const { return _quitting; }
 
-    // Advert results. Only the exit advert's answer acts; the others are heard and ignored.
-    void onAdLoadClosed(bool showed) { (void)showed; }
-    void onAdWinClosed(bool showed) { (void)showed; }
-    void onAdLoseClosed(bool showed) { (void)showed; }
-    void onAdRewardedClosed(bool rewarded) { (void)rewarded; }
-    void onAdsServerRequestCompleted(bool ok) { (void)ok; }
-    void onAdRewardInterstitialClosed(bool rewarded) { (void)rewarded; }
+    // Advert results (the ads facade's listener operations). Only the exit advert's answer acts;
+    // the others are heard and ignored.
+    void onAdLoadClosed(bool showedInterstitial) override { (void)showedInterstitial; }
+    void onAdWinClosed(bool showedInterstitial) override { (void)showedInterstitial; }
+    void onAdLoseClosed(bool showedInterstitial) override { (void)showedInterstitial; }
+    void onAdRewardedClosed(bool completedVideo) override { (void)completedVideo; }
+    void onAdsServerRequestCompleted() override {}
+    void onAdRewardInterstitialClosed(bool completedVideo) override { (void)completedVideo; }
     /// The exit advert closed: logs it when one was shown, then closes the app.
-    void onAdExitClosed(bool showedInterstitial);
+    void onAdExitClosed(bool showedInterstitial) override;
     std::string GetID() const { return {}; }
 
 protected:

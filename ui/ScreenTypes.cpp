@@ -5,6 +5,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/TypeRegistry.h"
 #include "ui/CameraController.h"
+#include "ui/CarCamera.h"
 #include "ui/CameraMenu.h"
 #include "ui/EnableByPlatform.h"
 #include "ui/FadeScreen.h"
@@ -15,8 +16,11 @@
 #include "ui/Gui.h"
 #include "ui/GuiCityPosition.h"
 #include "ui/GuiManager.h"
+#include "ui/MainCarTrigger.h"
 #include "ui/ObjectsMenuManager.h"
+#include "ui/PostProcessingController.h"
 #include "ui/ScaleObjectUI.h"
+#include "ui/ScriptReposicionamiento.h"
 #include "ui/SoundManager.h"
 
 void ScreenTypes::Register() {
@@ -24,12 +28,8 @@ void ScreenTypes::Register() {
     using engine::TypeRegistry;
     EnumNames::Register<eScene>({{"SceneInGame", 0}, {"SceneMenu", 1}, {"SceneMissions", 2}, {"SceneMultiplayer", 3}, {"None", 4}});
     EnumNames::Register<FitViewport::ScaleMode>({{"StretchToFill", 0}, {"ScaleAndCrop", 1}, {"ScaleToFit", 2}});
-    EnumNames::Register<RuntimePlatform>({{"Android", 0},
-                                          {"IPhonePlayer", 1},
-                                          {"WindowsEditor", 2},
-                                          {"LinuxPlayer", 3},
-                                          {"WindowsPlayer", 4},
-                                          {"OSXPlayer", 5}});
+    EnumNames::Register<RuntimePlatform>(
+        {{"LinuxEditor", 0}, {"WindowsEditor", 1}, {"Android", 2}, {"IPhonePlayer", 3}, {"Other", 4}});
     // The sound manager's documents name audio sources and clips.
     engine::RegisterAudioTypes();
 
@@ -47,4 +47,9 @@ void ScreenTypes::Register() {
     TypeRegistry::Register<GuiCityPosition>("GuiCityPosition");
     TypeRegistry::Register<ObjectsMenuManager>("ObjectsMenuManager");
     TypeRegistry::Register<ScaleObjectUI>("ScaleObjectUI");
+    // Components with no behaviour that scenes and car templates still carry.
+    TypeRegistry::Register<CarCamera>("CarCamera");
+    TypeRegistry::Register<MainCarTrigger>("MainCarTrigger");
+    TypeRegistry::Register<PostProcessingController>("PostProcessingController");
+    TypeRegistry::Register<ScriptReposicionamiento>("ScriptReposicionamiento");
 }

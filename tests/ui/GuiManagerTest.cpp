@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "platform/KvAds.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/ScreensFixture.h"
 #include "ui/CameraController.h"
@@ -340,6 +341,28 @@ TEST_F(GuiManagerQuitTest, QuitsOnTheAdvertAnswerOrAfterFiveRealSecondsWithout) 
         engine::Time::SetTimeScale(1.0f);
         EXPECT_EQ(calls, c.expected);
     }
+}
+
+// The desktop's ads layer with adverts switched off answers the exit request at once.
+TEST_F(GuiManagerTest, QuitWithAdvertsOffClosesTheAppOneSecondAfterTheFade) {
+    KvAdsSetup setup;
+    setup.platform = RuntimePlatform::LinuxEditor;
+    setup.adverts.mode = AdvertSimulation::Mode::DeclineAtOnce;
+    std::vector<double> quits;
+    setup.settings.quit = [&] { quits.push_back(engine::Time::realtimeSinceStartupAsDouble()); };
+    engine::GameObject::Create("KvAds")->AddComponent<KvAds>(setup);
+    // A manager that starts after the facade registers with it.
+    engine::Object::DestroyImmediate(manager->gameObject());
+    manager = Make<GuiManager>("GuiManager");
+    std::vector<std::string> events;
+    GuiManager::Services().analyticsEvent = [&](std::string_view e) { events.emplace_back(e); };
+    Step();
+    const double start = engine::Time::realtimeSinceStartupAsDouble();
+    manager->Quit();
+    Step(60 * 6);
+    ASSERT_EQ(quits.size(), 1u);
+    EXPECT_NEAR(quits.front() - start, 1.0, 1.5 / 60.0);
+    EXPECT_TRUE(events.empty());
 }
 
 }  // namespace

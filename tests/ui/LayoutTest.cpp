@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "tests/ui/ScreensFixture.h"
 #include "ui/EnableByPlatform.h"
 #include "ui/FitViewport.h"
 #include "ui/FixSizeForResolution.h"
+#include "ui/GuiCityPosition.h"
+#include "ui/GuiManager.h"
+#include "ui/ObjectsMenuManager.h"
 #include "ui/ScaleObjectUI.h"
 #include "ui/ScreenRatio.h"
 
@@ -16,7 +21,7 @@ class GuiCarSelection : public engine::Component {};
 class LayoutTest : public testsupport::ScreensFixture {
 protected:
     LayoutTest() { engine::TypeRegistry::Register<GuiCarSelection>("GuiCarSelection"); }
-    ~LayoutTest() override { EnableByPlatform::SetCurrentPlatform(RuntimePlatform::LinuxPlayer); }
+    ~LayoutTest() override { EnableByPlatform::SetCurrentPlatform(RuntimePlatform::LinuxEditor); }
 };
 
 TEST_F(LayoutTest, ScreenQuotientDropsTheFraction) {
@@ -108,7 +113,7 @@ TEST_F(LayoutTest, PlatformListsPickTheRunningPlatformsRecord) {
     const Case cases[] = {{RuntimePlatform::Android, true, false},
                           {RuntimePlatform::IPhonePlayer, false, true},
                           {RuntimePlatform::WindowsEditor, false, true},
-                          {RuntimePlatform::LinuxPlayer, true, true}};
+                          {RuntimePlatform::LinuxEditor, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.platform));
         for (engine::GameObject* go : {androidOnly, phoneOnly}) go->SetActive(true);
@@ -119,6 +124,32 @@ TEST_F(LayoutTest, PlatformListsPickTheRunningPlatformsRecord) {
         lists->Check_Plataform();
         EXPECT_EQ(androidOnly->activeSelf(), c.androidOnlyShown);
         EXPECT_EQ(phoneOnly->activeSelf(), c.phoneOnlyShown);
+    }
+}
+
+TEST_F(LayoutTest, CityScreenStandsInFrontOfTheCameraOneSecondAfterItAppears) {
+    GuiCameraAt({0.0f, 1000.0f, -5.0f});
+    Make<GuiManager>("GuiManager");
+    engine::GameObject* screen = engine::GameObject::Create("CityScreen");
+    screen->AddComponent<GuiCityPosition>();
+    Step(55);
+    EXPECT_EQ(screen->transform()->position(), engine::Vector3(0.0f));
+    Step(10);
+    EXPECT_EQ(screen->transform()->position(), engine::Vector3(0.0f, 1000.0f, 5.0f));
+}
+
+TEST_F(LayoutTest, MenuOnlyObjectsShowOnlyInTheMenuScene) {
+    for (const auto& [scene, shown] : {std::pair{"SceneMenu", true}, std::pair{"SceneInGame", false}}) {
+        SCOPED_TRACE(scene);
+        engine::SceneManager& scenes = engine::SceneManager::Instance();
+        ASSERT_TRUE(scenes.SetActiveScene(scenes.CreateScene(scene)));
+        engine::GameObject* car = engine::GameObject::Create("Car");
+        car->SetActive(false);
+        engine::GameObject* turntable = engine::GameObject::Create("Turntable", car->transform());
+        turntable->SetActive(!shown);
+        car->AddComponent<ObjectsMenuManager>()->_ObjectList = {turntable};
+        car->SetActive(true);
+        EXPECT_EQ(turntable->activeSelf(), shown);
     }
 }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+/// An empty record the scenes' older scripts refer to; it holds nothing.
+class JObject {};
