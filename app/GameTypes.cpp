@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "city/CityRegistration.h"
 #include "core/CoreComponents.h"
 #include "ui/LocalisationTypes.h"
 #include "ui/ScreenTypes.h"
@@ -8,4 +9,5 @@ void RegisterGameTypes() {
     CoreComponents::Register();
     LocalisationTypes::Register();
     ScreenTypes::Register();
+    RegisterCityComponents();
 }

@@ -9,6 +9,7 @@
 #include "app/AppOptions.h"
 #include "app/Backends.h"
 #include "app/GameTypes.h"
+#include "city/CityLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         RegisterGameTypes();
+        // The in-game scene's streets, buildings and traffic come from the generated description.
+        CityLoader::BuildWithScene("SceneInGame");
         std::string scene = options.scene.empty() ? kLauncherScene : options.scene;
         bool named = !options.scene.empty();
         if (!named && !engine::Resources::Resolve(engine::SceneManager::ScenePath(scene)) &&

@@ -7,12 +7,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextAnchor.h"
 #include "engine/text/TextLayout.h"
 
 namespace engine {
 
-/// Where the text's box sits against its object's origin.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 /// How lines of different widths line up.
 enum class TextAlignment { Left, Center, Right };
 

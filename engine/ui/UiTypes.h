@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/text/TextAnchor.h"
 #include <algorithm>
 
 #include <glm/glm.hpp>
@@ -45,12 +46,6 @@ struct RectOffset {
     int vertical() const { return top + bottom; }
 };
 
-/// Where content sits inside a rectangle (texts, layout groups).
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
 
 /// 0, 0.5 or 1 along x (left to right) and y (bottom to top) for an anchor.
 inline glm::vec2 AnchorFraction(TextAnchor a) {

@@ -41,6 +41,10 @@ protected:
         settings.status = status;
         auto* s = engine::GameObject::Create("Services")->AddComponent<ServicesInit>(
             std::make_shared<ServicesDependencies>(settings));
+        // Wait for this start-up's own step: the push service may already be up from an earlier one.
+        if (status == ServicesDependencies::kAvailable) {
+            EXPECT_TRUE(StepUntil([s] { return s->Initialized(); }));
+        }
         EXPECT_TRUE(StepUntil([] { return PushMessagingManager::Instance()->Initialized(); }));
         return s;
     }

@@ -1,0 +1,276 @@
+#include "city/CityBuilder.h"
+
+#include <map>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "city/CityGenerator.h"
+#include "city/CityLayers.h"
+#include "city/CityRegistration.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+
+using nlohmann::json;
+
+namespace {
+
+json Ref(const std::string& id) { return {{"ref", id}}; }
+
+json Obj(const std::string& name, const json& position) {
+    return {{"name", name}, {"position", position}};
+}
+
+json Renderer(const std::string& mesh, const std::string& color) {
+    return {{"type", "MeshRenderer"}, {"fields", {{"mesh", mesh}, {"color", color}}}};
+}
+
+// A collider the document cannot carry: a box on the named object.
+struct BoxSpec {
+    engine::Vector3 size{1.0f};
+    engine::Vector3 center{0.0f};
+    bool trigger = false;
+};
+
+engine::Vector3 V3(const json& a) { return {a.at(0).get<float>(), a.at(1).get<float>(), a.at(2).get<float>()}; }
+
+json Lamp(const std::string& id, const std::string& name, float y, const std::string& color) {
+    json lamp = Obj(name, json::array({0.0, y, 0.0}));
+    lamp["id"] = id;
+    lamp["components"] = json::array(
+        {{{"type", "SpriteRenderer"}, {"fields", {{"color", color}, {"size", json::array({0.5, 0.5})}}}}});
+    return lamp;
+}
+
+struct Document {
+    json roots = json::array();
+    std::map<std::string, BoxSpec> boxes;  // by object name (names of collider objects are unique)
+};
+
+void AddBoxes(const json& list, const std::string& groupName, int layer, json& group, Document& doc) {
+    group = {{"name", groupName}, {"children", json::array()}};
+    for (const auto& b : list) {
+        json o = Obj(b.at("name"), b.at("p"));
+        o["rotation"] = json::array({0.0, b.value("yaw", 0.0), 0.0});
+        o["scale"] = b.at("size");
+        o["tag"] = b.at("tag");
+        o["layer"] = layer;
+        o["components"] = json::array({Renderer("Box", b.at("color"))});
+        group["children"].push_back(o);
+        doc.boxes[b.at("name")] = BoxSpec{};
+    }
+}
+
+Document Compose(const json& city) {
+    Document doc;
+    const float cityHalf = city.at("extent").at("cityHalf").get<float>();
+    const float roadHalf = city.at("extent").at("roadHalfWidth").get<float>();
+
+    json root = {{"name", "City"}, {"children", json::array()}};
+    json ground = Obj("Ground", json::array({0.0, -0.5, 0.0}));
+    ground["scale"] = json::array({2 * cityHalf, 1.0, 2 * cityHalf});
+    ground["components"] = json::array({Renderer("Box", "#6E8B5AFF")});
+    root["children"].push_back(ground);
+    doc.boxes["Ground"] = BoxSpec{};
+    json water = Obj("Water", json::array({0.0, -1.2, 0.0}));
+    water["scale"] = json::array({4 * cityHalf, 1.0, 4 * cityHalf});
+    water["components"] = json::array({Renderer("Box", "#2A6FA8FF")});
+    root["children"].push_back(water);
+
+    json roads = {{"name", "Roads"}, {"children", json::array()}};
+    int r = 0;
+    for (const auto& road : city.at("roads")) {
+        const bool northSouth = road.at("axis") == "x";
+        const double at = road.at("at"), from = road.at("from"), to = road.at("to");
+        const double mid = (from + to) / 2, len = to - from;
+        json o = Obj(fmt::format("Road_{}", r++), northSouth ? json::array({at, 0.01, mid}) : json::array({mid, 0.011, at}));
+        o["scale"] = northSouth ? json::array({2 * roadHalf, 0.02, len}) : json::array({len, 0.02, 2 * roadHalf});
+        o["components"] = json::array({Renderer("Box", "#3C3C40FF")});
+        roads["children"].push_back(o);
+    }
+    root["children"].push_back(roads);
+
+    json buildings, parked;
+    AddBoxes(city.at("buildings"), "Buildings", CityLayers::kDefault, buildings, doc);
+    AddBoxes(city.at("parked"), "ParkedCars", CityLayers::kParked, parked, doc);
+    root["children"].push_back(buildings);
+    root["children"].push_back(parked);
+
+    // Crossings: a trigger on the crossings layer carrying the controller, four heads on poles.
+    json crossings = {{"name", "Crossings"}, {"children", json::array()}};
+    for (const auto& c : city.at("crossings")) {
+        const std::string name = c.at("name");
+        json o = Obj(name, c.at("p"));
+        o["layer"] = CityLayers::kCrossings;
+        o["children"] = json::array();
+        json heads = json::array();
+        int h = 0;
+        for (const auto& head : c.at("heads")) {
+            const std::string id = fmt::format("{}_h{}", name, h);
+            const double yaw = head.at("yaw");
+            // Each head stands at the kerb on the right of the traffic it faces.
+            const double rad = yaw * 3.14159265358979323846 / 180.0;
+            const double lx = 8.5, lz = -8.5;
+            json ho = Obj(fmt::format("Head_{}", h), json::array({std::round((lx * std::cos(rad) + lz * std::sin(rad)) * 100) / 100, 1.5,
+                                                                  std::round((-lx * std::sin(rad) + lz * std::cos(rad)) * 100) / 100}));
+            ho["id"] = id;
+            ho["rotation"] = json::array({0.0, yaw, 0.0});
+            ho["components"] = json::array({{{"type", "TrafficLights"},
+                                             {"fields",
+                                              {{"_RedLight", Ref(id + "r")},
+                                               {"_GreenLight", Ref(id + "g")},
+                                               {"_RedLightColorOFF", c.at("redOff")},
+                                               {"_GreenLightColorOFF", c.at("greenOff")},
+                                               {"_TimeToChange", head.at("time")}}}}});
+            ho["children"] = json::array({Lamp(id + "r", "Red", 0.6f, c.at("redOn")), Lamp(id + "g", "Green", 0.0f, c.at("greenOn"))});
+            o["children"].push_back(ho);
+            heads.push_back(Ref(id));
+            ++h;
+        }
+        o["components"] = json::array({{{"type", "TrafficLightsHandler"}, {"fields", {{"_Semaphores", heads}}}}});
+        doc.boxes[name] = BoxSpec{2.0f * V3(c.at("half")), engine::Vector3(0.0f), true};
+        crossings["children"].push_back(o);
+    }
+    root["children"].push_back(crossings);
+
+    // The road graph: one object per route, the nodes as its children.
+    json routes = {{"name", "Routes"}, {"children", json::array()}};
+    std::vector<json> routeObjects;
+    for (const auto& name : city.at("routes")) routeObjects.push_back({{"name", name}, {"children", json::array()}});
+    for (const auto& n : city.at("waypoints")) {
+        json next = json::array();
+        for (const auto& s : n.at("next")) next.push_back(Ref(fmt::format("wp{}", s.get<int>())));
+        json o = Obj(fmt::format("WayPoint_{}", n.at("id").get<int>()), n.at("p"));
+        o["id"] = fmt::format("wp{}", n.at("id").get<int>());
+        o["components"] = json::array({{{"type", "WayPoint"}, {"fields", {{"_PossibleNexts", next}, {"_DebugDraw", false}}}}});
+        routeObjects.at(n.at("route").get<std::size_t>())["children"].push_back(o);
+    }
+    for (auto& ro : routeObjects) routes["children"].push_back(std::move(ro));
+    root["children"].push_back(routes);
+    doc.roots.push_back(root);
+
+    // The traffic pool.
+    json pool = {{"name", "IaCarList"}, {"id", "IaCarList"}, {"children", json::array()}};
+    json cars = json::array();
+    for (const auto& car : city.at("pool")) {
+        const std::string name = car.at("name");
+        const engine::Vector3 box = V3(car.at("box"));
+        const std::string paint = car.at("color");
+        json o = Obj(name, json::array({0.0, -100.0, 0.0}));
+        o["id"] = name;
+        o["tag"] = "AI";
+        o["layer"] = CityLayers::kTrafficCars;
+        json kids = json::array();
+        json body = Obj("Body", json::array({0.0, 0.3 + box.y * 0.3, 0.0}));
+        body["scale"] = json::array({box.x, box.y * 0.6, box.z});
+        body["components"] = json::array({Renderer("Box", paint)});
+        kids.push_back(body);
+        json cabin = Obj("Cabin", json::array({0.0, 0.3 + box.y * 0.75, -box.z * 0.08}));
+        cabin["scale"] = json::array({box.x * 0.9, box.y * 0.35, box.z * 0.5});
+        cabin["components"] = json::array({Renderer("Box", "#263238FF")});
+        kids.push_back(cabin);
+        const char* wheelNames[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
+        for (int w = 0; w < 4; ++w) {
+            const double x = (w % 2 ? 1 : -1) * (box.x / 2 - 0.05), z = (w < 2 ? 1 : -1) * (box.z / 2 - 0.8);
+            json wheel = Obj(wheelNames[w], json::array({x, 0.35, z}));
+            wheel["id"] = name + "_" + wheelNames[w];
+            wheel["rotation"] = json::array({0.0, 0.0, 90.0});
+            wheel["scale"] = json::array({0.7, 0.25, 0.7});
+            wheel["components"] = json::array({Renderer("Cylinder", "#111111FF")});
+            kids.push_back(wheel);
+        }
+        o["children"] = kids;
+        o["components"] = json::array(
+            {{{"type", "AICarScript"},
+              {"fields",
+               {{"TrafficLightsLayer", CityLayers::kTrafficSensing},
+                {"_WheelF", Ref(name + "_WheelFL")},
+                {"_WheelFb", Ref(name + "_WheelFR")},
+                {"_WheelR", Ref(name + "_WheelRL")},
+                {"_WheelRb", Ref(name + "_WheelRR")},
+                {"_velocityMultiplier", car.at("velocity")},
+                {"_turnMultiplier", car.at("turn")},
+                {"_collisionador", Ref(name)},
+                {"_isBillsCar", car.at("bills")}}}},
+             {{"type", "Collisionador"}, {"fields", {{"_aiCar", Ref(name)}}}}});
+        doc.boxes[name] = BoxSpec{box, engine::Vector3(0.0f, box.y / 2, 0.0f), false};
+        cars.push_back(Ref(name));
+        pool["children"].push_back(o);
+    }
+    pool["components"] = json::array({{{"type", "IaCarList"}, {"fields", {{"_IaCars", cars}}}}});
+    doc.roots.push_back(pool);
+
+    json zones = {{"name", "CarRepositions"}, {"children", json::array()}};
+    for (const auto& z : city.at("zones")) {
+        json o = Obj(z.at("name"), z.at("p"));
+        o["components"] = json::array({{{"type", "CarReposition"}, {"fields", {{"_iaCarList", Ref("IaCarList")}}}}});
+        o["children"] = json::array();
+        const engine::Vector3 zp = V3(z.at("p"));
+        int k = 0;
+        for (const auto& s : z.at("spawns")) {
+            const engine::Vector3 p = V3(s.at("p")) - zp;
+            json sp = Obj(fmt::format("IaSpawnPoint_{}", k++), json::array({p.x, p.y, p.z}));
+            sp["rotation"] = json::array({0.0, s.at("yaw"), 0.0});
+            sp["components"] = json::array(
+                {{{"type", "IaSpawnPoint"}, {"fields", {{"_objectiveWaypoint", Ref(fmt::format("wp{}", s.at("waypoint").get<int>()))}}}}});
+            o["children"].push_back(sp);
+        }
+        zones["children"].push_back(o);
+    }
+    doc.roots.push_back(zones);
+
+    for (const char* list : {"playerSpawns", "waterSpawns"}) {
+        json group = {{"name", std::string(list) == "playerSpawns" ? "PlayerSpawnPoints" : "PlayerWaterSpawnPoints"},
+                      {"children", json::array()}};
+        for (const auto& s : city.at(list)) {
+            json o = Obj(s.at("name"), s.at("p"));
+            o["rotation"] = json::array({0.0, s.at("yaw"), 0.0});
+            group["children"].push_back(o);
+        }
+        doc.roots.push_back(group);
+    }
+    return doc;
+}
+
+}  // namespace
+
+json CityBuilder::ToDocument(const json& city) { return {{"name", "City"}, {"objects", Compose(city).roots}}; }
+
+std::vector<engine::GameObject*> CityBuilder::Build(const json& city, engine::Scene& scene) {
+    RegisterCityComponents();
+    if (city.value("version", 0) != CityGenerator::kVersion) {
+        engine::Log::Error(fmt::format("city description version {} is not {}", city.value("version", 0), CityGenerator::kVersion));
+        return {};
+    }
+    Document doc;
+    try {
+        doc = Compose(city);
+    } catch (const json::exception& e) {
+        engine::Log::Error(fmt::format("city description is malformed: {}", e.what()));
+        return {};
+    }
+    std::string error;
+    auto document = engine::Template::FromJson("city description", {{"name", "City"}, {"objects", doc.roots}}, &error);
+    if (!document) {
+        engine::Log::Error(fmt::format("city description refused: {}", error));
+        return {};
+    }
+    // One construction: colliders are in place before the cars and their checkers wake and size
+    // themselves from them.
+    engine::World::ConstructionScope scope(engine::World::Require());
+    std::vector<engine::GameObject*> roots = document->InstantiateInto(scene);
+    for (engine::GameObject* r : roots)
+        r->ForEachInHierarchy([&](engine::GameObject& go) {
+            auto it = doc.boxes.find(go.name());
+            if (it == doc.boxes.end()) return;
+            auto* box = go.AddComponent<engine::BoxCollider>();
+            box->SetSize(it->second.size);
+            box->SetCenter(it->second.center);
+            box->SetIsTrigger(it->second.trigger);
+        });
+    return roots;
+}

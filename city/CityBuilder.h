@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+/// Turns a city description into live objects of a scene: the "City" root (ground, roads,
+/// buildings, parked cars, crossings with their lights, and the road graph's routes), the traffic
+/// pool "IaCarList", the spawn zones, and the player and water spawn points.
+///
+/// Everything but the colliders goes through one in-memory scene document, so renderers with equal
+/// colours share materials and draw instanced; the colliders (not document fields) are added in the
+/// same construction, before any component wakes.
+class CityBuilder {
+public:
+    /// The scene document (without colliders) for a description.
+    static nlohmann::json ToDocument(const nlohmann::json& city);
+    /// Builds the description into `scene`. Returns the roots made (empty, with the reason in the
+    /// log, when the description is refused).
+    static std::vector<engine::GameObject*> Build(const nlohmann::json& city, engine::Scene& scene);
+};

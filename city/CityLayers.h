@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+// Physics layers and tags the city and its traffic rely on. The layers are ours to choose (the
+// traffic cars' sensing mask is built from them); the tags are the names the game looks up.
+namespace CityLayers {
+
+constexpr int kDefault = 0;        ///< buildings, walls, ground
+constexpr int kTrafficCars = 8;    ///< the pooled traffic cars
+constexpr int kPlayerCar = 9;      ///< the player's car (and race opponents)
+constexpr int kCrossings = 10;     ///< crossing triggers carrying a TrafficLightsHandler
+constexpr int kParked = 11;        ///< parked cars and barriers (tag "ParkCollider")
+
+constexpr std::uint32_t Bit(int layer) { return 1u << layer; }
+/// What the traffic cars' sensing rays see: other traffic cars, the player car, crossing triggers
+/// and parked cars (buildings are left to the wall check, which looks at every layer).
+constexpr std::uint32_t kTrafficSensing = Bit(kTrafficCars) | Bit(kPlayerCar) | Bit(kCrossings) | Bit(kParked);
+
+}  // namespace CityLayers
+
+namespace CityTags {
+constexpr std::string_view kCar = "Car";
+constexpr std::string_view kAI = "AI";
+constexpr std::string_view kCity = "City";
+constexpr std::string_view kParkCollider = "ParkCollider";
+}  // namespace CityTags

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "city/CityGenerator.h"
+#include "city/CityValidator.h"
+
+using nlohmann::json;
+
+namespace {
+
+const std::string kCityFile = std::string(CITYDRIVE_SOURCE_DIR) + "/assets/city/SceneInGame.city.json";
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+const json& City() {
+    static const json city = json::parse(ReadFile(kCityFile));
+    return city;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    return all;
+}
+
+}  // namespace
+
+// The committed file is exactly what the generator writes for its seed: nobody hand-edited it and
+// the generator has not drifted from it.
+TEST(CityDescription, CommittedFileIsTheGeneratorsOutput) {
+    const std::string committed = ReadFile(kCityFile);
+    ASSERT_FALSE(committed.empty()) << kCityFile;
+    EXPECT_TRUE(committed == CityGenerator::GenerateText()) << "regenerate with build/debug/bin/citygen";
+    EXPECT_NE(CityGenerator::GenerateText(CityGenerator::kDefaultSeed + 1), committed);
+}
+
+TEST(CityDescription, CommittedCityKeepsEveryRule) {
+    const auto errors = CityValidator::Check(City());
+    EXPECT_TRUE(errors.empty()) << Join(errors);
+}
+
+// Each broken rule is caught: a copy of the city with one fault must report it.
+TEST(CityDescription, ValidatorCatchesEachBrokenRule) {
+    struct Case {
+        const char* fault;
+        std::function<void(json&)> breakIt;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"dead end", [](json& c) { c["waypoints"][5]["next"] = json::array(); }, "has no successor"},
+        {"missing successor", [](json& c) { c["waypoints"][5]["next"] = {999999}; }, "missing successor"},
+        {"short edge", [](json& c) { c["waypoints"][1]["p"] = c["waypoints"][0]["p"]; c["waypoints"][1]["p"][2] = c["waypoints"][0]["p"][2].get<double>() + 3.0; }, "m long"},
+        {"left-hand lane", [](json& c) {
+             auto& p = c["waypoints"][2]["p"];
+             p[0] = p[0].get<double>() - 5.0;  // north-bound lane moved to the axis' west side
+         }, "wrong side"},
+        {"building on a lane", [](json& c) { c["buildings"][0]["p"] = c["waypoints"][2]["p"]; }, "from a waypoint"},
+        {"untagged building", [](json& c) { c["buildings"][3]["tag"] = "Untagged"; }, "not tagged City"},
+        {"no head at yaw 0", [](json& c) { c["crossings"][0]["heads"][0]["yaw"] = 360.5; }, "heads at yaw 0"},
+        {"two heads at yaw 0", [](json& c) { c["crossings"][0]["heads"][1]["yaw"] = 0; }, "heads at yaw 0"},
+        {"unequal times", [](json& c) { c["crossings"][0]["heads"][2]["time"] = 9.0; }, "unequal switching"},
+        {"lamp off looks on", [](json& c) { c["crossings"][0]["redOff"] = c["crossings"][0]["redOn"]; }, "same colour"},
+        {"trigger out of reach", [](json& c) { c["crossings"][0]["half"] = {1.0, 1.5, 1.0}; }, "crossing triggers"},
+        {"two bills cars", [](json& c) { c["pool"][0]["bills"] = true; }, "bills cars"},
+        {"pool too small", [](json& c) { c["pool"].erase(c["pool"].begin(), c["pool"].begin() + 10); }, "traffic pool holds"},
+        {"zone missing", [](json& c) { c["zones"].erase(c["zones"].begin(), c["zones"].begin() + 3); }, "spawn zones are live"},
+        {"spawn looks away", [](json& c) {
+             for (auto& z : c["zones"])
+                 if (!z["spawns"].empty()) { z["spawns"][0]["yaw"] = z["spawns"][0]["yaw"].get<double>() + 90.0; break; }
+         }, "does not point"},
+        {"spawn by a parked car", [](json& c) {
+             for (auto& z : c["zones"])
+                 if (!z["spawns"].empty()) { c["parked"][0]["p"] = z["spawns"][0]["p"]; break; }
+         }, "within 8 m of a parked car"},
+        {"start off the road", [](json& c) { c["playerSpawns"][0]["p"] = {50.0, 0.0, 50.0}; }, "default start"},
+        {"no water spawns", [](json& c) { c["waterSpawns"] = json::array(); }, "no water spawns"},
+        {"district missing", [](json& c) { c["districts"].erase(c["districts"].begin()); }, "district port is missing"},
+        {"old version", [](json& c) { c["version"] = 0; }, "version"},
+        {"malformed", [](json& c) { c.erase("pool"); }, "malformed"},
+    };
+    for (const auto& test : cases) {
+        json broken = City();
+        test.breakIt(broken);
+        const std::string errors = Join(CityValidator::Check(broken));
+        EXPECT_NE(errors.find(test.expected), std::string::npos) << test.fault << ":\n" << errors.substr(0, 400);
+    }
+}
+
+TEST(CityDescription, WorldPointsMapToTheirMinimapPixel) {
+    const json& map = City().at("minimap");
+    const int size = map.at("size").get<int>();
+    struct Case {
+        float x, z;
+        int col, row;
+    };
+    const Case cases[] = {
+        {-800.0f, 800.0f, 0, 0},                    // north-west corner is the top left
+        {799.9f, -799.9f, size - 1, size - 1},      // south-east corner the bottom right
+        {0.0f, 0.0f, size / 2, size / 2},
+        {1.3f, 80.0f, size / 2, size / 2 - 26},     // the default start, 80 m north of the centre
+    };
+    for (const auto& c : cases) {
+        const auto [col, row] = CityValidator::WorldToMap(map, c.x, c.z);
+        EXPECT_EQ(col, c.col) << c.x << "," << c.z;
+        EXPECT_EQ(row, c.row) << c.x << "," << c.z;
+    }
+}
