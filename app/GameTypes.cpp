@@ -9,6 +9,7 @@
 #include "core/CoreComponents.h"
 #include "ui/LocalisationTypes.h"
 #include "ui/ScreenTypes.h"
+#include "vehicle/VehicleComponents.h"
 
 void RegisterGameTypes() {
     engine::PhysicsRegistration::Register();
@@ -19,5 +20,6 @@ void RegisterGameTypes() {
     CoreComponents::Register();
     LocalisationTypes::Register();
     ScreenTypes::Register();
+    VehicleComponents::Register();
     RegisterCityComponents();
 }
