@@ -5,9 +5,21 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/SystemClock.h"
 #include "engine/core/World.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/SdlAudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderModule.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+// Frame order of the systems between input (first) and drawing (last).
+constexpr int kUiOrder = -900;
+constexpr int kPhysicsOrder = 0;
+constexpr int kAudioOrder = 500;
+}  // namespace
 
 std::unique_ptr<engine::Clock> Backends::MakeClock(const AppOptions& options) {
     if (options.headless) return std::make_unique<engine::ManualClock>(1.0 / 60.0);
@@ -38,7 +50,17 @@ bool Backends::Install(engine::World& world, const AppOptions& options) {
         input.SetEventPump([window] { window->PumpEvents(); });
         input.SetSimulateAccelerometer(true);
     }
+    const bool windowed = opened->Windowed();
+    // Physics first among the game-facing systems: colliders enabled by the scene need its world.
+    world.EmplaceSystem<engine::PhysicsSystem>(kPhysicsOrder);
+    std::unique_ptr<engine::AudioBackend> sound;
+    if (windowed) sound = engine::SdlAudioBackend::Open();
+    if (!sound) sound = std::make_unique<engine::SilentAudioBackend>();  // headless, or no sound device
+    auto& audio = world.EmplaceSystem<engine::AudioModule>(kAudioOrder, std::move(sound));
+    audio.LoadMixer("sounds/GameMixer.json");
     world.EmplaceSystem<engine::RenderModule>(engine::RenderModule::kOrder, std::move(opened));
+    // The canvas reads this frame's input and draws through the render system: both must exist first.
+    world.EmplaceSystem<engine::UiSystem>(kUiOrder, &input.GetInput());
     return true;
 }
 

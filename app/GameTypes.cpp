@@ -1,13 +1,25 @@
 #include "app/GameTypes.h"
 
 #include "city/CityRegistration.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/ui/UiReflection.h"
+#include "garage/GarageComponents.h"
+#include "platform/PlatformComponents.h"
 #include "core/CoreComponents.h"
 #include "ui/LocalisationTypes.h"
 #include "ui/ScreenTypes.h"
+#include "vehicle/VehicleComponents.h"
 
 void RegisterGameTypes() {
+    engine::PhysicsRegistration::Register();
+    engine::RegisterAudioTypes();
+    engine::RegisterUiTypes();
+    PlatformComponents::Register();
+    GarageComponents::Register();
     CoreComponents::Register();
     LocalisationTypes::Register();
     ScreenTypes::Register();
+    VehicleComponents::Register();
     RegisterCityComponents();
 }

@@ -1,6 +1,7 @@
 #include "missions/MissionsComponents.h"
 
-#include <array>
+#include <set>
+#include <utility>
 
 #include "core/MissionTypes.h"
 #include "engine/core/EnumNames.h"
@@ -16,24 +17,26 @@
 #include "missions/eDifficult.h"
 
 namespace {
-constexpr std::array<std::string_view, 5> kMissionTypes = {"Mission", "MissionArrive", "MissionCheckPoint",
-                                                           "MissionExtreme", "MissionFreeRide"};
+std::set<std::string, std::less<>>& MissionTypeNames() {
+    static std::set<std::string, std::less<>> names;
+    return names;
 }
+}  // namespace
 
 void MissionsComponents::Register() {
     engine::EnumNames::Register<eDifficult>({{"easy", 0}, {"medium", 1}, {"hard", 2}, {"none", 3}});
-    engine::TypeRegistry::Register<Mission>("Mission");
-    engine::TypeRegistry::Register<MissionArrive>("MissionArrive");
-    engine::TypeRegistry::Register<MissionCheckPoint>("MissionCheckPoint");
-    engine::TypeRegistry::Register<MissionExtreme>("MissionExtreme");
-    engine::TypeRegistry::Register<MissionFreeRide>("MissionFreeRide");
+    RegisterMission<Mission>("Mission");
+    RegisterMission<MissionArrive>("MissionArrive");
+    RegisterMission<MissionCheckPoint>("MissionCheckPoint");
+    RegisterMission<MissionExtreme>("MissionExtreme");
+    RegisterMission<MissionFreeRide>("MissionFreeRide");
     engine::TypeRegistry::Register<CheckPointController>("CheckPointController");
     engine::TypeRegistry::Register<CheckpointLookAt>("CheckpointLookAt");
     engine::TypeRegistry::Register<GlowController>("GlowController");
 }
 
 bool MissionsComponents::IsMissionType(std::string_view typeName) {
-    for (std::string_view name : kMissionTypes)
-        if (name == typeName) return true;
-    return false;
+    return MissionTypeNames().find(typeName) != MissionTypeNames().end();
 }
+
+void MissionsComponents::AddMissionTypeName(std::string name) { MissionTypeNames().insert(std::move(name)); }

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/AnalyticsManager.h"
+#include "platform/KvAds.h"
 #include "platform/PrivacyManager.h"
 
 using engine::PlayerPrefs;
@@ -339,7 +340,9 @@ void AnalyticsUtils::CheckSendInitGame() {
     if (Session() != 1) return;
     Send(PrivacyManager::IsGDPRAccepted() ? "GDPR_shown" : "GDPR_not_shown");
     auto& link = Services().adsStringProperty;
-    const std::string experiment = link ? link("experiment_id", "default") : std::string("default");
+    std::string experiment = "default";
+    if (link) experiment = link("experiment_id", "default");
+    else if (KvAds* ads = KvAds::GetInstance()) experiment = ads->GetStringProperty("experiment_id", "default");
     if (AnalyticsManager* m = AnalyticsManager::Instance()) m->SetExperimentId(experiment);
     // The id is a remote value and also names an event: keep only what event names allow.
     const std::string eventName = AnalyticsManager::SanitizeName(experiment);

@@ -19,7 +19,7 @@ public:
         std::function<int()> currentMissionNumber;
         /// The current mission was entered from free ride (false when empty).
         std::function<bool()> missionFromFreeride;
-        /// The ads facade's string property (name, default); the default when empty.
+        /// Overrides the ads facade's string property (name, default); KvAds when empty.
         std::function<std::string(const std::string&, const std::string&)> adsStringProperty;
         /// Every mission completed (MissionsData::IsAllMissionsComplete when empty).
         std::function<bool()> allMissionsComplete;

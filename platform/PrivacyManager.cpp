@@ -6,7 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "platform/KvAds.h"
 
 #ifndef CITYDRIVE_CONSENT_KEY_ANDROID
 #define CITYDRIVE_CONSENT_KEY_ANDROID ""
@@ -42,6 +45,19 @@ engine::Routine ShowAfterDelay(engine::Ref<engine::GameObject> obj) {
     if (engine::GameObject* o = obj.Get()) o->SetActive(true);
 }
 }  // namespace
+
+void PrivacyManager::Reflect(engine::TypeBuilder<PrivacyManager>& type) {
+    type.Field("GDPR", &PrivacyManager::GDPR)
+        .Field("CCPA", &PrivacyManager::CCPA)
+        .Field("privacyURL", &PrivacyManager::privacyURL)
+        .Field("stackConcentKeyForAndroid", &PrivacyManager::stackConcentKeyForAndroid)
+        .Field("stackConcentkeyForApple", &PrivacyManager::stackConcentkeyForApple)
+        .Method("OnAcceptGDPRButtonClick", &PrivacyManager::OnAcceptGDPRButtonClick)
+        .Method("OnAcceptCCPAButtonClick", &PrivacyManager::OnAcceptCCPAButtonClick)
+        .Method("OnCancelCCPAButtonClick", &PrivacyManager::OnCancelCCPAButtonClick)
+        .Method("OnPrivacyButtonClick", &PrivacyManager::OnPrivacyButtonClick);
+}
+CITYDRIVE_REGISTER_COMPONENT(PrivacyManager)
 
 PrivacyManager::Links& PrivacyManager::Services() {
     static Links links;
@@ -156,6 +172,7 @@ void PrivacyManager::SetStatus(PrivacyConsentStatus status) { ChangePrivacyConse
 void PrivacyManager::RevokeConsent() {
     ChangePrivacyConsentStatus(PrivacyConsentStatus::Unknown);
     if (Services().closeApp) Services().closeApp();
+    else if (KvAds* ads = KvAds::GetInstance()) ads->CloseApp();
 }
 
 void PrivacyManager::OnAcceptGDPRButtonClick() {

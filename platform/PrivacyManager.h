@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+template <class T> class TypeBuilder;
 }
 
 /// Settles the player's privacy consent before the ads and analytics start.
@@ -27,12 +28,13 @@ public:
     struct Links {
         /// The device has a network connection (true when empty).
         std::function<bool()> hasNetwork;
-        /// Quits the app where the platform layer can (nothing when empty).
+        /// Overrides quitting the app (KvAds::CloseApp when empty).
         std::function<void()> closeApp;
         /// Opens a link in the browser (nothing when empty).
         std::function<void(const std::string&)> openUrl;
     };
     static Links& Services();
+    static void Reflect(engine::TypeBuilder<PrivacyManager>& type);
 
     /// The process-wide consent SDK stand-in; tests set its answer.
     static ConsentService& ConsentSdk();

@@ -125,7 +125,7 @@ protected:
                                  "Extreme", "Race", "Random", "DragRace"})
             marks.push_back({{"type", mode}, {"numbers", nlohmann::json::array()}});
         return {{"paths", {{"Checkpoint", "m/"}, {"Arrive", "m/"}, {"Extreme", "m/"}, {"Drift", "m/"},
-                           {"Bills", "m/"}, {"Velocity", "m/"}}},
+                           {"Bills", "m/"}, {"Velocity", "m/"}, {"Race", "m/"}}},
                 {"modes", list},
                 {"newMissions", marks}};
     }

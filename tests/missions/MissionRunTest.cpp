@@ -232,3 +232,55 @@ TEST_F(MissionRun, GlowFadesTowardItsDistanceShare) {
         EXPECT_NEAR(glow->GetComponent<engine::MeshRenderer>()->material().color.a, c.alpha, 0.01f) << c.distance;
     }
 }
+
+namespace {
+
+// A race as the checkpoints see it: every pass of every car, in order.
+class RecordingRace : public Mission {
+public:
+    static void Reflect(engine::TypeBuilder<RecordingRace>& type) { type.Inherit<Mission>(); }
+    std::vector<std::pair<engine::GameObject*, engine::GameObject*>> passes;
+    void OnCarPassCheckpoint(engine::GameObject* checkpoint, engine::GameObject* car) override {
+        passes.emplace_back(checkpoint, car);
+    }
+};
+
+}  // namespace
+
+TEST_F(MissionRun, InRacesEveryCarsPassReachesTheRunningMission) {
+    MissionsComponents::RegisterMission<RecordingRace>("RecordingRace");
+    WriteAsset("m/Race0.json", MissionDocument("Race0", "RecordingRace", 0, {{0, 1, 15}, {0, 1, 40}}));
+    auto catalogue = MissionScriptable::FromJson(CatalogueDocument({{"Race", 1}}));
+    catalogue->LoadStates();
+    game.missions = catalogue.get();
+    for (eMission mode : {eMission::Race, eMission::DragRace}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        catalogue->MissionInfo = {eMission::Race, 0};
+        catalogue->CreateMission();
+        auto* race = dynamic_cast<RecordingRace*>(catalogue->MissionInstance());
+        ASSERT_TRUE(race);
+        catalogue->MissionInfo.MissionType = mode;
+        // Both checkpoints are switched on for the race, as the race mission does.
+        race->FindCheckpoints();
+        ASSERT_EQ(race->Checkpoints().size(), 2u);
+        for (const auto& checkpoint : race->Checkpoints()) checkpoint->SetActive(true);
+        engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
+        CarController* opponent = SpawnPlayerCar({0, 0.5f, 0});
+        game.car = nullptr;  // the player's car is elsewhere: an opponent passes
+        Step(30);
+        controls->gearInput = "D";
+        controls->throttleInput = 1.0f;
+        Step(60 * 6);
+        ASSERT_EQ(race->passes.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(race->passes[i].second, opponent->gameObject());
+            engine::GameObject* expected = mode == eMission::Race ? race->Checkpoints()[i]->gameObject() : nullptr;
+            EXPECT_EQ(race->passes[i].first, expected) << "a drag race hands no checkpoint";
+            EXPECT_FALSE(race->Checkpoints()[i]->Passed()) << "race passes are the race's business";
+        }
+        catalogue->DeActivateCurrentMission(true);
+        engine::Object::Destroy(opponent->gameObject());
+        registry->ClearControls();
+        Step();
+    }
+}

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Transform.h"
@@ -92,4 +93,64 @@ TEST_F(MissionTemplates, EveryPackagedTemplateKeepsTheRules) {
         }
     }
     Step();
+}
+
+// Every route must be drivable on the generated city's road graph: the spawn point and each
+// checkpoint near a lane node, and each checkpoint reachable along the lanes from the one before.
+TEST_F(MissionTemplates, EveryRouteIsReachableOnTheCityRoadGraph) {
+    std::string error;
+    auto city = engine::Resources::LoadJson("city/SceneInGame.city.json", &error);
+    ASSERT_TRUE(city) << error;
+    struct Node {
+        engine::Vector3 p;
+        std::vector<int> next;
+    };
+    std::vector<Node> nodes;
+    for (const auto& w : (*city)["waypoints"]) {
+        const int id = w["id"].get<int>();
+        if (id >= static_cast<int>(nodes.size())) nodes.resize(static_cast<std::size_t>(id) + 1);
+        nodes[static_cast<std::size_t>(id)] = {{w["p"][0].get<float>(), 0.0f, w["p"][2].get<float>()},
+                                               w["next"].get<std::vector<int>>()};
+    }
+    ASSERT_FALSE(nodes.empty());
+    constexpr float kNear = 12.0f;  // half a node spacing plus the lane offset
+    auto near = [&](const engine::Vector3& at) {
+        std::vector<int> found;
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            if (std::hypot(nodes[i].p.x - at.x, nodes[i].p.z - at.z) <= kNear) found.push_back(static_cast<int>(i));
+        return found;
+    };
+
+    auto catalogue = MissionScriptable::Load("missions/MissionScriptable.json", &error);
+    ASSERT_TRUE(catalogue) << error;
+    for (const ModeRules& rules : kModes) {
+        for (int number = 0; number < catalogue->GetMaxMissionNumber(rules.mode); ++number) {
+            SCOPED_TRACE(catalogue->TemplatePath(rules.mode, number));
+            auto mission = catalogue->LoadBundleMission(rules.mode, number);
+            ASSERT_TRUE(mission);
+            std::vector<int> from = near(mission->StartPosition());
+            ASSERT_FALSE(from.empty()) << "spawn point away from the lanes";
+            for (const engine::TemplateNode& child : mission->Document().root().children) {
+                if (!child.FindComponent("CheckPointController")) continue;
+                const std::vector<int> goal = near(child.position);
+                ASSERT_FALSE(goal.empty()) << child.name << " away from the lanes";
+                // Breadth-first along the lanes from every node near the previous stop.
+                std::vector<char> seen(nodes.size(), 0);
+                std::vector<int> queue = from;
+                for (int n : queue) seen[static_cast<std::size_t>(n)] = 1;
+                std::vector<int> reached;
+                for (std::size_t head = 0; head < queue.size(); ++head) {
+                    const int n = queue[head];
+                    if (std::find(goal.begin(), goal.end(), n) != goal.end()) reached.push_back(n);
+                    for (int m : nodes[static_cast<std::size_t>(n)].next)
+                        if (m >= 0 && m < static_cast<int>(nodes.size()) && !seen[static_cast<std::size_t>(m)]) {
+                            seen[static_cast<std::size_t>(m)] = 1;
+                            queue.push_back(m);
+                        }
+                }
+                ASSERT_FALSE(reached.empty()) << child.name << " cannot be reached along the lanes";
+                from = reached;
+            }
+        }
+    }
 }

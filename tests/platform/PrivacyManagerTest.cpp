@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/PrivacyManager.h"
@@ -102,14 +104,14 @@ TEST_F(PrivacyManagerTest, DecisionTable) {
 TEST_F(PrivacyManagerTest, PopupButtonsStoreTheAnswerAndCallBackExactlyOnce) {
     struct Case {
         Zone zone;
-        void (PrivacyManager::*press)();
+        std::function<void(PrivacyManager&)> press;
         Status stored;
         bool canceled;
     };
     const Case cases[] = {
-        {Zone::GDPR, &PrivacyManager::OnAcceptGDPRButtonClick, Status::GDPR_accepted, false},
-        {Zone::CCPA, &PrivacyManager::OnAcceptCCPAButtonClick, Status::CCPA_accepted, false},
-        {Zone::CCPA, &PrivacyManager::OnCancelCCPAButtonClick, Status::CCPA_not_accepted, true},
+        {Zone::GDPR, [](PrivacyManager& m) { m.OnAcceptGDPRButtonClick(); }, Status::GDPR_accepted, false},
+        {Zone::CCPA, [](PrivacyManager& m) { m.OnAcceptCCPAButtonClick(); }, Status::CCPA_accepted, false},
+        {Zone::CCPA, [](PrivacyManager& m) { m.OnCancelCCPAButtonClick(); }, Status::CCPA_not_accepted, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.stored));
@@ -120,8 +122,8 @@ TEST_F(PrivacyManagerTest, PopupButtonsStoreTheAnswerAndCallBackExactlyOnce) {
         Begin();
         engine::Time::SetTimeScale(1.0f);
         ASSERT_NE(Shown(), Popup::None);
-        (manager->*c.press)();
-        (manager->*c.press)();  // a double tap must not start the game twice
+        c.press(*manager);
+        c.press(*manager);  // a double tap must not start the game twice
         manager->onConsentInfoUpdated();  // nor a late SDK answer
         EXPECT_EQ(answers, std::vector<bool>{true});
         EXPECT_EQ(Shown(), Popup::None);

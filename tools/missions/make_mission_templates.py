@@ -2,7 +2,8 @@
 """Lays the arrive, checkpoint and extreme mission templates on the city's street grid.
 
 Every route runs along streets: the spawn point and each checkpoint sit on a street axis, and each
-leg turns at most once, at a crossing. Times come from the route's length along the streets, so a
+leg turns at most once, at a crossing. Streets follow the generated city (road axes every 100 m,
+see docs/city.md); each checkpoint stands 30 m before the crossing its leg leads to. Times come from the route's length along the streets, so a
 fair drive meets them: the limit allows an ordinary car's city pace, the silver and gold times ask
 for a quicker and a clean fast drive. Output is deterministic; run it again after changing a route.
 
@@ -72,10 +73,23 @@ def point(cell):
 
 
 def yaw(a, b):
-    """Heading from a to b along a street (the x leg first when both change)."""
+    """Heading leaving a toward b along a street (the x leg first when both change)."""
     if a[0] != b[0]:
         return 90.0 if b[0] > a[0] else 270.0
     return 0.0 if b[1] > a[1] else 180.0
+
+
+def arrival(a, b):
+    """Heading arriving at b from a: the z leg comes last when both change."""
+    if a[1] != b[1]:
+        return 0.0 if b[1] > a[1] else 180.0
+    return 90.0 if b[0] > a[0] else 270.0
+
+
+HEADINGS = {0.0: (0, 1), 90.0: (1, 0), 180.0: (0, -1), 270.0: (-1, 0)}
+# Checkpoints stand across the road this far before the crossing they lead to, so the car drives
+# straight through them and never clips one while turning.
+BEFORE_CROSSING = 30.0
 
 
 def legs(route):
@@ -117,13 +131,16 @@ def template(mode, number, route):
     start, first = point(route[0]), route[1]
     heading = yaw(route[0], first)
     # Start 12 m past the crossing along the first leg, on the right-hand lane.
-    direction = {0.0: (0, 1), 90.0: (1, 0), 180.0: (0, -1), 270.0: (-1, 0)}[heading]
+    direction = HEADINGS[heading]
     lane = (direction[1] * 2.5, -direction[0] * 2.5)
     spawn = [start[0] + direction[0] * 12 + lane[0], 0.5, start[2] + direction[1] * 12 + lane[1]]
     children = [{"name": "SpawnPoint", "tag": "SpawnPoint", "position": spawn, "rotation": [0, heading, 0]}]
     for i, cell in enumerate(route[1:]):
-        previous = route[i]
-        children.append(checkpoint(i, point(cell), yaw(previous, cell), i == len(route) - 2))
+        facing = arrival(route[i], cell)
+        back = HEADINGS[facing]
+        at = point(cell)
+        at = [at[0] - back[0] * BEFORE_CROSSING, 0.0, at[2] - back[1] * BEFORE_CROSSING]
+        children.append(checkpoint(i, at, facing, i == len(route) - 2))
     return {
         "name": "%s%d" % (mode, number),
         "components": [{"type": COMPONENT[mode], "fields": {
