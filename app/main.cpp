@@ -18,9 +18,10 @@
 #include "engine/storage/PlayerPrefs.h"
 
 namespace {
-// The scene the game starts in when no scene is named.
-constexpr const char* kLauncherScene = "SceneLoadResources";
-// Shown instead while the launcher scene does not exist yet: ground, boxes, a light and 3D texts.
+// The scene the game starts in when no scene is named. The launcher scene "SceneLoadResources"
+// takes this place once the start-up chain runs from it; until then the program opens the city.
+constexpr const char* kStartScene = "SceneInGame";
+// Shown instead when the start scene does not exist: ground, boxes, a light and 3D texts.
 constexpr const char* kSampleScene = "sample";
 }  // namespace
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
         RegisterGameTypes();
         // The in-game scene's streets, buildings and traffic come from the generated description.
         CityLoader::BuildWithScene("SceneInGame");
-        std::string scene = options.scene.empty() ? kLauncherScene : options.scene;
+        std::string scene = options.scene.empty() ? kStartScene : options.scene;
         bool named = !options.scene.empty();
         if (!named && !engine::Resources::Resolve(engine::SceneManager::ScenePath(scene)) &&
             engine::Resources::Resolve(engine::SceneManager::ScenePath(kSampleScene))) {
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
                 status = 1;
             }
         } else {
-            engine::Log::Warning(fmt::format("citydrive: no launcher scene '{}' yet; running an empty world", scene));
+            engine::Log::Warning(fmt::format("citydrive: no start scene '{}'; running an empty world", scene));
         }
         if (status == 0) {
             int ran = world.Run(options.frames, Backends::Paced(options));
