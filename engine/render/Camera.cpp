@@ -40,9 +40,9 @@ void Camera::OnDisable() {
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     RenderRegistry::Remove(&_view);
     RenderRegistry::Remove(static_cast<PreRenderListener*>(this));
-    if (RenderSystem* rs = RenderSystem::Current()) {
-        if (rs->MainCamera() == &_view) rs->SetMainCamera(nullptr);
-    }
+    // Compare with the camera that was set, not the one MainCamera() falls back to: once this view
+    // has left the registry the fallback is another camera, and the stale pointer would stay behind.
+    if (RenderSystem* rs = RenderSystem::Current()) rs->ForgetMainCamera(&_view);
 }
 
 void Camera::Reflect(TypeBuilder<Camera>& type) {

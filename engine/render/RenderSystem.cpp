@@ -86,13 +86,12 @@ std::vector<CameraView*> RenderSystem::CamerasByDepth() const {
 }
 
 CameraView* RenderSystem::MainCamera() const {
-    if (_main && _main->enabled) {
+    if (_main) {
         const auto& reg = RenderRegistry::Cameras();
-        // The main camera may have been a component that is gone; only trust it while registered.
-        if (std::find(_cameras.begin(), _cameras.end(), _main) != _cameras.end() ||
-            std::find(reg.begin(), reg.end(), _main) != reg.end()) {
-            return _main;
-        }
+        // The main camera may have been a component that is gone: only look at it while registered.
+        const bool registered = std::find(_cameras.begin(), _cameras.end(), _main) != _cameras.end() ||
+                                std::find(reg.begin(), reg.end(), _main) != reg.end();
+        if (registered && _main->enabled) return _main;
     }
     for (CameraView* c : CamerasByDepth()) {
         if (!c->targetTexture) return c;

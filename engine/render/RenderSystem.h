@@ -77,6 +77,10 @@ public:
     /// The camera treated as the player's eye (billboards face it); null picks the first camera
     /// that draws to the screen, by depth.
     void SetMainCamera(CameraView* camera) { _main = camera; }
+    /// Drops `camera` as the main camera if it is the one set (a camera going away calls it).
+    void ForgetMainCamera(const CameraView* camera) {
+        if (_main == camera) _main = nullptr;
+    }
     CameraView* MainCamera() const;
     /// Enabled cameras (own and registered) ordered by depth (stable for equal depths).
     std::vector<CameraView*> CamerasByDepth() const;

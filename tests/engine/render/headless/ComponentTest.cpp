@@ -183,3 +183,16 @@ TEST_F(RenderWorld, ParticlesTrailsAndTextHeadless) {
 }
 
 }  // namespace
+
+// A main camera that goes away while another camera lives must not stay behind as the main view:
+// the fallback search would otherwise read the destroyed camera when the next one is disabled.
+TEST_F(RenderWorld, DestroyedMainCameraIsForgotten) {
+    Camera* main = MakeCamera({0, 2, -10}, {0, 0, 0});
+    Camera* other = MakeCamera({0, 5, -10}, {0, 0, 0}, "Untagged");
+    ASSERT_EQ(renderer.MainCamera(), &main->view());
+    Object::Destroy(main->gameObject());
+    Step();
+    EXPECT_EQ(renderer.MainCamera(), &other->view());
+    other->SetEnabled(false);
+    EXPECT_EQ(renderer.MainCamera(), nullptr);
+}
