@@ -8,6 +8,7 @@
 #include "missions/MissionsComponents.h"
 #include "platform/PlatformComponents.h"
 #include "core/CoreComponents.h"
+#include "core/startup/StartupComponents.h"
 #include "ui/LocalisationTypes.h"
 #include "ui/ScreenTypes.h"
 #include "vehicle/VehicleComponents.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
     PlatformComponents::Register();
     GarageComponents::Register();
     CoreComponents::Register();
+    StartupComponents::Register();
     LocalisationTypes::Register();
     ScreenTypes::Register();
     VehicleComponents::Register();

@@ -10,6 +10,7 @@
 
 #include "core/CoreComponents.h"
 #include "core/PrefabsList.h"
+#include "core/startup/StartupComponents.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/GameObject.h"
@@ -40,6 +41,8 @@ protected:
         CoreComponents::Register();
         engine::RenderComponents::Register();
         ScreenTypes::Register();
+        // "SceneLoadResources" also carries the start-up controller and the referral manager.
+        StartupComponents::Register();
         GuiManager::Services() = {};
         SoundManager::Services() = {};
         _previousRoot = engine::Resources::Root();
