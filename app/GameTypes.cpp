@@ -7,6 +7,8 @@
 #include "garage/GarageComponents.h"
 #include "platform/PlatformComponents.h"
 #include "core/CoreComponents.h"
+#include "core/run/RunComponents.h"
+#include "multiplayer/MultiplayerComponents.h"
 #include "ui/LocalisationTypes.h"
 #include "ui/ScreenTypes.h"
 #include "vehicle/VehicleComponents.h"
@@ -22,4 +24,6 @@ void RegisterGameTypes() {
     ScreenTypes::Register();
     VehicleComponents::Register();
     RegisterCityComponents();
+    MultiplayerComponents::Register();
+    RunComponents::Register();
 }
