@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UiReflection.h"
 #include "garage/GarageComponents.h"
+#include "missions/MissionsComponents.h"
 #include "platform/PlatformComponents.h"
 #include "core/CoreComponents.h"
 #include "core/run/RunComponents.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
     LocalisationTypes::Register();
     ScreenTypes::Register();
     VehicleComponents::Register();
+    MissionsComponents::Register();
     RegisterCityComponents();
     MultiplayerComponents::Register();
     RunComponents::Register();
