@@ -28,6 +28,7 @@
 #include "platform/AnalyticsUtils.h"
 #include "platform/KvAds.h"
 #include "platform/RemoteConfigManager.h"
+#include "rewards/Scores.h"
 #include "ui/CameraMenu.h"
 #include "ui/FadeScreen.h"
 #include "ui/GuiManager.h"
@@ -70,11 +71,7 @@ void Game::Reflect(engine::TypeBuilder<Game>& type) {
         .Field("_ListPlayerWaterSpawnPoints", &Game::_ListPlayerWaterSpawnPoints)
         .Field("_Test", &Game::_Test)
         .Field("_missionTest", &Game::_missionTest)
-        .Field("_missionTestNumber", &Game::_missionTestNumber)
-        .Field("_driftMaxInterval", &Game::_driftMaxInterval)
-        .Field("_driftBaseScore", &Game::_driftBaseScore)
-        .Field("_hangTimeScore", &Game::_hangTimeScore)
-        .Field("_overtakeBaseScore", &Game::_overtakeBaseScore);
+        .Field("_missionTestNumber", &Game::_missionTestNumber);
     type.Method("setFreeridePlayed", &Game::setFreeridePlayed);
 }
 
@@ -94,7 +91,11 @@ void Game::SetMissionCatalogueSource(std::function<MissionScriptable*()> source)
 }
 
 void Game::Awake() {
-    if (Game* registered = g_instance.Get(); registered && registered != this) {
+    Game* registered = g_instance.Get();
+    // A controller on its way out (its scene is being replaced) does not count as registered.
+    if (registered && (registered->IsDestroyRequested() || registered->gameObject()->IsDestroyRequested()))
+        registered = nullptr;
+    if (registered && registered != this) {
         engine::Log::Warning("Game: a second run controller in the scene destroys itself");
         engine::Object::Destroy(gameObject());
         return;
@@ -115,11 +116,10 @@ void Game::OnDestroy() {
     GameMessenger::RemoveListener(GameMessageType::GamePaused, this, &Game::OnGamePaused);
     GameMessenger::RemoveListener(GameMessageType::CountDownEnds, this, &Game::OnCountDownEnds);
     if (KvAds* ads = KvAds::GetInstance()) ads->RemoveListener(static_cast<IKVListener*>(this));
-    // The revive offer object (missions) forgets this listener here once it exists.
-    _reviveListeners.clear();
+    IngameRevive::RemoveReviveListener(this);
     RemoveSeams();
     // A reloaded in-game scene must find its own controller, not this one.
-    if (g_instance.Get() == this || !g_instance) g_instance = nullptr;
+    if (g_instance.Get() == this) g_instance = nullptr;
 }
 
 void Game::InstallSeams() {
@@ -142,7 +142,9 @@ void Game::InstallSeams() {
 void Game::RemoveSeams() {
     if (!_seamsInstalled) return;
     _seamsInstalled = false;
-    if (IMissionGame::Instance() == this) IMissionGame::SetInstance(nullptr);
+    // A newer controller may have installed its own answers already: those stay.
+    if (IMissionGame::Instance() != this) return;
+    IMissionGame::SetInstance(nullptr);
     TrafficContext::Reset();
     AICarDetector::SetOvertakeListener(nullptr);
 }
@@ -153,14 +155,10 @@ Mission* Game::RunningMission() const { return _missionManager ? _missionManager
 // Set-up
 
 void Game::ResetRun() {
-    _paused = _finished = _tutorialMission = _unrankedMission = _ShowGameover = _clearLastOvertake = _carCollided =
-        false;
-    _collidedFactor = _driftIntervalTimer = _timeShowGameover = _timePlay = _FreeridetimePlay = 0.0f;
-    _driftMultiplier = _driftDirection = 0;
-    _decDriftMultiplierTimer = _cancelledScoreTimer = _driftTotalAmount = _lastDrift = _BestDrift = 0.0f;
-    _lastDistance = _lastOver180 = _hangTimeAmount = _lastHangTime = _lastOvertakeScore = _overtakeAmountScore = 0.0f;
-    _maxSpeedMission = 0.0f;
-    _missionScoreMultiplier = 1.0f;
+    _paused = _finished = _tutorialMission = _unrankedMission = _ShowGameover = false;
+    _timeShowGameover = _timePlay = _FreeridetimePlay = _maxSpeedMission = 0.0f;
+    // Every stunt amount and timer to 0 and the run multiplier to 1.
+    _scoring.ResetRun();
     _carController = nullptr;
     _carCollision = nullptr;
     _CarObject = nullptr;
@@ -222,12 +220,11 @@ void Game::Init() {
 
     if (Mission* mission = RunningMission()) StartRoutine(ActivateMissionLater(mission->gameObject()));
 
-    _driftScoreMultiplier = ReadDriftScoreMultiplier();
+    _scoring.SetDriftScoreMultiplier(ReadDriftScoreMultiplier());
 
-    // The run's revive offer (IngameRevive) is not on main yet: once it is, Init() starts its fresh
-    // listener list here and registers this controller with AddReviveListener.
-    _reviveListeners.clear();
-    _reviveListeners.push_back(this);
+    // A fresh revive offer and listener list for this run; the controller listens first.
+    _ingameRevive.Init();
+    IngameRevive::AddReviveListener(this);
 
     GameMessenger::Broadcast(GameMessageType::GameInitialized);
     // The HUD's wheel redirection (IngameDirectionController::RedirectWheels) does not exist yet.
@@ -261,7 +258,7 @@ void Game::CreateMission() {
     MissionScriptable* missions = _missionManager;
     if (!missions) {
         StartGame();
-        _missionScoreMultiplier = 0.5f;
+        _scoring.SetMissionScoreMultiplier(0.5f);
         return;
     }
     missions->CreateMission();
@@ -282,7 +279,7 @@ void Game::CreateMission() {
         }
     } else {
         StartGame();
-        _missionScoreMultiplier = 0.5f;
+        _scoring.SetMissionScoreMultiplier(0.5f);
     }
 }
 
@@ -356,9 +353,7 @@ void Game::OnCountDownEnds() {
     PrepareOpponentsIACars();
 }
 
-void Game::OnGamePaused() {
-    // Reporting the run's best drift to the stored scores waits for the scores store (Scores).
-}
+void Game::OnGamePaused() { Scores().reportBestdrift(StuntScoring::Points(_scoring.BestDrift())); }
 
 void Game::OnApplicationPause(bool paused) {
     if (paused || _finished) return;
@@ -481,15 +476,9 @@ void Game::ManageIaCars(bool) {
     if (IaCarList* traffic = engine::GameObject::FindObjectOfType<IaCarList>()) traffic->manageIaCars();
 }
 
-void Game::AddReviveListener(IRevive& listener) {
-    if (std::find(_reviveListeners.begin(), _reviveListeners.end(), &listener) == _reviveListeners.end())
-        _reviveListeners.push_back(&listener);
-}
+void Game::AddReviveListener(IRevive& listener) { IngameRevive::AddReviveListener(&listener); }
 
-void Game::RemoveReviveListener(IRevive& listener) {
-    _reviveListeners.erase(std::remove(_reviveListeners.begin(), _reviveListeners.end(), &listener),
-                           _reviveListeners.end());
-}
+void Game::RemoveReviveListener(IRevive& listener) { IngameRevive::RemoveReviveListener(&listener); }
 
 void Game::SendMessage(const std::string& message) { engine::Component::SendMessage(message); }
 

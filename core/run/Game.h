@@ -8,11 +8,13 @@
 #include "city/CardinalDirection.h"
 #include "core/CarTypes.h"
 #include "core/MissionTypes.h"
+#include "core/StuntScoring.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "missions/IMissionGame.h"
+#include "missions/IngameRevive.h"
 #include "missions/IRevive.h"
 #include "multiplayer/IMultiplayerSync.h"
 #include "platform/IKVListener.h"
@@ -97,24 +99,28 @@ public:
     bool UnrankedMission() const { return _unrankedMission; }
     float TimePlay() const { return _timePlay; }
     float FreeridetimePlay() const { return _FreeridetimePlay; }
-    float MissionScoreMultiplier() const { return _missionScoreMultiplier; }
-    float DriftScoreMultiplier() const { return _driftScoreMultiplier; }
+    float MissionScoreMultiplier() const { return _scoring.MissionScoreMultiplier(); }
+    float DriftScoreMultiplier() const { return _scoring.DriftScoreMultiplier(); }
 
     // Scoring state read by the HUD, the bonus feed and the result screens.
+    /// The run's stunt score.
+    StuntScoring& Scoring() { return _scoring; }
+    const StuntScoring& Scoring() const { return _scoring; }
+    /// The cached mission reward of the run (the mission catalogue resets it).
     int Score() const { return _score; }
     void SetScore(int score) { _score = score; }
-    int DriftMultiplier() const { return _driftMultiplier; }
-    float CancelledScoreTimer() const { return _cancelledScoreTimer; }
-    float DriftBaseScore() const { return _driftBaseScore; }
-    float LastDrift() const { return _lastDrift; }
-    float LastHangTime() const { return _lastHangTime; }
-    float HangTimeAmount() const { return _hangTimeAmount; }
-    void SetHangTimeAmount(float amount) { _hangTimeAmount = amount; }
-    int HangTimeScore() const { return _hangTimeScore; }
-    float OvertakeAmountScore() const { return _overtakeAmountScore; }
-    float LastOvertakeScore() const { return _lastOvertakeScore; }
-    int DoubleCoinsMultiplier() const { return _doubleCoinsMultiplier; }
-    void SetDoubleCoinsMultiplier(int times) { _doubleCoinsMultiplier = times; }
+    int DriftMultiplier() const { return _scoring.DriftMultiplier(); }
+    float CancelledScoreTimer() const { return _scoring.CancelledScoreTimer(); }
+    float DriftBaseScore() const { return _scoring.DriftBaseScore(); }
+    float LastDrift() const { return _scoring.LastDrift(); }
+    float LastHangTime() const { return _scoring.LastHangTime(); }
+    float HangTimeAmount() const { return _scoring.HangTimeAmount(); }
+    void SetHangTimeAmount(float amount) { _scoring.SetHangTimeAmount(amount); }
+    int HangTimeScore() const { return _scoring.HangTimeScore(); }
+    float OvertakeAmountScore() const { return _scoring.OvertakeAmountScore(); }
+    float LastOvertakeScore() const { return _scoring.LastOvertakeScore(); }
+    int DoubleCoinsMultiplier() const { return _scoring.DoubleCoinsMultiplier(); }
+    void SetDoubleCoinsMultiplier(int times) { _scoring.SetDoubleCoinsMultiplier(times); }
     float MaxSpeedMission() const { return _maxSpeedMission; }
     void SetMaxSpeedMission(float kmh) { _maxSpeedMission = kmh; }
 
@@ -208,7 +214,6 @@ private:
     engine::Ref<engine::Camera> _GuiCamera;
     engine::Ref<CameraMenu> _cameraMenu;
     engine::Ref<FadeScreen> _fadeScreen;
-    std::vector<IRevive*> _reviveListeners;  // until the run's revive offer object exists
     engine::RoutineHandle _spawnRoutine;
     bool _seamsInstalled = false;
     bool _initialized = false;
@@ -230,29 +235,7 @@ private:
     eMission _pMissionType = eMission::Freeride;
     int _pMissionNumber = 0;
 
-    // Scoring state.
-    float _missionScoreMultiplier = 1.0f;
-    float _driftScoreMultiplier = 0.05f;
-    float _driftIntervalTimer = 0.0f;
-    float _driftMaxInterval = 2.0f;
-    int _driftMultiplier = 0;
-    int _driftDirection = 0;
-    float _decDriftMultiplierTimer = 0.0f;
-    float _cancelledScoreTimer = 0.0f;
-    float _driftBaseScore = 1.0f;
-    float _driftTotalAmount = 0.0f;
-    float _lastDrift = 0.0f;
-    float _BestDrift = 0.0f;
-    float _lastDistance = 0.0f;
-    float _lastOver180 = 0.0f;
-    float _hangTimeAmount = 0.0f;
-    float _lastHangTime = 0.0f;
-    int _hangTimeScore = 100;
-    int _overtakeBaseScore = 100;
-    float _lastOvertakeScore = 0.0f;
-    float _overtakeAmountScore = 0.0f;
-    bool _clearLastOvertake = false;
-    bool _carCollided = false;
-    float _collidedFactor = 0.0f;
-    int _doubleCoinsMultiplier = 0;
+    // Scoring state (the amounts and timers live in the stunt scoring).
+    StuntScoring _scoring;
+    IngameRevive _ingameRevive;
 };
