@@ -11,6 +11,7 @@
 #include "core/MissionsData.h"
 #include "core/TimeManager.h"
 #include "core/loading/LoadingManager.h"
+#include "core/run/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -19,10 +20,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "missions/MissionScriptable.h"
-#if __has_include("multiplayer/PlayersManager.h")
 #include "multiplayer/PlayersManager.h"
-#define CITYDRIVE_HAS_PLAYERS_MANAGER 1
-#endif
 #include "platform/AnalyticsManager.h"
 #include "platform/AnalyticsUtils.h"
 #include "platform/KvAds.h"
@@ -96,6 +94,13 @@ void Main::Awake() {
             engine::Log::Error(fmt::format("Main: the mission catalogue '{}' could not be loaded: {}", _missionCatalogue, error));
         }
     }
+    // The run controller plays from the catalogue start-up holds, so both see the same progress.
+    if (_missionManager) {
+        Game::SetMissionCatalogueSource([] {
+            Main* main = Main::Instance();
+            return main != nullptr ? main->MissionManager() : nullptr;
+        });
+    }
 }
 
 void Main::OnEnable() {
@@ -118,6 +123,7 @@ void Main::OnDestroy() {
         _referralHandler.reset();
     }
     if (!_registered) return;
+    Game::SetMissionCatalogueSource({});
     if (_missionManager) _missionManager->ClearMissions();
     if (g_instance.Get() == this) g_instance.Reset();
 }
@@ -152,12 +158,10 @@ void Main::SetStartMode() {
     _startModeDone = true;
     Configuration& configuration = Configuration::Instance();
     configuration.StartPlayTimeClock();
-#ifdef CITYDRIVE_HAS_PLAYERS_MANAGER
     if (PlayersManager* players = PlayersManager::Instance()) {
         players->Players().clear();
         players->CreateLocalPlayer();
     }
-#endif
     if (_missionManager) {
         _missionManager->LoadStates();
         _missionManager->MissionInfo.MissionType = eMission::Freeride;

@@ -11,6 +11,7 @@
 #include "core/CoreComponents.h"
 #include "core/PrefabsList.h"
 #include "core/startup/StartupComponents.h"
+#include "multiplayer/MultiplayerComponents.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/GameObject.h"
@@ -41,8 +42,9 @@ protected:
         CoreComponents::Register();
         engine::RenderComponents::Register();
         ScreenTypes::Register();
-        // "SceneLoadResources" also carries the start-up controller and the referral manager.
+        // The scene documents also carry the start-up chain's and the match's components.
         StartupComponents::Register();
+        MultiplayerComponents::Register();
         GuiManager::Services() = {};
         SoundManager::Services() = {};
         _previousRoot = engine::Resources::Root();
