@@ -21,6 +21,7 @@
 #include "missions/MissionFreeRide.h"
 #include "missions/ModeInfoFreeRide.h"
 #include "missions/ModeInfoProgress.h"
+#include "missions/SceneMissionsStart.h"
 #include "missions/eDifficult.h"
 
 namespace {
@@ -51,6 +52,7 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<ItemMissionInfo>("ItemMissionInfo");
     engine::TypeRegistry::Register<ModeInfoFreeRide>("ModeInfoFreeRide");
     engine::TypeRegistry::Register<ItemFreeRideInfo>("ItemFreeRideInfo");
+    engine::TypeRegistry::Register<SceneMissionsStart>("SceneMissionsStart");
 }
 
 bool MissionsComponents::IsMissionType(std::string_view typeName) {
