@@ -11,6 +11,7 @@
 #include "missions/CheckpointLookAt.h"
 #include "missions/GlowController.h"
 #include "missions/GuiLevelSelector.h"
+#include "missions/GuiMissionHud.h"
 #include "missions/GuiModeInfo.h"
 #include "missions/ItemFreeRideInfo.h"
 #include "missions/ItemMissionInfo.h"
@@ -44,6 +45,7 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<CheckPointController>("CheckPointController");
     engine::TypeRegistry::Register<CheckpointLookAt>("CheckpointLookAt");
     engine::TypeRegistry::Register<GlowController>("GlowController");
+    engine::TypeRegistry::Register<GuiMissionHud>("GuiMissionHud");
     // The mission screens.
     engine::TypeRegistry::Register<ButtonMissionType>("ButtonMissionType");
     engine::TypeRegistry::Register<GuiLevelSelector>("GuiLevelSelector");
