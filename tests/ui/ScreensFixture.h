@@ -23,6 +23,8 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UiReflection.h"
+#include "missions/MissionsComponents.h"
 #include "tests/support/GameWorldFixture.h"
 #include "tests/support/TempDir.h"
 #include "ui/GuiManager.h"
@@ -42,6 +44,10 @@ protected:
         CoreComponents::Register();
         engine::RenderComponents::Register();
         ScreenTypes::Register();
+        // The game's scene documents also carry the interface's event system and the missions
+        // scene's entry component; tests that load them need those types known.
+        engine::RegisterUiTypes();
+        MissionsComponents::Register();
         // The scene documents also carry the start-up chain's and the match's components.
         StartupComponents::Register();
         MultiplayerComponents::Register();
