@@ -27,6 +27,13 @@ IngameHolderManager::Links& IngameHolderManager::Services() {
     return links;
 }
 
+Mission* IngameHolderManager::RunMission() {
+    if (Services().runMission) return Services().runMission();
+    IMissionGame* game = IMissionGame::Instance();
+    MissionScriptable* missions = game != nullptr ? game->MissionManager() : nullptr;
+    return missions != nullptr ? missions->MissionInstance() : nullptr;
+}
+
 void IngameHolderManager::Awake() {
     GameMessenger::AddListener(GameMessageType::GameInitialized, this, &IngameHolderManager::OnGameInitialized);
     GameMessenger::AddListener(GameMessageType::GamePaused, this, &IngameHolderManager::OnGamePaused);
@@ -58,9 +65,7 @@ void IngameHolderManager::ShowHud(bool show) {
 
 void IngameHolderManager::OnGameInitialized() {
     if (KvAds* ads = KvAds::GetInstance()) ads->EnterGame();
-    _mission = nullptr;
-    if (IMissionGame* game = IMissionGame::Instance())
-        if (MissionScriptable* missions = game->MissionManager()) _mission = missions->MissionInstance();
+    _mission = RunMission();
     FadeIn();
     ForEachComponent([](BaseIngameUIComponent& c) { c.GameInitialized(); });
     ShowHud(true);

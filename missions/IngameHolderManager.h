@@ -25,9 +25,13 @@ public:
     struct Links {
         /// Opens the pause screen and returns it; empty: "GuiPauseNew" through the screen manager.
         std::function<engine::GameObject*()> openPauseScreen;
+        /// The run's mission object; empty: the running mission of the run controller's catalogue.
+        std::function<Mission*()> runMission;
     };
     /// The installed links (process-wide).
     static Links& Services();
+    /// The running mission object of the run (null in free ride or without a run controller).
+    static Mission* RunMission();
 
     engine::Ref<engine::GameObject> _ingameHUD;
     std::vector<engine::Ref<BaseIngameUIComponent>> _baseIngameUis;

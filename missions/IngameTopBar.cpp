@@ -19,6 +19,7 @@
 #include "garage/MyStore.h"
 #include "missions/CheckPointController.h"
 #include "missions/IMissionGame.h"
+#include "missions/IngameHolderManager.h"
 #include "missions/Mission.h"
 #include "missions/MissionCheckPoint.h"
 #include "missions/MissionScriptable.h"
@@ -109,9 +110,7 @@ IngameTopBar::Fields IngameTopBar::FieldsFor(eMission type) {
 void IngameTopBar::GameInitialized() {
     _type = HudGame::MissionType();
     SetButtonsByMode(_type);
-    _mission = nullptr;
-    if (IMissionGame* game = IMissionGame::Instance())
-        if (MissionScriptable* missions = game->MissionManager()) _mission = missions->MissionInstance();
+    _mission = IngameHolderManager::RunMission();
     _dragDistanceGone = false;
 }
 

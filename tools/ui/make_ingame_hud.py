@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the in-game HUD templates: assets/ui/IngameHud.json and assets/ui/BonusPrefabIngame.json.
+"""Writes the in-game HUD templates: assets/ui/IngameHud.json, assets/ui/BonusPrefabIngame.json and
+the control-layout popup assets/ui/GuiControlSelection.json.
 
 The HUD is laid out for a 1280 x 720 reference screen (the canvas scaler matches width and height
 half and half). Deterministic: run it again after changing the layout and commit both outputs.
@@ -38,6 +39,11 @@ def obj(name, components, children=None, active=True):
     o["components"] = components
     if children:
         o["children"] = children
+    return o
+
+
+def localised(o, key):
+    o["components"].append({"type": "LanguageText", "fields": {"_id": key}})
     return o
 
 
@@ -112,7 +118,7 @@ def top_bar():
             label("LapText", "0/0", 40, [0.5, 0.5], [0, 0], [140, 56]),
         ]),
         obj("WrongDirection", [at([0.5, 0], [0.5, 1], [0, -12], [360, 40]), image("#C0302AD0")], [
-            label("WrongText", "", 24, [0.5, 0.5], [0, 0], [360, 40]),
+            localised(label("WrongText", "", 24, [0.5, 0.5], [0, 0], [360, 40]), "lbl_wrong_way"),
         ], active=False),
         button("Pause", [1, 0.5], [1, 0.5], [-16, 0], [56, 56], "#FFFFFF50", "PauseGame", "HUD/TopBar", [
             obj("Bar1", [at([0.5, 0.5], [0.5, 0.5], [-8, 0], [8, 26]), image("#FFFFFFFF")]),
@@ -152,7 +158,7 @@ def speedometer():
     s = "HUD/Speedometer/"
     return obj("Speedometer", [at([0.5, 0], [0.5, 0], [0, 16], [240, 140]), image("#000000A0"),
                                {"type": "IngameSpeedometer", "fields": {
-                                   "_textTacometro": ref(s + "SpeedText"), "_textGear": ref(s + "GearText"),
+                                   "_textTacometro": ref(s + "SpeedText"), "_textGear": ref(s + "GearBox/GearText"),
                                    "_shiftFeedback": ref(s + "ShiftFeedback"), "_leverGlow": ref(s + "LeverGlow"),
                                    "_tachometer": ref(s + "Tachometer"), "_rpmMeter": ref(s + "RpmMeter")}}], [
         obj("Tachometer", [at([0.5, 0], [0.5, 0], [0, 10], [120, 8]),
@@ -265,6 +271,53 @@ def bonus_label():
             ]}
 
 
+def control_selection():
+    """The control-layout popup: four layouts (wheel or arrows, steering left or right), the gearbox."""
+    panel = "Panel/"
+    items = []
+    for i, (layout, side, key) in enumerate([(0, 0, "lbl_steering_wheel"), (0, 1, "lbl_steering_wheel"),
+                                             (1, 0, "lbl_steering_arrows"), (1, 1, "lbl_steering_arrows")]):
+        name = ["WheelLeft", "WheelRight", "ArrowsLeft", "ArrowsRight"][i]
+        x = -330 + 220 * i
+        # A sketch of the layout: the steering block on its side, the pedals on the other.
+        steer_x, pedal_x = (-45, 45) if side == 0 else (45, -45)
+        items.append(obj(name, [at([0.5, 0.5], [0.5, 0.5], [x, 40], [200, 190]), image("#2C2C2EFF", True),
+                                {"type": "ControlsConfigItem", "fields": {
+                                    "_controlType": layout, "_side": side, "_highlight": ref(panel + name + "/Highlight")}}], [
+            obj("Highlight", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [8, 8]), image("#FF9500FF")], active=False),
+            obj("Face", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-8, -8]), image("#3A3A3CFF")]),
+            obj("Steer", [at([0.5, 0.5], [0.5, 0.5], [steer_x, 20], [60, 60] if layout == 0 else [70, 30]),
+                          image("#D1D1D6FF")]),
+            obj("Pedal", [at([0.5, 0.5], [0.5, 0.5], [pedal_x, 20], [30, 60]), image("#34C759FF")]),
+            localised(label("Label", "", 20, [0.5, 0], [0, 30], [190, 30]), key),
+        ]))
+    for value, name, key, x in [(True, "Automatic", "lbl_automatic", -110), (False, "Manual", "lbl_manual", 110)]:
+        items.append(obj(name, [at([0.5, 0.5], [0.5, 0.5], [x, -120], [200, 60]), image("#2C2C2EFF", True),
+                                {"type": "EnableConfigItem", "fields": {"_highlight": ref(panel + name + "/Highlight")}}], [
+            obj("Highlight", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [8, 8]), image("#FF9500FF")], active=False),
+            obj("Face", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-8, -8]), image("#3A3A3CFF")]),
+            localised(label("Label", "", 22, [0.5, 0.5], [0, 0], [190, 50]), key),
+        ]))
+    items.append(localised(label("Title", "", 34, [0.5, 1], [0, -40], [800, 50]), "lbl_choose_controls"))
+    items.append(obj("Ok", [at([0.5, 0], [0.5, 0], [0, 30], [220, 64]), image("#34C759FF", True),
+                            {"type": "Button", "fields": {"onClick": [{"target": ref("."), "method": "Close"}]}}], [
+        localised(label("Label", "", 28, [0.5, 0.5], [0, 0], [220, 64]), "btn_ok"),
+    ]))
+    fields = {"_itemSelectableList": [ref(panel + n) for n in ["WheelLeft", "WheelRight", "ArrowsLeft", "ArrowsRight"]],
+              "_enableAutomatic": ref(panel + "Automatic"), "_enableManual": ref(panel + "Manual")}
+    return {"name": "GuiControlSelection", "tag": "Gui",
+            "components": [{"type": "RectTransform", "fields": {}},
+                           {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 20}},
+                           {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize",
+                                                                "referenceResolution": [1280, 720],
+                                                                "matchWidthOrHeight": 0.5}},
+                           {"type": "GuiControlSelection", "fields": fields}],
+            "children": [
+                obj("Dim", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#000000B0", True)]),
+                obj("Panel", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [940, 520]), image("#1C1C1EF0")], items),
+            ]}
+
+
 def write(path, doc):
     with open(os.path.join(ROOT, path), "w", encoding="utf-8") as f:
         json.dump(doc, f, indent=1, ensure_ascii=False)
@@ -274,3 +327,4 @@ def write(path, doc):
 if __name__ == "__main__":
     write("assets/ui/IngameHud.json", hud())
     write("assets/ui/BonusPrefabIngame.json", bonus_label())
+    write("assets/ui/GuiControlSelection.json", control_selection())
