@@ -8,6 +8,8 @@
 #include "missions/MissionsComponents.h"
 #include "platform/PlatformComponents.h"
 #include "core/CoreComponents.h"
+#include "core/run/RunComponents.h"
+#include "multiplayer/MultiplayerComponents.h"
 #include "ui/LocalisationTypes.h"
 #include "ui/ScreenTypes.h"
 #include "vehicle/VehicleComponents.h"
@@ -24,4 +26,6 @@ void RegisterGameTypes() {
     VehicleComponents::Register();
     MissionsComponents::Register();
     RegisterCityComponents();
+    MultiplayerComponents::Register();
+    RunComponents::Register();
 }
