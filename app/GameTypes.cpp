@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UiReflection.h"
 #include "garage/GarageComponents.h"
+#include "missions/MissionsComponents.h"
 #include "platform/PlatformComponents.h"
 #include "core/CoreComponents.h"
 #include "ui/LocalisationTypes.h"
@@ -21,5 +22,6 @@ void RegisterGameTypes() {
     LocalisationTypes::Register();
     ScreenTypes::Register();
     VehicleComponents::Register();
+    MissionsComponents::Register();
     RegisterCityComponents();
 }

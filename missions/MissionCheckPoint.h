@@ -1,8 +1,9 @@
 #pragma once
+#include "missions/IReviveProgress.h"
 #include "missions/Mission.h"
 
 /// Pass the checkpoints in child order within the time limit, without wrecking the car.
-class MissionCheckPoint : public Mission {
+class MissionCheckPoint : public Mission, public ICheckpointProgress {
 public:
     static void Reflect(engine::TypeBuilder<MissionCheckPoint>& type);
 
@@ -11,7 +12,7 @@ public:
     engine::Transform* GetObjetiveTransform() override;
     /// Moves on to the next checkpoint; past the last one the run is won.
     void setNextCheckpoint();
-    int ActualCheckpoint() const { return actualCheckpoint; }
+    int ActualCheckpoint() const override { return actualCheckpoint; }
     void SetActualCheckpoint(int value) { actualCheckpoint = value; }
 
 protected:
