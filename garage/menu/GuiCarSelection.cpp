@@ -84,14 +84,21 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* go = object.Get()) go->SetActive(shown);
 }
 
+// The store of the scene, its catalogue built: the menu may start before the store's first frame.
+MyStore* Store() {
+    MyStore* store = MyStore::Instance();
+    if (store) store->BuildAndLoad();
+    return store;
+}
+
 bool Owned(eCar car) {
-    const MyStore* store = MyStore::Instance();
+    const MyStore* store = Store();
     const auto product = store ? store->FindCar(car) : nullptr;
     return product && product->IsBought();
 }
 
 std::optional<CarPricesValues> PriceOf(eCar car) {
-    MyStore* store = MyStore::Instance();
+    MyStore* store = Store();
     if (!store) return std::nullopt;
     return store->RemoteCarsPrices().GetValue(car);
 }
@@ -204,7 +211,13 @@ engine::Routine GuiCarSelection::EntryPopups() {
     // as if it had closed, with its own input.
     if (Configuration::Instance().GetTutorialState() != eTutorialState::tutorialFinished) {
         GuiManager* gui = GuiManager::Instance();
-        if (gui && gui->AddGui("GuiTutorial")) co_return;
+        if (gui && PrefabsTemplateExists("GuiTutorial") && gui->AddGui("GuiTutorial")) co_return;
+        // Without the tutorial a fresh install would own no car and hold no coins: the menu makes
+        // the tutorial's first purchase itself, as skipping the tutorial does.
+        if (!Owned(eCar::carGolf)) {
+            setCar(eCar::carGolf);
+            if (_shownCar == eCar::carGolf) BuyFromTutorial();
+        }
     }
     _active = true;
 }
@@ -317,7 +330,7 @@ void GuiCarSelection::RefreshCoins() {
 
 void GuiCarSelection::BuyCar() {
     const std::optional<CarPricesValues> record = PriceOf(_shownCar);
-    MyStore* store = MyStore::Instance();
+    MyStore* store = Store();
     if (!record || !store) {
         Logger::LogMessage(kClass, fmt::format("The car {} has no price: it is not for sale", eCarName(_shownCar)),
                            logType::warning);
@@ -345,7 +358,7 @@ void GuiCarSelection::BuyCar() {
 
 void GuiCarSelection::BuyConfirmCallback() {
     const std::optional<CarPricesValues> record = PriceOf(_shownCar);
-    MyStore* store = MyStore::Instance();
+    MyStore* store = Store();
     if (!record || !store) {
         Logger::LogMessage(kClass, fmt::format("The car {} has no price: it is not for sale", eCarName(_shownCar)),
                            logType::warning);

@@ -38,8 +38,9 @@ void ShowCoins::Reflect(engine::TypeBuilder<ShowCoins>& type) {
 }
 
 void ShowCoins::ReadBalances() {
-    const MyStore* store = MyStore::Instance();
+    MyStore* store = MyStore::Instance();
     if (!store) return;
+    store->BuildAndLoad();  // the counters may start before the store's first frame
     if (auto silver = store->FindCurrency(eCurrency::coin1)) coins1 = silver->stock();
     if (auto gold = store->FindCurrency(eCurrency::coin2)) coins2 = gold->stock();
 }
