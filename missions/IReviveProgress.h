@@ -21,4 +21,6 @@ public:
     virtual int PlayerLaps() const = 0;
     /// Laps of the race.
     virtual int MaxLaps() const = 0;
+    /// The player's standing now (1 is first).
+    virtual int getPlayerPosition() const = 0;
 };

@@ -9,6 +9,7 @@
 #include "missions/CheckPointController.h"
 #include "missions/CheckpointLookAt.h"
 #include "missions/GlowController.h"
+#include "missions/GuiMissionHud.h"
 #include "missions/Mission.h"
 #include "missions/MissionArrive.h"
 #include "missions/MissionCheckPoint.h"
@@ -33,6 +34,7 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<CheckPointController>("CheckPointController");
     engine::TypeRegistry::Register<CheckpointLookAt>("CheckpointLookAt");
     engine::TypeRegistry::Register<GlowController>("GlowController");
+    engine::TypeRegistry::Register<GuiMissionHud>("GuiMissionHud");
 }
 
 bool MissionsComponents::IsMissionType(std::string_view typeName) {

@@ -25,6 +25,7 @@ public:
     bool IACarsFinishRace() const override { return opponentsFinished; }
     int PlayerLaps() const override { return laps; }
     int MaxLaps() const override { return maxLaps; }
+    int getPlayerPosition() const override { return 1; }
 
     int actual = 0;
     bool opponentsFinished = false;
