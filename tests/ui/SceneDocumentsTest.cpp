@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/GameTypes.h"
+
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -10,7 +12,10 @@ namespace {
 
 class SceneDocumentsTest : public testsupport::ScreensFixture {
 protected:
-    SceneDocumentsTest() { engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets"); }
+    SceneDocumentsTest() {
+        RegisterGameTypes();  // the real scenes carry components of every layer
+        engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
+    }
 };
 
 // Every scene the game loads by name exists and brings the interface camera the screens stand in

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/GameTypes.h"
+
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,6 +20,7 @@ namespace {
 class SoundManagerTest : public testsupport::ScreensFixture {
 protected:
     SoundManagerTest() {
+        RegisterGameTypes();  // the real scenes carry components of every layer
         engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
         EXPECT_TRUE(audio->LoadMixer("sounds/GameMixer.json"));
         engine::PlayerPrefs::SetFloat(SoundManager::kVolumeKey, 0.5f);

@@ -9,6 +9,7 @@
 #include "app/Backends.h"
 #include "app/GameTypes.h"
 #include "core/Configuration.h"
+#include "core/LevelUpgradeResolve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +18,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "garage/GiftManager.h"
 #include "garage/MyStore.h"
 #include "garage/menu/CarInformationSource.h"
 #include "garage/menu/GuiCarSelection.h"
@@ -38,6 +40,8 @@ protected:
         engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
         Configuration::Instance().CarSelectionShowed = false;
         CarInformationSource::Reset();
+        GiftManager::Instance().Clear();
+        LevelUpgradeResolve::Unload();
         StartWorld();
     }
     ~MenuWorld() override {
