@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -59,7 +62,15 @@ protected:
         world = std::make_unique<engine::World>(Backends::MakeClock(options));
         ASSERT_TRUE(Backends::Install(*world, options));
         RegisterGameTypes();
+        // Injected input arrives inside the frame, where the window's pump would deliver it.
+        world->GetSystem<engine::InputModule>()->SetEventPump([this] {
+            for (auto& inject : _pending) inject(engine::InputModule::Active());
+            _pending.clear();
+        });
     }
+
+    /// Runs `inject` on the input inside the next frame.
+    void Inject(std::function<void(engine::Input&)> inject) { _pending.push_back(std::move(inject)); }
 
     void Load(const std::string& scene, int frames = 10) {
         ASSERT_TRUE(world->sceneManager().LoadScene(scene));
@@ -95,6 +106,7 @@ protected:
 
 private:
     std::filesystem::path _previousRoot;
+    std::vector<std::function<void(engine::Input&)>> _pending;
 };
 
 }  // namespace menutest
