@@ -9,6 +9,8 @@
 #include "missions/MissionsComponents.h"
 #include "platform/PlatformComponents.h"
 #include "core/CoreComponents.h"
+#include "core/run/RunComponents.h"
+#include "multiplayer/MultiplayerComponents.h"
 #include "ui/LocalisationTypes.h"
 #include "ui/ScreenTypes.h"
 #include "vehicle/VehicleComponents.h"
@@ -26,4 +28,6 @@ void RegisterGameTypes() {
     GarageMenuComponents::Register();
     MissionsComponents::Register();
     RegisterCityComponents();
+    MultiplayerComponents::Register();
+    RunComponents::Register();
 }

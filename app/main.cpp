@@ -10,6 +10,7 @@
 #include "app/Backends.h"
 #include "app/GameTypes.h"
 #include "city/CityLoader.h"
+#include "core/run/InGameScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
         RegisterGameTypes();
         // The in-game scene's streets, buildings and traffic come from the generated description.
         CityLoader::BuildWithScene("SceneInGame");
+        // Its run controller, car camera rig, player list and car input registry come the same way.
+        InGameScene::BuildWithScene("SceneInGame");
         std::string scene = options.scene.empty() ? kStartScene : options.scene;
         bool named = !options.scene.empty();
         if (!named && !engine::Resources::Resolve(engine::SceneManager::ScenePath(scene)) &&

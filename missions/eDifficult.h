@@ -1,4 +1,5 @@
 #pragma once
 
-/// Traffic density of a mission. The integers are template data, so they never change.
-enum class eDifficult : int { easy = 0, medium = 1, hard = 2, none = 3 };
+// Traffic density of a mission: the city's own type (the integers are template data, so they
+// never change). One definition, so the mission catalogue and the traffic can meet in one file.
+#include "city/eDifficult.h"
