@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/GameTypes.h"
-
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "tests/ui/PackagedSceneTypes.h"
 #include "tests/ui/ScreensFixture.h"
 #include "ui/GuiManager.h"
 
@@ -13,7 +12,7 @@ namespace {
 class SceneDocumentsTest : public testsupport::ScreensFixture {
 protected:
     SceneDocumentsTest() {
-        RegisterGameTypes();  // the real scenes carry components of every layer
+        testsupport::RegisterPackagedSceneTypes();
         engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
     }
 };

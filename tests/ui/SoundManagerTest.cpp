@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/GameTypes.h"
-
 #include <string>
 #include <tuple>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "tests/ui/PackagedSceneTypes.h"
 #include "tests/ui/ScreensFixture.h"
 #include "ui/SoundManager.h"
 
@@ -20,7 +19,7 @@ namespace {
 class SoundManagerTest : public testsupport::ScreensFixture {
 protected:
     SoundManagerTest() {
-        RegisterGameTypes();  // the real scenes carry components of every layer
+        testsupport::RegisterPackagedSceneTypes();
         engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
         EXPECT_TRUE(audio->LoadMixer("sounds/GameMixer.json"));
         engine::PlayerPrefs::SetFloat(SoundManager::kVolumeKey, 0.5f);
