@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UiReflection.h"
 #include "garage/GarageComponents.h"
 #include "garage/menu/GarageMenuComponents.h"
@@ -13,6 +14,7 @@ namespace testsupport {
 /// the car-selection menu): tests that load the real scene
 /// documents register them, as the program does at start-up.
 inline void RegisterPackagedSceneTypes() {
+    engine::PhysicsRegistration::Register();
     engine::RegisterUiTypes();
     LocalisationTypes::Register();
     VehicleComponents::Register();
