@@ -34,6 +34,8 @@
 #include "platform/LocalRemoteConfigService.h"
 #include "platform/RemoteConfigManager.h"
 #include "tests/support/TempDir.h"
+#include "vehicle/CarController.h"
+#include "vehicle/CarUpgrades.h"
 #include "vehicle/ControlsManager.h"
 #include "vehicle/VehicleComponents.h"
 
@@ -351,4 +353,18 @@ TEST_F(GameEnd, ARevivedWreckForgivesTheDamageShare) {
     WaitForTheDecision();
     IngameRevive::Revive();
     EXPECT_EQ(game->Scoring().CollidedFactor(), 0.0f);
+}
+
+TEST_F(GameEnd, TheTutorialsFirstMissionPaysTheFirstSpeedUpgrade) {
+    Configuration::Instance().SetTutorialState(eTutorialState::goselectmission);
+    Play(eMission::Checkpoint);
+    const auto* upgrades = game->GetCarController()->GetComponent<CarUpgrades>();
+    ASSERT_TRUE(upgrades);
+    const auto price = upgrades->getStorePrice(eUpgradeIndex::UpgradeSpeed, eUpgradeLevel::Level1);
+    ASSERT_TRUE(price);
+    game->SetHangTimeAmount(3.0f);  // whatever the score
+    Step(30);
+    const float before = Silver();
+    Win();
+    EXPECT_FLOAT_EQ(Silver(), before + static_cast<float>(price->Price()));
 }
