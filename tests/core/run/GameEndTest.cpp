@@ -26,6 +26,8 @@
 #include "garage/MyStore.h"
 #include "garage/StoragePrefs.h"
 #include "garage/StoreInventorySerializer.h"
+#include "missions/IRevive.h"
+#include "missions/IngameRevive.h"
 #include "missions/MissionCheckPoint.h"
 #include "missions/MissionScriptable.h"
 #include "missions/MissionsComponents.h"
@@ -367,4 +369,23 @@ TEST_F(GameEnd, TheTutorialsFirstMissionPaysTheFirstSpeedUpgrade) {
     const float before = Silver();
     Win();
     EXPECT_FLOAT_EQ(Silver(), before + static_cast<float>(price->Price()));
+}
+
+TEST_F(GameEnd, ARestartDuringTheEndWaitLeavesTheNewRunAlone) {
+    struct Decisions : IRevive {
+        void OnCheckRevive(bool, float, float) override { ++heard; }
+        void OnRevive() override {}
+        void OnSkipRevive() override {}
+        void OnMissionFinished() override {}
+        int heard = 0;
+    } decisions;
+    Play(eMission::Checkpoint);
+    Wreck();
+    Step(60);  // the end is still shown
+    game->Restart();
+    ads->onAdLoseClosedResult("false");
+    IngameRevive::AddReviveListener(&decisions);  // a listener of the new run
+    Step(60 * 8);
+    EXPECT_EQ(decisions.heard, 0) << "the old run's wait was stopped with it";
+    IngameRevive::RemoveReviveListener(&decisions);
 }
