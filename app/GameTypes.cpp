@@ -5,9 +5,11 @@
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UiReflection.h"
 #include "garage/GarageComponents.h"
+#include "garage/menu/GarageMenuComponents.h"
 #include "missions/MissionsComponents.h"
 #include "platform/PlatformComponents.h"
 #include "core/CoreComponents.h"
+#include "core/startup/StartupComponents.h"
 #include "core/run/RunComponents.h"
 #include "multiplayer/MultiplayerComponents.h"
 #include "ui/LocalisationTypes.h"
@@ -21,9 +23,11 @@ void RegisterGameTypes() {
     PlatformComponents::Register();
     GarageComponents::Register();
     CoreComponents::Register();
+    StartupComponents::Register();
     LocalisationTypes::Register();
     ScreenTypes::Register();
     VehicleComponents::Register();
+    GarageMenuComponents::Register();
     MissionsComponents::Register();
     RegisterCityComponents();
     MultiplayerComponents::Register();

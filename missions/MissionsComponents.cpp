@@ -6,11 +6,16 @@
 #include "core/MissionTypes.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/TypeRegistry.h"
+#include "missions/BonusPrefabIngame.h"
 #include "missions/ButtonMissionType.h"
 #include "missions/CheckPointController.h"
+#include "missions/GuiGameInfo.h"
+#include "missions/IngameHolderManager.h"
+#include "missions/IngameTopBar.h"
 #include "missions/CheckpointLookAt.h"
 #include "missions/GlowController.h"
 #include "missions/GuiLevelSelector.h"
+#include "missions/GuiMissionDrift.h"
 #include "missions/GuiMissionHud.h"
 #include "missions/GuiModeInfo.h"
 #include "missions/ItemFreeRideInfo.h"
@@ -24,6 +29,7 @@
 #include "missions/ModeInfoProgress.h"
 #include "missions/SceneMissionsStart.h"
 #include "missions/eDifficult.h"
+#include "vehicle/ShowInfoIngame.h"
 
 namespace {
 std::set<std::string, std::less<>>& MissionTypeNames() {
@@ -45,7 +51,14 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<CheckPointController>("CheckPointController");
     engine::TypeRegistry::Register<CheckpointLookAt>("CheckpointLookAt");
     engine::TypeRegistry::Register<GlowController>("GlowController");
+    // The HUD parts that read the mission; the banner base first, the labels inherit its fields.
+    engine::TypeRegistry::Register<ShowInfoIngame>("ShowInfoIngame");
+    engine::TypeRegistry::Register<BonusPrefabIngame>("BonusPrefabIngame");
+    engine::TypeRegistry::Register<GuiGameInfo>("GuiGameInfo");
+    engine::TypeRegistry::Register<IngameHolderManager>("IngameHolderManager");
+    engine::TypeRegistry::Register<IngameTopBar>("IngameTopBar");
     engine::TypeRegistry::Register<GuiMissionHud>("GuiMissionHud");
+    engine::TypeRegistry::Register<GuiMissionDrift>("GuiMissionDrift");
     // The mission screens.
     engine::TypeRegistry::Register<ButtonMissionType>("ButtonMissionType");
     engine::TypeRegistry::Register<GuiLevelSelector>("GuiLevelSelector");
