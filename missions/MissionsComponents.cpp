@@ -10,9 +10,12 @@
 #include "missions/CheckPointController.h"
 #include "missions/CheckpointLookAt.h"
 #include "missions/GlowController.h"
+#include "missions/GuiGameIsOver.h"
 #include "missions/GuiLevelSelector.h"
 #include "missions/GuiMissionHud.h"
 #include "missions/GuiModeInfo.h"
+#include "missions/GuiSemaforo.h"
+#include "missions/GuiTutorialMission.h"
 #include "missions/ItemFreeRideInfo.h"
 #include "missions/ItemMissionInfo.h"
 #include "missions/Mission.h"
@@ -23,6 +26,7 @@
 #include "missions/ModeInfoFreeRide.h"
 #include "missions/ModeInfoProgress.h"
 #include "missions/SceneMissionsStart.h"
+#include "missions/StartCountDown.h"
 #include "missions/eDifficult.h"
 
 namespace {
@@ -55,6 +59,10 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<ModeInfoFreeRide>("ModeInfoFreeRide");
     engine::TypeRegistry::Register<ItemFreeRideInfo>("ItemFreeRideInfo");
     engine::TypeRegistry::Register<SceneMissionsStart>("SceneMissionsStart");
+    engine::TypeRegistry::Register<GuiTutorialMission>("GuiTutorialMission");
+    engine::TypeRegistry::Register<StartCountDown>("StartCountDown");
+    engine::TypeRegistry::Register<GuiSemaforo>("GuiSemaforo");
+    engine::TypeRegistry::Register<GuiGameIsOver>("GuiGameIsOver");
 }
 
 bool MissionsComponents::IsMissionType(std::string_view typeName) {
