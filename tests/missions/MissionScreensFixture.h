@@ -45,6 +45,7 @@ public:
     int doubleCoins = 0;
     float maxSpeed = 0.0f;
     std::optional<float> damage;
+    engine::GameObject* car = nullptr;
     std::vector<std::string> ways;
 
     void SetCanGoPause(bool value) override { canGoPause = value; }
@@ -66,7 +67,7 @@ public:
     void BackToFreeMode() override { ways.push_back("BackToFreeMode"); }
 
     MissionScriptable* MissionManager() override { return missions; }
-    engine::GameObject* CarGameObject() override { return nullptr; }
+    engine::GameObject* CarGameObject() override { return car; }
     float CarVelocity() override { return 0.0f; }
     std::optional<float> CarCollidedFactor() override { return damage; }
     void SetCarCollidedFactor(float factor) override { damage = factor; }
