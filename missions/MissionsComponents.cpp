@@ -6,8 +6,12 @@
 #include "core/MissionTypes.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/TypeRegistry.h"
+#include "missions/BonusPrefabIngame.h"
 #include "missions/ButtonMissionType.h"
 #include "missions/CheckPointController.h"
+#include "missions/GuiGameInfo.h"
+#include "missions/IngameHolderManager.h"
+#include "missions/IngameTopBar.h"
 #include "missions/CheckpointLookAt.h"
 #include "missions/GlowController.h"
 #include "missions/GuiGameIsOver.h"
@@ -28,6 +32,7 @@
 #include "missions/SceneMissionsStart.h"
 #include "missions/StartCountDown.h"
 #include "missions/eDifficult.h"
+#include "vehicle/ShowInfoIngame.h"
 
 namespace {
 std::set<std::string, std::less<>>& MissionTypeNames() {
@@ -49,6 +54,12 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<CheckPointController>("CheckPointController");
     engine::TypeRegistry::Register<CheckpointLookAt>("CheckpointLookAt");
     engine::TypeRegistry::Register<GlowController>("GlowController");
+    // The HUD parts that read the mission; the banner base first, the labels inherit its fields.
+    engine::TypeRegistry::Register<ShowInfoIngame>("ShowInfoIngame");
+    engine::TypeRegistry::Register<BonusPrefabIngame>("BonusPrefabIngame");
+    engine::TypeRegistry::Register<GuiGameInfo>("GuiGameInfo");
+    engine::TypeRegistry::Register<IngameHolderManager>("IngameHolderManager");
+    engine::TypeRegistry::Register<IngameTopBar>("IngameTopBar");
     engine::TypeRegistry::Register<GuiMissionHud>("GuiMissionHud");
     // The mission screens.
     engine::TypeRegistry::Register<ButtonMissionType>("ButtonMissionType");

@@ -159,6 +159,7 @@ void Game::ResetRun() {
     _timeShowGameover = _timePlay = _FreeridetimePlay = _maxSpeedMission = 0.0f;
     // Every stunt amount and timer to 0 and the run multiplier to 1.
     _scoring.ResetRun();
+    _runSaved = false;
     _carController = nullptr;
     _carCollision = nullptr;
     _CarObject = nullptr;
@@ -399,16 +400,6 @@ void Game::Update() {
 
 // The stunt scoring and the end of the run are built beside this file; until then the seams stay
 // empty so the run controller's frame reads in its final order.
-void Game::CheckDistanceAndSpeed() {}
-void Game::CheckStunts() {}
-void Game::setMissionFinished() {}
-void Game::AddOvertake() {}
-void Game::onAdWinClosed(bool) {}
-void Game::onAdLoseClosed(bool) {}
-void Game::OnCheckRevive(bool, float, float) {}
-void Game::OnRevive() {}
-void Game::OnSkipRevive() {}
-void Game::OnMissionFinished() {}
 
 // ---------------------------------------------------------------------------------------------
 // Queries

@@ -49,6 +49,8 @@ CarController* Game::SpawnCar(eCar type, const engine::Vector3& position, const 
         return nullptr;
     }
     // Engine sound: the car templates carry no engine-sound component yet, so there is none to enable.
+    // Every drivable car has crash detection; the templates do not carry it, so the spawn adds it.
+    if (!object->GetComponent<CarCollision>()) object->AddComponent<CarCollision>();
     if (engine::GameObject* cars = _carsRoot.Get()) object->transform()->SetParent(cars->transform(), true);
     return car;
 }
