@@ -318,11 +318,11 @@ def start_light():
 
 
 def game_over():
-    def row(name, key, y, value_name):
-        return node(name, [rect((0, 1), None, (300, y), (520, 44))], [
+    def row(name, key, y, value_name, shown=False):
+        return node(name, [rect((0, 1), None, (420, y), (520, 44))], [
             label("Label", "", rect((0, 0.5), None, (130, 0), (260, 44)), 24, "#B0BEC5FF", key, "MiddleLeft"),
             label(value_name, "", rect((1, 0.5), None, (-120, 0), (240, 44)), 26, align="MiddleRight")],
-            active=False)
+            active=shown)
 
     def way(name, calls, caption_name, caption_key, x, color, active=False):
         return node(name, [rect((0.5, 0), None, (x, 70), (300, 90)), image(color, True),
@@ -336,7 +336,7 @@ def game_over():
         node("LoseTitle", [rect((0.5, 1), None, (0, -50), (600, 70))],
              [label("Label", "MISSION FAILED", stretch(), 44, "#E53935FF", "lbl_mission_failed")], active=False),
         label("LoseText", "", rect((0.5, 1), None, (0, -110), (700, 40)), 26, "#FFCDD2FF"),
-        node("IconWin", [rect((0, 1), None, (140, -200), (140, 140)), image("#FFD700FF")]),
+        node("IconWin", [rect((0, 1), None, (90, -60), (90, 90)), image("#FFD700FF")]),
         row("PositionRow", "lbl_position", -140, "Position"),
         label("PositionSup", "", rect((0, 1), None, (140, -290), (200, 36)), 22),
         row("MaxSpeedRow", "lbl_max_speed", -190, "MaxSpeed"),
@@ -344,7 +344,7 @@ def game_over():
         row("TimeElapsedRow", "lbl_time", -190, "TimeElapsed"),
         row("CrashPenaltyRow", "lbl_crash_penalty", -240, "CrashPenalty"),
         row("BonusRow", "lbl_bonus", -290, "Bonus"),
-        row("TotalRow", "lbl_total", -340, "Total"),
+        row("TotalRow", "lbl_total", -340, "Total", shown=True),
         label("CarText", "", rect((1, 1), None, (-170, -140), (300, 40)), 26),
         node("CarRender", [rect((1, 1), None, (-170, -240), (260, 140)), image("#455A64FF")]),
         node("Coins", [rect((1, 1), None, (-170, -350), (300, 60)), image("#37474FFF")], [
@@ -355,7 +355,7 @@ def game_over():
              [label("TextCoinsDouble", "", stretch(), 26)], active=False),
         node("DoubleCoinsDisabled", [rect((1, 1), None, (-170, -420), (300, 60)), image("#546E7AFF")],
              [label("Label", "x2", stretch(), 26, "#90A4AEFF")], active=False),
-        way("BtnRestartLeft", "Restart", "Label", "btn_restart", -340, "#FF8F00FF"),
+        way("BtnRestartLeft", "Restart", "Label", "btn_restart", -250, "#FF8F00FF"),
         way("BtnRestartRight", "Restart", "Label", "btn_restart", 340, "#FF8F00FF"),
         way("BtnContinue", "GoNextMission", "TxtContinue", None, 340, "#00A65AFF"),
         way("ContinueOutFreeride", "GoNextMissionFromFreeride", "TxtContinueOutFreeride", None, 0, "#1E88E5FF"),
