@@ -16,6 +16,7 @@
 #include "missions/GlowController.h"
 #include "missions/GuiGameIsOver.h"
 #include "missions/GuiLevelSelector.h"
+#include "missions/GuiMissionDrift.h"
 #include "missions/GuiMissionHud.h"
 #include "missions/GuiModeInfo.h"
 #include "missions/GuiSemaforo.h"
@@ -61,6 +62,7 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<IngameHolderManager>("IngameHolderManager");
     engine::TypeRegistry::Register<IngameTopBar>("IngameTopBar");
     engine::TypeRegistry::Register<GuiMissionHud>("GuiMissionHud");
+    engine::TypeRegistry::Register<GuiMissionDrift>("GuiMissionDrift");
     // The mission screens.
     engine::TypeRegistry::Register<ButtonMissionType>("ButtonMissionType");
     engine::TypeRegistry::Register<GuiLevelSelector>("GuiLevelSelector");
