@@ -11,6 +11,7 @@
 #include "missions/MissionsComponents.h"
 #include "platform/PlatformComponents.h"
 #include "core/CoreComponents.h"
+#include "core/startup/StartupComponents.h"
 #include "core/run/RunComponents.h"
 #include "multiplayer/MultiplayerComponents.h"
 #include "ui/LocalisationTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     PlatformComponents::Register();
     GarageComponents::Register();
     CoreComponents::Register();
+    StartupComponents::Register();
     LocalisationTypes::Register();
     ScreenTypes::Register();
     VehicleComponents::Register();
