@@ -37,6 +37,8 @@
 #include "vehicle/CarCamerasController.h"
 #include "vehicle/CarCollision.h"
 #include "vehicle/CarController.h"
+#include "vehicle/HudGame.h"
+#include "vehicle/IngameDirectionController.h"
 #include "vehicle/AICarDetector.h"
 
 namespace {
@@ -137,6 +139,13 @@ void Game::InstallSeams() {
     });
     TrafficContext::SetMissionHasTraffic([this] { return !_missionManager || _missionManager->getHaveIaCars(); });
     AICarDetector::SetOvertakeListener([this] { AddOvertake(); });
+    // What the HUD reads of the run.
+    HudGame::Services().playerCar = [this] { return GetCarController(); };
+    HudGame::Services().missionType = [this] { return _missionManager ? _missionManager->MissionInfo.MissionType : eMission::Freeride; };
+    const auto inMission = [this] { return _missionManager && _missionManager->MissionInfo.MissionType != eMission::Freeride; };
+    HudGame::Services().totalScore = [this, inMission] { return _scoring.getTotalScore(_score, inMission()); };
+    HudGame::Services().driftScore = [this] { return _scoring.getDriftScore(); };
+    HudGame::Services().penalizationScore = [this, inMission] { return _scoring.getPenalizationScore(inMission()); };
 }
 
 void Game::RemoveSeams() {
@@ -147,6 +156,7 @@ void Game::RemoveSeams() {
     IMissionGame::SetInstance(nullptr);
     TrafficContext::Reset();
     AICarDetector::SetOvertakeListener(nullptr);
+    HudGame::Reset();
 }
 
 Mission* Game::RunningMission() const { return _missionManager ? _missionManager->MissionInstance() : nullptr; }
@@ -160,6 +170,8 @@ void Game::ResetRun() {
     // Every stunt amount and timer to 0 and the run multiplier to 1.
     _scoring.ResetRun();
     _runSaved = false;
+    // A wait of the previous run must not decide on this one.
+    if (_showGameoverRoutine.IsRunning()) StopRoutine(_showGameoverRoutine);
     _carController = nullptr;
     _carCollision = nullptr;
     _CarObject = nullptr;
@@ -228,7 +240,8 @@ void Game::Init() {
     IngameRevive::AddReviveListener(this);
 
     GameMessenger::Broadcast(GameMessageType::GameInitialized);
-    // The HUD's wheel redirection (IngameDirectionController::RedirectWheels) does not exist yet.
+    // The HUD's steering wheel starts every run centred.
+    if (auto* steering = engine::GameObject::FindObjectOfType<IngameDirectionController>(true)) steering->RedirectWheels();
 }
 
 float Game::ReadDriftScoreMultiplier() {
