@@ -220,7 +220,8 @@ void Game::Init() {
 
     if (Mission* mission = RunningMission()) StartRoutine(ActivateMissionLater(mission->gameObject()));
 
-    _scoring.SetDriftScoreMultiplier(ReadDriftScoreMultiplier());
+    _scoring.SetDriftScoreMultiplier(
+        ParseDriftScoreMultiplier(RemoteConfigManager::GetValueString("drift_score_multiplier")));
 
     // A fresh revive offer and listener list for this run; the controller listens first.
     _ingameRevive.Init();
@@ -230,8 +231,7 @@ void Game::Init() {
     // The HUD's wheel redirection (IngameDirectionController::RedirectWheels) does not exist yet.
 }
 
-float Game::ReadDriftScoreMultiplier() {
-    const std::string text = RemoteConfigManager::GetValueString("drift_score_multiplier");
+float Game::ParseDriftScoreMultiplier(std::string_view text) {
     // Invariant culture: '.' is the only decimal mark, and the whole text must be the number.
     float value = 0.0f;
     const char* begin = text.data();
