@@ -25,8 +25,16 @@ json Obj(const std::string& name, const json& position) {
     return {{"name", name}, {"position", position}};
 }
 
-json Renderer(const std::string& mesh, const std::string& color) {
-    return {{"type", "MeshRenderer"}, {"fields", {{"mesh", mesh}, {"color", color}}}};
+// How far small things are drawn (metres). The camera's far plane bounds the rest; a traffic-light
+// lamp is a couple of pixels at 150 m and there are almost 1,800 of them.
+constexpr double kLampCullDistance = 150.0;
+constexpr double kWheelCullDistance = 150.0;
+constexpr double kCarCullDistance = 300.0;
+
+json Renderer(const std::string& mesh, const std::string& color, double cullDistance = 0.0) {
+    json fields = {{"mesh", mesh}, {"color", color}};
+    if (cullDistance > 0.0) fields["cullDistance"] = cullDistance;
+    return {{"type", "MeshRenderer"}, {"fields", fields}};
 }
 
 // A collider the document cannot carry: a box on the named object.
@@ -42,7 +50,8 @@ json Lamp(const std::string& id, const std::string& name, float y, const std::st
     json lamp = Obj(name, json::array({0.0, y, 0.0}));
     lamp["id"] = id;
     lamp["components"] = json::array(
-        {{{"type", "SpriteRenderer"}, {"fields", {{"color", color}, {"size", json::array({0.5, 0.5})}}}}});
+        {{{"type", "SpriteRenderer"},
+          {"fields", {{"color", color}, {"size", json::array({0.5, 0.5})}, {"cullDistance", kLampCullDistance}}}}});
     return lamp;
 }
 
@@ -51,7 +60,7 @@ struct Document {
     std::map<std::string, BoxSpec> boxes;  // by object name (names of collider objects are unique)
 };
 
-void AddBoxes(const json& list, const std::string& groupName, int layer, json& group, Document& doc) {
+void AddBoxes(const json& list, const std::string& groupName, int layer, double cullDistance, json& group, Document& doc) {
     group = {{"name", groupName}, {"children", json::array()}};
     for (const auto& b : list) {
         json o = Obj(b.at("name"), b.at("p"));
@@ -59,7 +68,7 @@ void AddBoxes(const json& list, const std::string& groupName, int layer, json& g
         o["scale"] = b.at("size");
         o["tag"] = b.at("tag");
         o["layer"] = layer;
-        o["components"] = json::array({Renderer("Box", b.at("color"))});
+        o["components"] = json::array({Renderer("Box", b.at("color"), cullDistance)});
         group["children"].push_back(o);
         doc.boxes[b.at("name")] = BoxSpec{};
     }
@@ -95,8 +104,8 @@ Document Compose(const json& city) {
     root["children"].push_back(roads);
 
     json buildings, parked;
-    AddBoxes(city.at("buildings"), "Buildings", CityLayers::kDefault, buildings, doc);
-    AddBoxes(city.at("parked"), "ParkedCars", CityLayers::kParked, parked, doc);
+    AddBoxes(city.at("buildings"), "Buildings", CityLayers::kDefault, 0.0, buildings, doc);
+    AddBoxes(city.at("parked"), "ParkedCars", CityLayers::kParked, kCarCullDistance, parked, doc);
     root["children"].push_back(buildings);
     root["children"].push_back(parked);
 
@@ -167,11 +176,11 @@ Document Compose(const json& city) {
         json kids = json::array();
         json body = Obj("Body", json::array({0.0, 0.3 + box.y * 0.3, 0.0}));
         body["scale"] = json::array({box.x, box.y * 0.6, box.z});
-        body["components"] = json::array({Renderer("Box", paint)});
+        body["components"] = json::array({Renderer("Box", paint, kCarCullDistance)});
         kids.push_back(body);
         json cabin = Obj("Cabin", json::array({0.0, 0.3 + box.y * 0.75, -box.z * 0.08}));
         cabin["scale"] = json::array({box.x * 0.9, box.y * 0.35, box.z * 0.5});
-        cabin["components"] = json::array({Renderer("Box", "#263238FF")});
+        cabin["components"] = json::array({Renderer("Box", "#263238FF", kCarCullDistance)});
         kids.push_back(cabin);
         const char* wheelNames[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
         for (int w = 0; w < 4; ++w) {
@@ -180,7 +189,7 @@ Document Compose(const json& city) {
             wheel["id"] = name + "_" + wheelNames[w];
             wheel["rotation"] = json::array({0.0, 0.0, 90.0});
             wheel["scale"] = json::array({0.7, 0.25, 0.7});
-            wheel["components"] = json::array({Renderer("Cylinder", "#111111FF")});
+            wheel["components"] = json::array({Renderer("Cylinder", "#111111FF", kWheelCullDistance)});
             kids.push_back(wheel);
         }
         o["children"] = kids;

@@ -6,16 +6,29 @@
 #include "core/MissionTypes.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/TypeRegistry.h"
+#include "missions/BonusPrefabIngame.h"
+#include "missions/ButtonMissionType.h"
 #include "missions/CheckPointController.h"
+#include "missions/GuiGameInfo.h"
+#include "missions/IngameHolderManager.h"
+#include "missions/IngameTopBar.h"
 #include "missions/CheckpointLookAt.h"
 #include "missions/GlowController.h"
+#include "missions/GuiLevelSelector.h"
 #include "missions/GuiMissionHud.h"
+#include "missions/GuiModeInfo.h"
+#include "missions/ItemFreeRideInfo.h"
+#include "missions/ItemMissionInfo.h"
 #include "missions/Mission.h"
 #include "missions/MissionArrive.h"
 #include "missions/MissionCheckPoint.h"
 #include "missions/MissionExtreme.h"
 #include "missions/MissionFreeRide.h"
+#include "missions/ModeInfoFreeRide.h"
+#include "missions/ModeInfoProgress.h"
+#include "missions/SceneMissionsStart.h"
 #include "missions/eDifficult.h"
+#include "vehicle/ShowInfoIngame.h"
 
 namespace {
 std::set<std::string, std::less<>>& MissionTypeNames() {
@@ -25,6 +38,9 @@ std::set<std::string, std::less<>>& MissionTypeNames() {
 }  // namespace
 
 void MissionsComponents::Register() {
+    engine::EnumNames::Register<eMission>({{"Freeride", 0}, {"Park", 1}, {"Checkpoint", 2}, {"Arrive", 3}, {"Truck", 4},
+                                           {"Drift", 5}, {"Bills", 6}, {"Velocity", 7}, {"Extreme", 8}, {"Race", 9},
+                                           {"Random", 10}, {"DragRace", 11}});
     engine::EnumNames::Register<eDifficult>({{"easy", 0}, {"medium", 1}, {"hard", 2}, {"none", 3}});
     RegisterMission<Mission>("Mission");
     RegisterMission<MissionArrive>("MissionArrive");
@@ -34,7 +50,22 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<CheckPointController>("CheckPointController");
     engine::TypeRegistry::Register<CheckpointLookAt>("CheckpointLookAt");
     engine::TypeRegistry::Register<GlowController>("GlowController");
+    // The HUD parts that read the mission; the banner base first, the labels inherit its fields.
+    engine::TypeRegistry::Register<ShowInfoIngame>("ShowInfoIngame");
+    engine::TypeRegistry::Register<BonusPrefabIngame>("BonusPrefabIngame");
+    engine::TypeRegistry::Register<GuiGameInfo>("GuiGameInfo");
+    engine::TypeRegistry::Register<IngameHolderManager>("IngameHolderManager");
+    engine::TypeRegistry::Register<IngameTopBar>("IngameTopBar");
     engine::TypeRegistry::Register<GuiMissionHud>("GuiMissionHud");
+    // The mission screens.
+    engine::TypeRegistry::Register<ButtonMissionType>("ButtonMissionType");
+    engine::TypeRegistry::Register<GuiLevelSelector>("GuiLevelSelector");
+    engine::TypeRegistry::Register<GuiModeInfo>("GuiModeInfo");
+    engine::TypeRegistry::Register<ModeInfoProgress>("ModeInfoProgress");
+    engine::TypeRegistry::Register<ItemMissionInfo>("ItemMissionInfo");
+    engine::TypeRegistry::Register<ModeInfoFreeRide>("ModeInfoFreeRide");
+    engine::TypeRegistry::Register<ItemFreeRideInfo>("ItemFreeRideInfo");
+    engine::TypeRegistry::Register<SceneMissionsStart>("SceneMissionsStart");
 }
 
 bool MissionsComponents::IsMissionType(std::string_view typeName) {

@@ -13,7 +13,17 @@
 #include "vehicle/CarModelPart.h"
 #include "vehicle/CarStoreSource.h"
 #include "vehicle/CarUpgrades.h"
+#include "vehicle/ControlsConfigItem.h"
 #include "vehicle/ControlsManager.h"
+#include "vehicle/EnableConfigItem.h"
+#include "vehicle/GuiControlSelection.h"
+#include "vehicle/BaseButtonInputIngame.h"
+#include "vehicle/IngameDirectionController.h"
+#include "vehicle/IngameMovementController.h"
+#include "vehicle/IngameSpeedometer.h"
+#include "vehicle/KeyboardControls.h"
+#include "vehicle/RearViewController.h"
+#include "vehicle/ShowInfoIngame.h"
 
 void VehicleComponents::Register() {
     // The body first: a template's later components find the vehicle package it builds.
@@ -30,6 +40,17 @@ void VehicleComponents::Register() {
     engine::TypeRegistry::Register<AICarDetector>("AICarDetector");
     engine::TypeRegistry::Register<ControlsManager>("ControlsManager");
     engine::TypeRegistry::Register<cControls>("cControls");
+    // The HUD's car-side controls and gauges.
+    engine::TypeRegistry::Register<BaseButtonInputIngame>("BaseButtonInputIngame");
+    engine::TypeRegistry::Register<IngameDirectionController>("IngameDirectionController");
+    engine::TypeRegistry::Register<IngameMovementController>("IngameMovementController");
+    engine::TypeRegistry::Register<KeyboardControls>("KeyboardControls");
+    engine::TypeRegistry::Register<IngameSpeedometer>("IngameSpeedometer");
+    engine::TypeRegistry::Register<RearViewController>("RearViewController");
+    engine::TypeRegistry::Register<ShowInfoIngame>("ShowInfoIngame");
+    engine::TypeRegistry::Register<ControlsConfigItem>("ControlsConfigItem");
+    engine::TypeRegistry::Register<EnableConfigItem>("EnableConfigItem");
+    engine::TypeRegistry::Register<GuiControlSelection>("GuiControlSelection");
     // The coin store lists what the car templates offer.
     CarStoreSource::Install();
 }

@@ -22,6 +22,7 @@ Transform::~Transform() = default;
 
 void Transform::MarkChanged() {
     _hasChanged = true;
+    ++_worldVersion;
     for (auto& child : _children) child->transform()->MarkChanged();
 }
 

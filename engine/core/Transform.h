@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -93,6 +94,10 @@ public:
     /// Set whenever position, rotation, scale or parent change; cleared only by whoever reads it.
     bool hasChanged() const { return _hasChanged; }
     void SetHasChanged(bool changed) { _hasChanged = changed; }
+    /// Grows whenever the world placement changes (its own or a parent's, or a new parent). Unlike
+    /// `hasChanged` nobody clears it, so any number of readers can keep what they derived from the
+    /// transform (a renderer's world matrix) until it moves.
+    std::uint64_t worldVersion() const { return _worldVersion; }
 
 private:
     friend class GameObject;
@@ -109,6 +114,7 @@ private:
     Transform* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     bool _hasChanged = true;
+    std::uint64_t _worldVersion = 1;
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
     bool Contains(const glm::vec3& point) const;
     /// True when the two boxes overlap or touch.
     bool Intersects(const Bounds& other) const;
+    /// Squared distance from `point` to the nearest point of the box (0 inside).
+    float SqrDistance(const glm::vec3& point) const;
     /// The axis-aligned box around this box moved by `m` (tight for rotations: uses |m| on the extents).
     Bounds Transformed(const glm::mat4& m) const;
 

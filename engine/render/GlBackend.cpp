@@ -124,7 +124,8 @@ GlBackend::GpuMesh& GlBackend::Upload(const Mesh& mesh) {
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
-        for (GLuint c = 0; c < 4; ++c) {
+        // Locations 4..7 are the instance's model matrix, 8 its colour (pointed at per batch).
+        for (GLuint c = 0; c < 5; ++c) {
             glEnableVertexAttribArray(4 + c);
             glVertexAttribDivisor(4 + c, 1);
         }
@@ -204,7 +205,6 @@ void GlBackend::Evict() {
 }
 
 void GlBackend::BindMaterial(const Material& m) {
-    glUniform4fv(Uniform("uColor"), 1, glm::value_ptr(m.color));
     glUniform3fv(Uniform("uEmission"), 1, glm::value_ptr(m.emission));
     glUniform1i(Uniform("uLit"), m.lit ? 1 : 0);
     glUniform4f(Uniform("uUvTransform"), m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
@@ -285,11 +285,11 @@ int GlBackend::DrawPass(const CameraPass& pass, const SceneLighting& lighting) {
     glUniform1f(Uniform("uFogStart"), lighting.fog.start);
     glUniform1f(Uniform("uFogEnd"), lighting.fog.end);
 
-    // Every model matrix of the pass goes up in one buffer; batches point into it.
-    _matrices.resize(pass.items.size());
-    for (std::size_t i = 0; i < pass.items.size(); ++i) _matrices[i] = pass.items[i]->model;
+    // Every instance of the pass goes up in one buffer; batches point into it.
+    _instanceData.resize(pass.items.size());
+    for (std::size_t i = 0; i < pass.items.size(); ++i) _instanceData[i] = {pass.items[i]->model, pass.items[i]->material->color};
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
-    const std::size_t bytes = _matrices.size() * sizeof(glm::mat4);
+    const std::size_t bytes = _instanceData.size() * sizeof(Instance);
     if (bytes > _instanceCapacity) {
         _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
@@ -297,7 +297,7 @@ int GlBackend::DrawPass(const CameraPass& pass, const SceneLighting& lighting) {
         // Orphan the old storage so the driver need not wait for the previous pass.
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _matrices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instanceData.data());
 
     int calls = 0;
     const Material* bound = nullptr;
@@ -305,20 +305,19 @@ int GlBackend::DrawPass(const CameraPass& pass, const SceneLighting& lighting) {
     while (i < pass.items.size()) {
         const DrawItem& first = *pass.items[i];
         std::size_t j = i + 1;
-        if (!first.material->Blends()) {
-            while (j < pass.items.size() && pass.items[j]->mesh == first.mesh && pass.items[j]->material == first.material) ++j;
-        }
+        while (j < pass.items.size() && SameBatch(first, *pass.items[j])) ++j;
         const GpuMesh& gm = Upload(*first.mesh);
         if (gm.indexCount > 0) {
-            if (bound != first.material) {
+            if (!bound || !Material::SameBatch(*bound, *first.material)) {
                 BindMaterial(*first.material);
                 bound = first.material;
             }
             glBindVertexArray(gm.vao);
             glBindBuffer(GL_ARRAY_BUFFER, _instances);
-            for (GLuint c = 0; c < 4; ++c) {
-                const std::size_t offset = i * sizeof(glm::mat4) + c * sizeof(glm::vec4);
-                glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4), reinterpret_cast<void*>(offset));
+            // Columns 0..3 of the model matrix, then the colour, which follows it in Instance.
+            for (GLuint c = 0; c < 5; ++c) {
+                const std::size_t offset = i * sizeof(Instance) + c * sizeof(glm::vec4);
+                glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
             }
             glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
             ++calls;

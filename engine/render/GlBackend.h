@@ -60,7 +60,12 @@ private:
     std::unordered_map<std::uint64_t, GpuMesh> _meshes;
     std::unordered_map<std::uint64_t, GpuTexture> _textures;
     std::unordered_map<std::string, int> _uniforms;
-    std::vector<glm::mat4> _matrices;
+    // What each instance carries: its model matrix and its material's colour.
+    struct Instance {
+        glm::mat4 model;
+        glm::vec4 color;
+    };
+    std::vector<Instance> _instanceData;
 };
 
 }  // namespace engine

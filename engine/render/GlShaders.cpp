@@ -8,6 +8,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 aModel;   // per instance, locations 4..7
+layout(location = 8) in vec4 aTint;    // per instance: the material's colour
 
 uniform mat4 uViewProjection;
 uniform vec4 uUvTransform;             // xy scale, zw offset
@@ -22,7 +23,7 @@ void main() {
     vWorld = world.xyz;
     vNormal = transpose(inverse(mat3(aModel))) * aNormal;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vColor = aColor;
+    vColor = aColor * aTint;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -33,7 +34,6 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 
-uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec3 uEmission;
 uniform bool uLit;
@@ -54,7 +54,7 @@ uniform float uFogEnd;
 out vec4 fragColor;
 
 void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    vec4 base = vColor * texture(uTexture, vUv);
     vec3 rgb = base.rgb;
     if (uLit) {
         vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,10 +41,32 @@ public:
     int Queue() const { return renderQueue >= 0 ? renderQueue : (transparent ? RenderQueue::Transparent : RenderQueue::Geometry); }
     /// True when it blends (transparent flag or a queue at or past Transparent).
     bool Blends() const { return transparent || Queue() >= RenderQueue::Transparent; }
-    /// A process-unique id used for batching.
+    /// A process-unique id (GPU caches and tests tell materials apart by it).
     std::uint64_t Id() const { return _id; }
 
+    /// True when `a` and `b` draw with the same shader state and may share one instanced batch.
+    /// The colour is not part of it: it travels with each instance, so a city of buildings in
+    /// twenty paints is still one draw call per mesh.
+    static bool SameBatch(const Material& a, const Material& b) { return Compare(a, b) == 0; }
+    /// A strict order over that state (equal colours or not), so a sort puts batchable items together.
+    static bool BatchLess(const Material& a, const Material& b) { return Compare(a, b) < 0; }
+
 private:
+    static int Compare(const Material& a, const Material& b) {
+        if (&a == &b) return 0;
+        const Texture* ta = a.mainTexture.get();
+        const Texture* tb = b.mainTexture.get();
+        if (ta != tb) return std::less<const Texture*>()(ta, tb) ? -1 : 1;
+        const int fa = (a.transparent ? 1 : 0) | (a.lit ? 2 : 0) | (a.doubleSided ? 4 : 0);
+        const int fb = (b.transparent ? 1 : 0) | (b.lit ? 2 : 0) | (b.doubleSided ? 4 : 0);
+        if (fa != fb) return fa < fb ? -1 : 1;
+        const float va[] = {a.emission.x, a.emission.y, a.emission.z, a.textureScale.x, a.textureScale.y, a.textureOffset.x, a.textureOffset.y};
+        const float vb[] = {b.emission.x, b.emission.y, b.emission.z, b.textureScale.x, b.textureScale.y, b.textureOffset.x, b.textureOffset.y};
+        for (int i = 0; i < 7; ++i) {
+            if (va[i] != vb[i]) return va[i] < vb[i] ? -1 : 1;
+        }
+        return 0;
+    }
     static std::uint64_t NextId() {
         static std::atomic<std::uint64_t> next{1};
         return next++;

@@ -22,7 +22,8 @@ void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& type) {
         .Field("emission", &MeshRenderer::_emission)
         .Field("transparent", &MeshRenderer::_transparent)
         .Field("lit", &MeshRenderer::_lit)
-        .Field("renderQueue", &MeshRenderer::_renderQueue);
+        .Field("renderQueue", &MeshRenderer::_renderQueue)
+        .Field("cullDistance", &MeshRenderer::_cullDistance);
 }
 
 void MeshRenderer::Awake() {
@@ -61,14 +62,26 @@ Bounds MeshRenderer::bounds() const {
     return _mesh->LocalBounds().Transformed(transform()->localToWorldMatrix());
 }
 
+void MeshRenderer::Place() {
+    const Transform* t = transform();
+    if (t->worldVersion() == _placedVersion && _mesh.get() == _placedMesh && _mesh->Version() == _placedMeshVersion) return;
+    _placedModel = t->localToWorldMatrix();
+    _placedBounds = _mesh->LocalBounds().Transformed(_placedModel);
+    _placedVersion = t->worldVersion();
+    _placedMesh = _mesh.get();
+    _placedMeshVersion = _mesh->Version();
+}
+
 void MeshRenderer::CollectDraws(const CameraView&, std::vector<DrawItem>& out) {
     if (!_mesh) return;
+    Place();
     DrawItem d;
     d.mesh = _mesh.get();
     d.material = _material ? _material.get() : DefaultMaterial().get();
-    d.model = transform()->localToWorldMatrix();
-    d.worldBounds = _mesh->LocalBounds().Transformed(d.model);
+    d.model = _placedModel;
+    d.worldBounds = _placedBounds;
     d.layer = gameObject()->layer();
+    d.cullDistance = _cullDistance;
     out.push_back(d);
 }
 

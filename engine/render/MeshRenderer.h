@@ -17,7 +17,7 @@ public:
     /// Fields a document may set: "mesh" (a built-in name such as "Box", or an OBJ path), "material"
     /// (a material asset path), or, without one, the inline "color", "texture", "textureOffset",
     /// "textureScale", "emission", "transparent", "lit" and "renderQueue" (renderers with equal inline
-    /// settings share one material).
+    /// settings share one material), and "cullDistance" (metres; 0 draws it as far as the camera sees).
     static void Reflect(TypeBuilder<MeshRenderer>& type);
 
     const std::shared_ptr<const Mesh>& mesh() const { return _mesh; }
@@ -32,6 +32,9 @@ public:
     Bounds bounds() const;
     /// True when some camera drew it in the last frame.
     bool isVisible() const { return WasVisibleLastFrame(); }
+    /// Cameras farther than this from it (metres) leave it out; 0 leaves it to the far plane.
+    float cullDistance() const { return _cullDistance; }
+    void SetCullDistance(float metres) { _cullDistance = metres > 0.0f ? metres : 0.0f; }
 
     void CollectDraws(const CameraView& eye, std::vector<DrawItem>& out) override;
 
@@ -56,6 +59,16 @@ private:
     bool _transparent = false;
     bool _lit = true;
     int _renderQueue = -1;
+    float _cullDistance = 0.0f;
+
+    // The world matrix and box as of the transform's and mesh's last change: most of a city never
+    // moves, and walking the parent chain for each renderer each frame was most of the collect.
+    std::uint64_t _placedVersion = 0;
+    const Mesh* _placedMesh = nullptr;
+    std::uint64_t _placedMeshVersion = 0;
+    glm::mat4 _placedModel{1.0f};
+    Bounds _placedBounds;
+    void Place();
 };
 
 }  // namespace engine

@@ -8,8 +8,7 @@ int NullBackend::DrawPass(const CameraPass& pass, const SceneLighting&) {
     int calls = 0;
     const DrawItem* prev = nullptr;
     for (const DrawItem* item : pass.items) {
-        const bool sameBatch = prev && !item->material->Blends() && prev->mesh == item->mesh &&
-                               prev->material == item->material;
+        const bool sameBatch = prev && SameBatch(*prev, *item);
         if (!sameBatch) ++calls;
         prev = item;
     }

@@ -116,21 +116,34 @@ void RenderSystem::FitToScreen(CameraView& camera) const {
 void RenderSystem::Order(CameraPass& pass) {
     const glm::vec3 eye = pass.camera->projection.Position();
     const glm::vec3 fwd = pass.camera->projection.Forward();
-    // Opaque: by queue, then mesh and material so equal ones sit together and batch, then near first.
-    // Blended: by queue, then far to near along the view direction.
-    std::stable_sort(pass.items.begin(), pass.items.end(), [&](const DrawItem* a, const DrawItem* b) {
-        const int qa = a->material->Queue(), qb = b->material->Queue();
-        if (qa != qb) return qa < qb;
-        const bool ba = a->material->Blends(), bb = b->material->Blends();
-        if (ba != bb) return !ba;
-        if (ba) {
-            return glm::dot(a->worldBounds.Center() - eye, fwd) > glm::dot(b->worldBounds.Center() - eye, fwd);
-        }
-        if (a->mesh->Id() != b->mesh->Id()) return a->mesh->Id() < b->mesh->Id();
-        if (a->material->Id() != b->material->Id()) return a->material->Id() < b->material->Id();
-        // Near to far inside a batch, so the depth test rejects hidden pixels before shading them.
-        return glm::dot(a->worldBounds.Center() - eye, fwd) < glm::dot(b->worldBounds.Center() - eye, fwd);
+    // Sort keys once per item rather than in every comparison.
+    struct Key {
+        int queue;
+        bool blends;
+        std::uint64_t mesh;
+        float depth;  // opaque: distance to the nearest point; blended: centre along the view
+        const DrawItem* item;
+    };
+    std::vector<Key> keys;
+    keys.reserve(pass.items.size());
+    for (const DrawItem* d : pass.items) {
+        const bool blends = d->material->Blends();
+        const float depth = blends ? glm::dot(d->worldBounds.Center() - eye, fwd) : d->worldBounds.SqrDistance(eye);
+        keys.push_back({d->material->Queue(), blends, d->mesh->Id(), depth, d});
+    }
+    // Opaque: by queue, then mesh and material state so batchable items sit together, then near
+    // first so the depth test rejects hidden pixels before they are shaded (the nearest point, not
+    // the centre, so the ground under the camera goes first). Blended: by queue, then far to near.
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.blends != b.blends) return !a.blends;
+        if (a.blends) return a.depth > b.depth;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (Material::BatchLess(*a.item->material, *b.item->material)) return true;
+        if (Material::BatchLess(*b.item->material, *a.item->material)) return false;
+        return a.depth < b.depth;
     });
+    for (std::size_t i = 0; i < keys.size(); ++i) pass.items[i] = keys[i].item;
 }
 
 void RenderSystem::Render() {
@@ -159,9 +172,11 @@ void RenderSystem::Render() {
     _backend->BeginFrame();
     CameraView* main = MainCamera();
     static const CameraView kNoCamera;
+    // Own sources (tests, tools) first, then the registered components. Both lists hold each source
+    // once, so only the few own ones need checking against the registry's thousands.
     std::vector<RenderSource*> sources = _sources;
     for (RenderSource* s : RenderRegistry::Sources()) {
-        if (std::find(sources.begin(), sources.end(), s) == sources.end()) sources.push_back(s);
+        if (_sources.empty() || std::find(_sources.begin(), _sources.end(), s) == _sources.end()) sources.push_back(s);
     }
     for (RenderSource* s : sources) {
         const std::size_t first = _items.size();
@@ -176,9 +191,11 @@ void RenderSystem::Render() {
         CameraPass pass;
         pass.camera = camera;
         const Frustum frustum = camera->projection.ViewFrustum();
+        const glm::vec3 eye = camera->projection.Position();
         for (const DrawItem& item : _items) {
             if (!item.mesh || !item.material || item.layer < 0 || item.layer > 31) continue;
             if ((camera->cullingMask & (1u << static_cast<unsigned>(item.layer))) == 0) continue;
+            if (item.cullDistance > 0.0f && item.worldBounds.SqrDistance(eye) > item.cullDistance * item.cullDistance) continue;
             if (!frustum.Intersects(item.worldBounds)) continue;
             pass.items.push_back(&item);
             if (item.source) item.source->_visibleFrame = _frame;

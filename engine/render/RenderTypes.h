@@ -41,6 +41,9 @@ struct DrawItem {
     glm::mat4 model{1.0f};
     Bounds worldBounds;
     int layer = 0;
+    /// Not drawn by a camera farther than this from its bounds (metres); 0 leaves it to the far
+    /// plane. Small props set it so a wide city does not spend the frame on specks.
+    float cullDistance = 0.0f;
     RenderSource* source = nullptr;  ///< who put it in (set by the renderer)
 };
 
@@ -73,12 +76,20 @@ struct SceneLighting {
     FogSettings fog;
 };
 
-/// One camera's draw list: culled and ordered (opaque by queue then mesh and material so repeats
-/// batch; blended ones back to front).
+/// One camera's draw list: culled and ordered (opaque by queue, then mesh and material state so
+/// repeats batch, then near to far; blended ones back to front). Neighbours that `SameBatch`
+/// accepts are drawn as one instanced call.
 struct CameraPass {
     const CameraView* camera = nullptr;
     std::vector<const DrawItem*> items;
 };
+
+/// True when item `b` may be drawn in the same instanced call as `a`, right after it: the same mesh
+/// and material state (colours may differ). Blended items qualify too, since an instanced call
+/// draws its instances in order, so back-to-front order is kept.
+inline bool SameBatch(const DrawItem& a, const DrawItem& b) {
+    return a.mesh == b.mesh && a.material->Queue() == b.material->Queue() && Material::SameBatch(*a.material, *b.material);
+}
 
 /// Counters of the last frame, for tests, benchmarks and the debug overlay.
 struct FrameStats {

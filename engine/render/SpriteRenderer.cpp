@@ -14,7 +14,8 @@ void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& type) {
         .Field("color", &SpriteRenderer::_authoredColor)
         .Field("size", &SpriteRenderer::size)
         .Field("billboard", &SpriteRenderer::billboard)
-        .Field("sortingOrder", &SpriteRenderer::_sortingOrder);
+        .Field("sortingOrder", &SpriteRenderer::_sortingOrder)
+        .Field("cullDistance", &SpriteRenderer::cullDistance);
 }
 
 void SpriteRenderer::Awake() {
@@ -33,13 +34,22 @@ void SpriteRenderer::CollectDraws(const CameraView& eye, std::vector<DrawItem>& 
     DrawItem d;
     d.material = &_material;
     d.layer = gameObject()->layer();
-    const glm::vec3 scale = transform()->lossyScale();
+    d.cullDistance = cullDistance;
     if (billboard == BillboardMode::None) {
         static const std::shared_ptr<Mesh> quad = MeshFactory::Builtin("Quad");
+        const Transform* t = transform();
+        const glm::vec2 sz(size);
+        if (t->worldVersion() != _placedVersion || sz != _placedSize) {
+            _placedModel = t->localToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(sz, 1.0f));
+            _placedBounds = quad->LocalBounds().Transformed(_placedModel);
+            _placedVersion = t->worldVersion();
+            _placedSize = sz;
+        }
         d.mesh = quad.get();
-        d.model = transform()->localToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(size, 1.0f));
-        d.worldBounds = quad->LocalBounds().Transformed(d.model);
+        d.model = _placedModel;
+        d.worldBounds = _placedBounds;
     } else {
+        const glm::vec3 scale = transform()->lossyScale();
         std::vector<Vertex> v;
         std::vector<std::uint32_t> i;
         Billboard::AddQuad(v, i, eye.projection, transform()->position(), size * glm::vec2(scale), glm::vec4(1.0f),

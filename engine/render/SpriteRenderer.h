@@ -20,7 +20,8 @@ enum class BillboardMode {
 class SpriteRenderer : public Component, public RenderSource {
 public:
     /// Fields: "sprite" (a picture path), "color", "size" ([w, h] metres), "billboard" (None, Facing,
-    /// Upright), "sortingOrder" (higher draws later, on top).
+    /// Upright), "sortingOrder" (higher draws later, on top), "cullDistance" (metres; 0 draws it as
+    /// far as the camera sees).
     static void Reflect(TypeBuilder<SpriteRenderer>& type);
     SpriteRenderer();
 
@@ -34,6 +35,8 @@ public:
     Material& material() { return _material; }
 
     bool isVisible() const { return WasVisibleLastFrame(); }
+    /// Cameras farther than this from it (metres) leave it out; 0 leaves it to the far plane.
+    float cullDistance = 0.0f;
     void CollectDraws(const CameraView& eye, std::vector<DrawItem>& out) override;
 
 protected:
@@ -47,6 +50,12 @@ private:
     AssetRef<Texture> _spritePath;
     Color _authoredColor = Color::White();
     int _sortingOrder = 0;
+
+    // A flat sprite's world matrix and box as of its transform's last change (lamps never move).
+    std::uint64_t _placedVersion = 0;
+    glm::vec2 _placedSize{0.0f};
+    glm::mat4 _placedModel{1.0f};
+    Bounds _placedBounds;
 };
 
 }  // namespace engine

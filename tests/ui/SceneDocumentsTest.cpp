@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "tests/ui/PackagedSceneTypes.h"
 #include "tests/ui/ScreensFixture.h"
 #include "ui/GuiManager.h"
 
@@ -10,7 +11,10 @@ namespace {
 
 class SceneDocumentsTest : public testsupport::ScreensFixture {
 protected:
-    SceneDocumentsTest() { engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets"); }
+    SceneDocumentsTest() {
+        testsupport::RegisterPackagedSceneTypes();
+        engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
+    }
 };
 
 // Every scene the game loads by name exists and brings the interface camera the screens stand in

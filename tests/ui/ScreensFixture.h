@@ -21,6 +21,8 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UiReflection.h"
+#include "missions/MissionsComponents.h"
 #include "tests/support/GameWorldFixture.h"
 #include "tests/support/TempDir.h"
 #include "ui/GuiManager.h"
@@ -40,6 +42,10 @@ protected:
         CoreComponents::Register();
         engine::RenderComponents::Register();
         ScreenTypes::Register();
+        // The game's scene documents also carry the interface's event system and the missions
+        // scene's entry component; tests that load them need those types known.
+        engine::RegisterUiTypes();
+        MissionsComponents::Register();
         GuiManager::Services() = {};
         SoundManager::Services() = {};
         _previousRoot = engine::Resources::Root();

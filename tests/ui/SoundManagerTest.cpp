@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "tests/ui/PackagedSceneTypes.h"
 #include "tests/ui/ScreensFixture.h"
 #include "ui/SoundManager.h"
 
@@ -18,6 +19,7 @@ namespace {
 class SoundManagerTest : public testsupport::ScreensFixture {
 protected:
     SoundManagerTest() {
+        testsupport::RegisterPackagedSceneTypes();
         engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
         EXPECT_TRUE(audio->LoadMixer("sounds/GameMixer.json"));
         engine::PlayerPrefs::SetFloat(SoundManager::kVolumeKey, 0.5f);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Quat.h"
 #include "engine/core/Time.h"
@@ -12,6 +16,7 @@
 #include "engine/render/NullBackend.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/core/WorldFixture.h"
@@ -103,6 +108,54 @@ TEST_F(RenderWorld, VisibilityAndBoundsHeadless) {
     Step();
     EXPECT_FALSE(ahead->isVisible());
     EXPECT_TRUE(behind->isVisible());
+}
+
+// Renderers keep their world matrix while nothing moves; every change that moves them (their own,
+// a parent's or grandparent's, a new parent, a new mesh) still reaches the drawn item.
+TEST_F(RenderWorld, DrawnPlacementFollowsEveryMove) {
+    MakeCamera({0, 0, -50}, {0, 0, 0});
+    GameObject* top = GameObject::Create("Top");
+    GameObject* mid = GameObject::Create("Mid", top->transform());
+    GameObject* other = GameObject::Create("Other");
+    other->transform()->SetPosition({3, 0, 0});
+    MeshRenderer* box = MakeBox({0, 0, 0});
+    box->transform()->SetParent(mid->transform());
+    auto* sprite = GameObject::Create("Lamp", mid->transform())->AddComponent<SpriteRenderer>();
+    auto drawn = [&](const RenderSource* source) {
+        for (const DrawItem& d : renderer.LastItems())
+            if (d.source == source) return d;
+        return DrawItem{};
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    } changes[] = {
+        {"none", [] {}},
+        {"own move", [&] { box->transform()->SetLocalPosition({1, 2, 3}); }},
+        {"parent move", [&] { mid->transform()->SetLocalPosition({0, 5, 0}); }},
+        {"grandparent turn", [&] { top->transform()->SetEulerAngles({0, 90, 0}); }},
+        {"grandparent scale", [&] { top->transform()->SetLocalScale({2, 2, 2}); }},
+        {"new parent", [&] {
+             box->transform()->SetParent(other->transform(), false);
+             sprite->transform()->SetParent(other->transform(), false);
+         }},
+        {"new mesh", [&] { box->SetMesh(MeshFactory::Builtin("Cylinder")); }},
+        {"sprite size", [&] { sprite->size = {3, 1}; }},
+    };
+    for (const auto& s : changes) {
+        s.apply();
+        Step();
+        const DrawItem d = drawn(box);
+        const glm::mat4 want = box->transform()->localToWorldMatrix();
+        EXPECT_EQ(d.mesh, box->mesh().get()) << s.name;
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) EXPECT_NEAR(d.model[c][r], want[c][r], 1e-4f) << s.name;
+        EXPECT_NEAR(glm::length(d.worldBounds.Center() - box->bounds().Center()), 0.0f, 1e-4f) << s.name;
+        const glm::mat4 wantSprite = sprite->transform()->localToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(sprite->size, 1.0f));
+        const DrawItem ds = drawn(sprite);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) EXPECT_NEAR(ds.model[c][r], wantSprite[c][r], 1e-4f) << s.name;
+    }
 }
 
 // An animator on scaled time stops with the game (time scale 0); one on unscaled time keeps

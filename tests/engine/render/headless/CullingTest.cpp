@@ -96,6 +96,80 @@ public:
     }
 };
 
+// Which neighbours share an instanced call: the same mesh and material state; the colour may
+// differ (it travels per instance), anything the shader reads per call may not.
+TEST(RenderSystem, BatchesByMeshAndStateNotColour) {
+    auto box = engine::MeshFactory::Builtin("Box");
+    auto quad = engine::MeshFactory::Builtin("Quad");
+    struct Case {
+        const char* name;
+        std::shared_ptr<engine::Mesh> mesh;
+        void (*change)(engine::Material&);
+        bool batches;
+    } cases[] = {
+        {"another colour", box, [](engine::Material& m) { m.color = {0, 0, 1, 1}; }, true},
+        {"another mesh", quad, [](engine::Material&) {}, false},
+        {"a texture", box, [](engine::Material& m) { m.mainTexture = std::make_shared<engine::Texture>(1, 1); }, false},
+        {"unlit", box, [](engine::Material& m) { m.lit = false; }, false},
+        {"double sided", box, [](engine::Material& m) { m.doubleSided = true; }, false},
+        {"emission", box, [](engine::Material& m) { m.emission = {1, 0, 0}; }, false},
+        {"another queue", box, [](engine::Material& m) { m.renderQueue = engine::RenderQueue::AlphaTest; }, false},
+        {"texture offset", box, [](engine::Material& m) { m.textureOffset = {0.5f, 0}; }, false},
+    };
+    for (const auto& c : cases) {
+        engine::Material a("a", {1, 0, 0, 1});
+        engine::Material b("b", {1, 0, 0, 1});
+        c.change(b);
+        engine::DrawItem first, second;
+        first.mesh = box.get();
+        first.material = &a;
+        second.mesh = c.mesh.get();
+        second.material = &b;
+        EXPECT_EQ(engine::SameBatch(first, second), c.batches) << c.name;
+        EXPECT_EQ(engine::Material::BatchLess(a, b) || engine::Material::BatchLess(b, a), !engine::Material::SameBatch(a, b)) << c.name;
+    }
+}
+
+// Items with a cull distance drop out once the camera is farther than that from their box (not
+// their centre, so a long wall stays while its near end is close); 0 leaves them to the far plane.
+TEST(RenderSystem, CullDistanceMeasuresToTheNearestPoint) {
+    auto backend = std::make_unique<engine::NullBackend>();
+    RenderSystem rs(std::move(backend));
+    struct Source : engine::RenderSource {
+        std::vector<engine::DrawItem> items;
+        void CollectDraws(const CameraView&, std::vector<engine::DrawItem>& out) override { out.insert(out.end(), items.begin(), items.end()); }
+    } source;
+    auto box = engine::MeshFactory::Builtin("Box");
+    engine::Material grey("grey");
+    struct Case {
+        glm::vec3 centre;
+        glm::vec3 size;
+        float cullDistance;
+        bool drawn;
+    } cases[] = {
+        {{0, 0, 50}, {1, 1, 1}, 100.0f, true},
+        {{0, 0, 150}, {1, 1, 1}, 100.0f, false},
+        {{0, 0, 150}, {1, 1, 120}, 100.0f, true},  // its near end is at 90 m
+        {{0, 0, 150}, {1, 1, 1}, 0.0f, true},
+        {{0, 0, 150}, {1, 1, 1}, -5.0f, true},
+    };
+    for (const auto& c : cases) {
+        engine::DrawItem d;
+        d.mesh = box.get();
+        d.material = &grey;
+        d.worldBounds = Bounds(c.centre, c.size);
+        d.cullDistance = c.cullDistance;
+        source.items = {d};
+        rs.AddSource(&source);
+        CameraView cam;
+        cam.projection.farClip = 1000.0f;
+        rs.AddCamera(&cam);
+        rs.Render();
+        EXPECT_EQ(rs.LastFrame().visible, c.drawn ? 1 : 0) << c.centre.z << " " << c.size.z << " " << c.cullDistance;
+        rs.RemoveCamera(&cam);
+    }
+}
+
 // The frame culls per camera, batches equal opaque items into one call and sorts blended ones
 // back to front; the null backend reports it all without drawing.
 TEST(RenderSystem, CullsBatchesAndOrdersPerCamera) {
@@ -114,7 +188,7 @@ TEST(RenderSystem, CullsBatchesAndOrdersPerCamera) {
     const engine::FrameStats& f = rs.LastFrame();
     EXPECT_EQ(f.submitted, 54);
     EXPECT_EQ(f.visible, 53);
-    EXPECT_EQ(f.drawCalls, 1 + 3);  // one instanced batch, three blended draws
+    EXPECT_EQ(f.drawCalls, 1 + 1);  // one opaque batch; the glass, drawn in order, is one more
     const auto& order = null->LastPass();
     ASSERT_EQ(order.size(), 53u);
     const float glassZ[] = {30, 20, 12};  // far to near, after every opaque box

@@ -105,7 +105,7 @@ TEST_F(GlBackendTest, DrawsWhereTheCameraMathsSays) {
     EXPECT_TRUE(Near(at({2, 1, 7.5f}), {0, 0, 1}));
     EXPECT_TRUE(Near(at({-3.2f, 1.2f, 12.5f}), {0, 1, 0}));  // the part of green that red leaves
     EXPECT_TRUE(Near(img.PixelFromTop(5, 5), {1, 1, 1}));
-    EXPECT_EQ(rs.LastFrame().drawCalls, 3);
+    EXPECT_EQ(rs.LastFrame().drawCalls, 1);  // one mesh, one state: the colours travel per instance
 }
 
 // Lighting: a face towards the light is brighter than one away from it; fog pulls far things to

@@ -1,0 +1,330 @@
+#!/usr/bin/env python3
+"""Writes the in-game HUD templates: assets/ui/IngameHud.json, assets/ui/BonusPrefabIngame.json and
+the control-layout popup assets/ui/GuiControlSelection.json.
+
+The HUD is laid out for a 1280 x 720 reference screen (the canvas scaler matches width and height
+half and half). Deterministic: run it again after changing the layout and commit both outputs.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
+def rect(amin, amax, pivot, pos, size):
+    return {"type": "RectTransform", "fields": {"anchorMin": amin, "anchorMax": amax, "pivot": pivot,
+                                                 "anchoredPosition": pos, "sizeDelta": size}}
+
+
+def at(anchor, pivot, pos, size):
+    return rect(anchor, anchor, pivot, pos, size)
+
+
+def image(colour, raycast=False, **extra):
+    fields = {"color": colour, "raycastTarget": raycast}
+    fields.update(extra)
+    return {"type": "Image", "fields": fields}
+
+
+def text(value, size, align="MiddleCenter", colour="#FFFFFFFF"):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": align, "color": colour,
+                                       "raycastTarget": False, "horizontalOverflow": "Overflow",
+                                       "verticalOverflow": "Overflow"}}
+
+
+def obj(name, components, children=None, active=True):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def localised(o, key):
+    o["components"].append({"type": "LanguageText", "fields": {"_id": key}})
+    return o
+
+
+def ref(path):
+    return {"ref": path}
+
+
+def label(name, value, size, anchor, pos, wh, align="MiddleCenter", colour="#FFFFFFFF"):
+    return obj(name, [at(anchor, [0.5, 0.5], pos, wh), text(value, size, align, colour)])
+
+
+def button(name, anchor, pivot, pos, size, colour, method, target, children=None):
+    return obj(name, [at(anchor, pivot, pos, size), image(colour, True),
+                      {"type": "Button", "fields": {"onClick": [{"target": ref(target), "method": method}]}}],
+               children)
+
+
+def hud_button(name, anchor, pivot, pos, size, colour, children=None, drag=False, active=True):
+    fields = {"_onPressAction": True, "_onPressImage": ref("HUD/" + name + "/Pressed")}
+    path = name
+    return (path, obj(name, [at(anchor, pivot, pos, size), image(colour, True),
+                             {"type": "BaseButtonInputIngame", "fields": dict(fields, _onDrag=drag)}],
+                      [obj("Pressed", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#FFFFFF40")],
+                           active=False)] + (children or []), active))
+
+
+TOP = "HUD/TopBar/"
+
+
+def top_bar():
+    fields = [
+        obj("Time", [at([0, 0.5], [0, 0.5], [24, 0], [260, 60])], [
+            obj("IcoTimer", [at([0, 0.5], [0.5, 0.5], [20, 0], [28, 28]), image("#FFFFFFFF")]),
+            label("TimeText", "00:00:00", 30, [0, 0.5], [110, 8], [150, 36]),
+            label("TotalTime", "00:00:00", 18, [0, 0.5], [110, -20], [150, 22], colour="#FFFFFFB0"),
+        ]),
+        obj("Coins", [at([0, 0.5], [0, 0.5], [24, 0], [260, 60])], [
+            obj("CoinIcon", [at([0, 0.5], [0.5, 0.5], [24, 0], [36, 36]), image("#F2C230FF")]),
+            label("CoinsText", "0", 30, [0, 0.5], [130, 0], [170, 40], "MiddleLeft", "#F8E6A0FF"),
+        ]),
+        obj("Damage", [at([0, 0.5], [0, 0.5], [300, 0], [220, 20]), image("#FFFFFF30")], [
+            obj("Bar", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+                        image("#4CD964FF", type="Filled", fillMethod="Horizontal", fillAmount=0)]),
+            obj("Gradient", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+                             image("#FFFFFF40", type="Filled", fillMethod="Horizontal", fillAmount=0)]),
+        ]),
+        obj("Distance", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [220, 60])], [
+            obj("DistanceIcon", [at([0, 0.5], [0.5, 0.5], [20, 0], [28, 28]), image("#FFFFFFFF")]),
+            label("DistanceText", "0m", 28, [0.5, 0.5], [10, 8], [140, 34]),
+            label("Next", "next", 16, [0.5, 0.5], [10, -20], [140, 20], colour="#FFFFFFB0"),
+        ]),
+        obj("Checkpoint", [at([0.5, 0.5], [0.5, 0.5], [180, 0], [120, 60])], [
+            label("CheckpointText", "0/0", 28, [0.5, 0.5], [0, 0], [120, 40]),
+        ]),
+        obj("Park", [at([0.5, 0.5], [0.5, 0.5], [180, 0], [60, 60]), image("#2E6FD8FF")], [
+            label("ParkText", "P", 34, [0.5, 0.5], [0, 0], [60, 60]),
+        ]),
+        obj("Drift", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [220, 60])], [
+            label("DriftText", "0", 30, [0.5, 0.5], [0, 0], [220, 40], colour="#F8E6A0FF"),
+        ]),
+        obj("Bills", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [260, 60])], [
+            label("BagsText", "0", 28, [0.5, 0.5], [-60, 0], [110, 40]),
+            label("BillsCoins", "0", 28, [0.5, 0.5], [60, 0], [110, 40], colour="#F8E6A0FF"),
+        ]),
+        obj("Velocity", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [220, 60])], [
+            label("VelocityCoins", "0", 30, [0.5, 0.5], [0, 0], [220, 40], colour="#F8E6A0FF"),
+        ]),
+        obj("Position", [at([0.5, 0.5], [0.5, 0.5], [-120, 0], [140, 60])], [
+            label("PositionText", "1/1", 40, [0.5, 0.5], [0, 0], [140, 56]),
+        ]),
+        obj("Lap", [at([0.5, 0.5], [0.5, 0.5], [120, 0], [140, 60])], [
+            label("LapText", "0/0", 40, [0.5, 0.5], [0, 0], [140, 56]),
+        ]),
+        obj("WrongDirection", [at([0.5, 0], [0.5, 1], [0, -12], [360, 40]), image("#C0302AD0")], [
+            localised(label("WrongText", "", 24, [0.5, 0.5], [0, 0], [360, 40]), "lbl_wrong_way"),
+        ], active=False),
+        button("Pause", [1, 0.5], [1, 0.5], [-16, 0], [56, 56], "#FFFFFF50", "PauseGame", "HUD/TopBar", [
+            obj("Bar1", [at([0.5, 0.5], [0.5, 0.5], [-8, 0], [8, 26]), image("#FFFFFFFF")]),
+            obj("Bar2", [at([0.5, 0.5], [0.5, 0.5], [8, 0], [8, 26]), image("#FFFFFFFF")]),
+        ]),
+        button("Restart", [1, 0.5], [1, 0.5], [-84, 0], [56, 56], "#FFFFFF50", "RestartGame", "HUD/TopBar", [
+            obj("Mark", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [24, 24]), image("#FFFFFFFF")]),
+        ]),
+        button("Camera", [1, 0.5], [1, 0.5], [-152, 0], [56, 56], "#FFFFFF50", "changeCamera", "HUD/TopBar", [
+            obj("Lens", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [26, 18]), image("#FFFFFFFF")]),
+        ]),
+    ]
+    fields_ref = {
+        "_topBarRoot": ref("HUD/TopBar"), "_holder": ref("."), "_restartButton": ref(TOP + "Restart"),
+        "_timeLabel": ref(TOP + "Time"), "_textTime": ref(TOP + "Time/TimeText"),
+        "_textTotalTime": ref(TOP + "Time/TotalTime"), "_icoTimer": ref(TOP + "Time/IcoTimer"),
+        "_textPosition": ref(TOP + "Position/PositionText"), "_textLap": ref(TOP + "Lap/LapText"),
+        "_positionObject": ref(TOP + "Position"), "_lapObject": ref(TOP + "Lap"),
+        "_checkPointObject": ref(TOP + "Checkpoint"), "_textCheckpoint": ref(TOP + "Checkpoint/CheckpointText"),
+        "_parkObject": ref(TOP + "Park"), "_distanceObject": ref(TOP + "Distance"),
+        "_textDistance": ref(TOP + "Distance/DistanceText"), "_txtNext": ref(TOP + "Distance/Next"),
+        "_distanceIcon": ref(TOP + "Distance/DistanceIcon"),
+        "_coinsObject": ref(TOP + "Coins"), "_coinsText": ref(TOP + "Coins/CoinsText"),
+        "_driftObject": ref(TOP + "Drift"), "_textDrift": ref(TOP + "Drift/DriftText"),
+        "_billsObject": ref(TOP + "Bills"), "_textbillsBags": ref(TOP + "Bills/BagsText"),
+        "_textbillsCoins": ref(TOP + "Bills/BillsCoins"), "_velocityObject": ref(TOP + "Velocity"),
+        "_textVelocitycoins": ref(TOP + "Velocity/VelocityCoins"), "_wrongDirection": ref(TOP + "WrongDirection"),
+        "_rootDamage": ref(TOP + "Damage"), "_bar": ref(TOP + "Damage/Bar"), "_gradientBar": ref(TOP + "Damage/Gradient"),
+        "_colorBar": ["#4CD964FF", "#FFCC00FF", "#FF3B30FF"],
+        "_colorGradient": ["#FFFFFF40", "#FFFFFF50", "#FFFFFF60"],
+    }
+    return obj("TopBar", [rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 80]), image("#00000070"),
+                          {"type": "IngameTopBar", "fields": fields_ref}], fields)
+
+
+def speedometer():
+    s = "HUD/Speedometer/"
+    return obj("Speedometer", [at([0.5, 0], [0.5, 0], [0, 16], [240, 140]), image("#000000A0"),
+                               {"type": "IngameSpeedometer", "fields": {
+                                   "_textTacometro": ref(s + "SpeedText"), "_textGear": ref(s + "GearBox/GearText"),
+                                   "_shiftFeedback": ref(s + "ShiftFeedback"), "_leverGlow": ref(s + "LeverGlow"),
+                                   "_tachometer": ref(s + "Tachometer"), "_rpmMeter": ref(s + "RpmMeter")}}], [
+        obj("Tachometer", [at([0.5, 0], [0.5, 0], [0, 10], [120, 8]),
+                           image("#FF9500FF", type="Filled", fillMethod="Horizontal", fillAmount=0)]),
+        obj("RpmMeter", [at([0.5, 0], [0.5, 0], [0, 22], [200, 6]),
+                         image("#5AC8FAFF", type="Filled", fillMethod="Horizontal", fillAmount=0)]),
+        label("SpeedText", "0", 64, [0.5, 0.5], [-20, 14], [160, 72]),
+        obj("GearBox", [at([1, 0.5], [1, 0.5], [-12, 14], [50, 56]), image("#FFFFFF30")], [
+            label("GearText", "N", 40, [0.5, 0.5], [0, 0], [50, 56], colour="#FFD60AFF"),
+        ]),
+        obj("ShiftFeedback", [at([1, 1], [1, 1], [-12, -8], [50, 10]), image("#FF3B30FF")], active=False),
+        obj("LeverGlow", [at([0.5, 1], [0.5, 1], [0, -4], [120, 6]), image("#FF3B3080")], active=False),
+    ])
+
+
+def steering():
+    left = hud_button("Steering/LeftArrow", [0, 0], [0.5, 0.5], [100, 110], [150, 150], "#FFFFFF50")
+    right = hud_button("Steering/RightArrow", [0, 0], [0.5, 0.5], [270, 110], [150, 150], "#FFFFFF50")
+    wheel = hud_button("Steering/Wheel", [0, 0], [0.5, 0.5], [180, 150], [250, 250], "#2C2C2E90", [
+        obj("Rim", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [210, 210]), image("#8E8E9380")]),
+        obj("Hub", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [70, 70]), image("#1C1C1EFF")]),
+        obj("Mark", [at([0.5, 1], [0.5, 1], [0, -6], [14, 30]), image("#FF9500FF")]),
+    ])
+    # The names of the children of a hud_button start from the HUD root.
+    children = [dict(b[1], name=b[0].split("/")[1]) for b in (left, right, wheel)]
+    for c in children:
+        c["components"][2]["fields"]["_onPressImage"] = ref("HUD/Steering/" + c["name"] + "/Pressed")
+    return obj("Steering", [at([0, 0], [0, 0], [0, 0], [380, 320]),
+                            {"type": "IngameDirectionController", "fields": {
+                                "_leftArrow": ref("HUD/Steering/LeftArrow"), "_rightArrow": ref("HUD/Steering/RightArrow"),
+                                "_steerWheel": ref("HUD/Steering/Wheel"), "_angleLimit": 180, "_releaseVelocity": 10,
+                                "_steerFactor": {"keys": [[0, 0.6], [1, 1], [2, 1]]}}}], children)
+
+
+def movement():
+    m = "HUD/Movement/"
+    def pedal(name, pos, size, colour, active=True):
+        return obj(name, [at([1, 0], [1, 0], pos, size), image(colour, True),
+                          {"type": "BaseButtonInputIngame", "fields": {"_onPressAction": True,
+                                                                       "_onPressImage": ref(m + name + "/Pressed")}}],
+                   [obj("Pressed", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#FFFFFF50")], active=False)],
+                   active)
+    knob = obj("Knob", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [80, 60]), image("#D1D1D6FF", True),
+                        {"type": "BaseButtonInputIngame", "fields": {"_onDrag": True}}])
+    lever = obj("Lever", [at([1, 0], [1, 0], [-40, 30], [90, 280])], [
+        obj("BaseLever", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#00000080")]), knob], active=False)
+    return obj("Movement", [at([1, 0], [1, 0], [0, 0], [380, 320]),
+                            {"type": "IngameMovementController", "fields": {
+                                "_throttleButton": ref(m + "Throttle"), "_brakeButton": ref(m + "Brake"),
+                                "_rotateButton": ref(m + "Rotate"), "_gearLever": ref(m + "Lever/Knob"),
+                                "_baseLever": ref(m + "Lever/BaseLever"), "_glow": ref(m + "Glow"), "_speedCenter": 2}}], [
+        pedal("Throttle", [-30, 30], [120, 220], "#34C75990"),
+        pedal("Brake", [-180, 30], [130, 130], "#FF3B3090"),
+        pedal("Rotate", [-180, 200], [110, 80], "#FF950090", active=False),
+        lever,
+        obj("Glow", [at([1, 0], [1, 0], [-30, 20], [110, 300]), image("#FFD60A40")], active=False),
+    ])
+
+
+def hud():
+    holder_fields = {"_ingameHUD": ref("HUD"), "_fadeImage": ref("Fade"), "_totalTimeFade": 0.6,
+                     "_baseIngameUis": [ref("HUD/Steering"), ref("HUD/Movement"), ref("HUD/Keyboard"),
+                                        ref("HUD/TopBar"), ref("HUD/Speedometer"), ref("HUD/Mirror"), ref("HUD/Feed")]}
+    children = [
+        obj("HUD", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], [
+            top_bar(),
+            obj("MinimapFrame", [at([1, 1], [1, 1], [-16, -96], [220, 220]), image("#FFFFFFC0")], [
+                obj("MinimapView", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-12, -12]), image("#23303DFF")]),
+            ]),
+            speedometer(),
+            steering(),
+            movement(),
+            obj("Mirror", [at([0.5, 1], [0.5, 1], [0, -92], [320, 110]),
+                           {"type": "RearViewController", "fields": {"_espejo": ref("HUD/Mirror/Espejo")}}], [
+                obj("Espejo", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#1C1C1EE0")], active=False),
+            ]),
+            obj("Feed", [at([0, 0.5], [0, 0.5], [0, 80], [420, 70]),
+                         {"type": "GuiGameInfo", "fields": {"_infoHolder": ref("HUD/Feed/InfoHolder"),
+                                                            "_bonusPrefab": "ui/BonusPrefabIngame.json",
+                                                            "_maxTimeIdle": 3}}], [
+                obj("InfoHolder", [rect([0, 0], [1, 1], [0, 0.5], [0, 0], [0, 0])], active=False),
+            ]),
+            obj("Keyboard", [{"type": "KeyboardControls", "fields": {
+                "_directionModule": ref("HUD/Steering"), "_movementModule": ref("HUD/Movement")}}]),
+        ], active=False),
+        obj("Fade", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#000000FF")]),
+    ]
+    return {"name": "IngameHud",
+            "components": [{"type": "RectTransform", "fields": {}},
+                           {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 5}},
+                           {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize",
+                                                                "referenceResolution": [1280, 720],
+                                                                "matchWidthOrHeight": 0.5}},
+                           {"type": "IngameHolderManager", "fields": holder_fields}],
+            "children": children}
+
+
+def bonus_label():
+    return {"name": "BonusPrefabIngame",
+            "components": [rect([0, 0.5], [0, 0.5], [0, 0.5], [16, 0], [300, 60]), image("#00000000"),
+                           {"type": "BonusPrefabIngame", "fields": {
+                               "_timeFade": 0.3, "_timeIdle": 3, "_initialXPos": -420, "_ignoreIdle": True,
+                               "_typeBonusText": ref("Name"), "_bonusAmount": ref("Amount"),
+                               "_topBarBonus": ref("BonusFrame"), "_topBarPenalty": ref("PenaltyFrame")}}],
+            "children": [
+                obj("BonusFrame", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#34C759D0")]),
+                obj("PenaltyFrame", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#FF3B30D0")], active=False),
+                obj("Name", [rect([0, 0], [0.6, 1], [0, 0.5], [12, 0], [-12, 0]), text("", 24, "MiddleLeft")]),
+                obj("Amount", [rect([0.6, 0], [1, 1], [1, 0.5], [-12, 0], [-12, 0]), text("", 26, "MiddleRight")]),
+            ]}
+
+
+def control_selection():
+    """The control-layout popup: four layouts (wheel or arrows, steering left or right), the gearbox."""
+    panel = "Panel/"
+    items = []
+    for i, (layout, side, key) in enumerate([(0, 0, "lbl_steering_wheel"), (0, 1, "lbl_steering_wheel"),
+                                             (1, 0, "lbl_steering_arrows"), (1, 1, "lbl_steering_arrows")]):
+        name = ["WheelLeft", "WheelRight", "ArrowsLeft", "ArrowsRight"][i]
+        x = -330 + 220 * i
+        # A sketch of the layout: the steering block on its side, the pedals on the other.
+        steer_x, pedal_x = (-45, 45) if side == 0 else (45, -45)
+        items.append(obj(name, [at([0.5, 0.5], [0.5, 0.5], [x, 40], [200, 190]), image("#2C2C2EFF", True),
+                                {"type": "ControlsConfigItem", "fields": {
+                                    "_controlType": layout, "_side": side, "_highlight": ref(panel + name + "/Highlight")}}], [
+            obj("Highlight", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [8, 8]), image("#FF9500FF")], active=False),
+            obj("Face", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-8, -8]), image("#3A3A3CFF")]),
+            obj("Steer", [at([0.5, 0.5], [0.5, 0.5], [steer_x, 20], [60, 60] if layout == 0 else [70, 30]),
+                          image("#D1D1D6FF")]),
+            obj("Pedal", [at([0.5, 0.5], [0.5, 0.5], [pedal_x, 20], [30, 60]), image("#34C759FF")]),
+            localised(label("Label", "", 20, [0.5, 0], [0, 30], [190, 30]), key),
+        ]))
+    for value, name, key, x in [(True, "Automatic", "lbl_automatic", -110), (False, "Manual", "lbl_manual", 110)]:
+        items.append(obj(name, [at([0.5, 0.5], [0.5, 0.5], [x, -120], [200, 60]), image("#2C2C2EFF", True),
+                                {"type": "EnableConfigItem", "fields": {"_highlight": ref(panel + name + "/Highlight")}}], [
+            obj("Highlight", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [8, 8]), image("#FF9500FF")], active=False),
+            obj("Face", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-8, -8]), image("#3A3A3CFF")]),
+            localised(label("Label", "", 22, [0.5, 0.5], [0, 0], [190, 50]), key),
+        ]))
+    items.append(localised(label("Title", "", 34, [0.5, 1], [0, -40], [800, 50]), "lbl_choose_controls"))
+    items.append(obj("Ok", [at([0.5, 0], [0.5, 0], [0, 30], [220, 64]), image("#34C759FF", True),
+                            {"type": "Button", "fields": {"onClick": [{"target": ref("."), "method": "Close"}]}}], [
+        localised(label("Label", "", 28, [0.5, 0.5], [0, 0], [220, 64]), "btn_ok"),
+    ]))
+    fields = {"_itemSelectableList": [ref(panel + n) for n in ["WheelLeft", "WheelRight", "ArrowsLeft", "ArrowsRight"]],
+              "_enableAutomatic": ref(panel + "Automatic"), "_enableManual": ref(panel + "Manual")}
+    return {"name": "GuiControlSelection", "tag": "Gui",
+            "components": [{"type": "RectTransform", "fields": {}},
+                           {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 20}},
+                           {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize",
+                                                                "referenceResolution": [1280, 720],
+                                                                "matchWidthOrHeight": 0.5}},
+                           {"type": "GuiControlSelection", "fields": fields}],
+            "children": [
+                obj("Dim", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#000000B0", True)]),
+                obj("Panel", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [940, 520]), image("#1C1C1EF0")], items),
+            ]}
+
+
+def write(path, doc):
+    with open(os.path.join(ROOT, path), "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    write("assets/ui/IngameHud.json", hud())
+    write("assets/ui/BonusPrefabIngame.json", bonus_label())
+    write("assets/ui/GuiControlSelection.json", control_selection())

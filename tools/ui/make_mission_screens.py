@@ -1,0 +1,276 @@
+#!/usr/bin/env python3
+"""Writes the mission screens' templates under assets/ui/ (deterministic; run again after a change).
+
+Screens are overlay canvases on a 1280 x 720 reference, tagged "Gui" so the screen manager stacks
+them. Pictures are plain colour panels until the art arrives; every field the code reads is wired.
+"""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "ui")
+
+
+def rect(amin=(0.5, 0.5), amax=None, pos=(0, 0), size=(100, 40), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "fields": {"anchorMin": list(amin), "anchorMax": list(amax or amin),
+                                                "anchoredPosition": list(pos), "sizeDelta": list(size),
+                                                "pivot": list(pivot)}}
+
+
+def stretch():
+    return rect((0, 0), (1, 1), (0, 0), (0, 0))
+
+
+def image(color, raycast=False):
+    return {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
+
+
+def text(value, size=24, color="#FFFFFFFF", align="MiddleCenter"):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "alignment": align,
+                                       "raycastTarget": False}}
+
+
+def lang(key):
+    return {"type": "LanguageText", "fields": {"_id": key}}
+
+
+def node(name, components, children=None, active=True):
+    n = {"name": name, "components": components}
+    if not active:
+        n["active"] = False
+    if children:
+        n["children"] = children
+    return n
+
+
+def label(name, value, r, size=24, color="#FFFFFFFF", key=None, align="MiddleCenter", active=True):
+    comps = [r, text(value, size, color, align)]
+    if key is not None:
+        comps.append(lang(key))
+    return node(name, comps, active=active)
+
+
+def button(name, r, color, calls, caption=None, key=None, extra=None, children=None, active=True):
+    comps = [r, image(color, True), {"type": "Button", "fields": {"onClick": [
+        {"target": {"ref": t}, "method": m} for t, m in calls]}}]
+    if extra:
+        comps += extra
+    kids = list(children or [])
+    if caption is not None:
+        kids.append(label("Label", caption, stretch(), 26, key=key))
+    return node(name, comps, kids, active)
+
+
+def screen(name, components, children, sorting=0):
+    root = {"name": name, "tag": "Gui", "components": [
+        {"type": "RectTransform", "fields": {}},
+        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": sorting}},
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
+                                            "matchWidthOrHeight": 1}},
+    ] + components, "children": children}
+    return root
+
+
+def write(name, document):
+    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
+        json.dump(document, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+# ---- Level selector -------------------------------------------------------------------------
+MODES = [("Freeride", "lbl_freeride", "#3C8DBCFF"), ("Park", "lbl_parking_mode", "#00A65AFF"),
+         ("Arrive", "lbl_arrive_mode", "#F39C12FF"), ("Truck", "lbl_truck_mode", "#8E44ADFF"),
+         ("Checkpoint", "lbl_checkpoints_mode", "#DD4B39FF"), ("Race", "lbl_race_mode", "#D81B60FF")]
+
+
+def level_selector():
+    buttons = []
+    for i, (mode, key, color) in enumerate(MODES):
+        col, row = i % 3, i // 3
+        r = rect((0.5, 0.5), None, (-380 + col * 380, 90 - row * 200), (340, 170))
+        buttons.append(button(f"Btn{mode}", r, color, [(f"Modes/Btn{mode}", "ShowInfo")], mode.upper(), key,
+                              extra=[{"type": "ButtonMissionType", "fields": {
+                                  "missionType": mode, "_labelNewLevels": {"ref": f"Modes/Btn{mode}/NewLevels"}}}],
+                              children=[node("NewLevels", [rect((1, 1), None, (-50, -20), (90, 30)),
+                                                           image("#FFD700FF")],
+                                             [label("Label", "NEW", stretch(), 18, "#000000FF", "lbl_new")],
+                                             active=False)]))
+
+    def car_popup(name, key, action, caption_key):
+        return node(name, [stretch(), image("#000000C0", True)], [
+            node("Panel", [rect((0.5, 0.5), None, (0, 0), (700, 360)), image("#263238FF")], [
+                label("Text", "", rect((0.5, 1), None, (0, -110), (640, 160)), 28, key=key),
+                button("BtnSwitch", rect((0.5, 0), None, (-160, 70), (280, 80)), "#00A65AFF",
+                       [("", action)], "OK", caption_key),
+                button("BtnClose", rect((0.5, 0), None, (160, 70), (280, 80)), "#757575FF",
+                       [("", "ClosePopUp")], "X"),
+            ])], active=False)
+
+    doc = screen("GuiLevelSelector", [{"type": "GuiLevelSelector", "fields": {
+        "_levelButtons": [{"ref": f"Modes/Btn{m}"} for m, _, _ in MODES],
+        "_canvasScaler": {"ref": "."},
+        "_driverName": {"ref": "Top/DriverName"},
+        "_SelectTruckPopUp": {"ref": "SelectTruckPopUp"},
+        "_SelectCarPopUp": {"ref": "SelectCarPopUp"},
+        "_SelectNoElectricCar": {"ref": "SelectNoElectricCar"},
+        "_btnPlayOn": {"ref": "Bottom/BtnPlayOn"},
+        "_btnPlayOff": {"ref": "Bottom/BtnPlayOff"},
+        "_selectModeContainer": {"ref": "SelectMode"},
+        "_backgroundModeInfo": {"ref": "BackgroundModeInfo"},
+    }}], [
+        node("Background", [stretch(), image("#1B2631FF")]),
+        node("Top", [rect((0, 1), (1, 1), (0, -50), (0, 100)), image("#11181FFF")], [
+            button("BtnBack", rect((0, 0.5), None, (80, 0), (120, 70)), "#455A64FF", [("", "goBack")], "<"),
+            label("Title", "MISSIONS", rect((0.5, 0.5), None, (0, 0), (600, 80)), 40, key="lbl_missions"),
+            label("DriverName", "", rect((1, 0.5), None, (-220, 0), (400, 60)), 26, "#B0BEC5FF"),
+        ]),
+        node("Modes", [stretch()], buttons),
+        node("SelectMode", [rect((0.5, 0), None, (0, 130), (700, 50))], [
+            label("Text", "SELECT A MODE", stretch(), 26, "#FFD54FFF", "lbl_select_mode")]),
+        node("Bottom", [rect((0, 0), (1, 0), (0, 50), (0, 100))], [
+            button("BtnPlayOn", rect((1, 0.5), None, (-180, 0), (300, 80)), "#00A65AFF", [("", "Play")],
+                   "PLAY", "btn_play", active=False),
+            node("BtnPlayOff", [rect((1, 0.5), None, (-180, 0), (300, 80)), image("#546E7AFF")],
+                 [label("Label", "PLAY", stretch(), 26, "#90A4AEFF", "btn_play")]),
+        ]),
+        node("BackgroundModeInfo", [stretch(), image("#00000099")], active=False),
+        car_popup("SelectTruckPopUp", "lbl_select_truck", "SetTruck", "btn_take_truck"),
+        car_popup("SelectCarPopUp", "lbl_select_car", "SetCar", "btn_take_car"),
+        car_popup("SelectNoElectricCar", "lbl_select_no_electric", "SetCar", "btn_take_car"),
+    ])
+    # Buttons of the popups call the screen itself: an empty path names the root.
+    fix_refs(doc)
+    write("GuiLevelSelector", doc)
+
+
+def fix_refs(doc):
+    """An empty target path means the screen's root object."""
+    def walk(n):
+        for c in n.get("components", []):
+            for call in c.get("fields", {}).get("onClick", []):
+                if call["target"]["ref"] == "":
+                    call["target"]["ref"] = "."
+        for ch in n.get("children", []):
+            walk(ch)
+    walk(doc)
+
+
+def mode_info():
+    bars = [node(f"Bar{i}", [rect((0, 0.5), None, (40 + i * 90, 0), (80, 16)),
+                             {"type": "Image", "fields": {"color": "#FFC107FF", "type": "Filled",
+                                                          "fillMethod": "Horizontal", "fillAmount": 0,
+                                                          "raycastTarget": False}}]) for i in range(4)]
+    data = [{"title": m.upper(), "titleTranslationLabel": k, "description": "",
+             "descriptionTranslationLabel": "lbl_title_mode_" + m.lower(), "_mission": m} for m, k, _ in MODES]
+    doc = screen("GuiModeInfo", [{"type": "GuiModeInfo", "fields": {
+        "_listSprites": data,
+        "_titleText": {"ref": "Panel/Title"}, "_descriptionText": {"ref": "Panel/Description"},
+        "_languageTitleText": {"ref": "Panel/Title"}, "_languageDescriptionText": {"ref": "Panel/Description"},
+        "_imageMode": {"ref": "Panel/ModeImage"},
+        "_progressInfoFR": {"ref": "Panel/FreeRide"}, "_progressInfoMissions": {"ref": "Panel/Progress"},
+        "_newLevelsLabel": {"ref": "Panel/NewLevels"},
+        "_popUpSelectTruck": {"ref": "Panel/PopUpSelectTruck"}, "_popUpSelectCar": {"ref": "Panel/PopUpSelectCar"},
+    }}], [
+        node("Panel", [rect((0.5, 0.5), None, (0, -20), (1160, 560)), image("#263238FF", True)], [
+            node("ModeImage", [rect((0, 1), None, (90, -70), (120, 100)), image("#3C8DBCFF")]),
+            label("Title", "", rect((0, 1), None, (400, -45), (420, 50)), 34, key="", align="MiddleLeft"),
+            label("Description", "", rect((0, 1), None, (560, -100), (740, 60)), 20, "#CFD8DCFF", key="",
+                  align="UpperLeft"),
+            node("NewLevels", [rect((1, 1), None, (-260, -40), (110, 34)), image("#FFD700FF")],
+                 [label("Label", "NEW", stretch(), 18, "#000000FF", "lbl_new")], active=False),
+            button("BtnNext", rect((1, 0.5), None, (-40, 0), (60, 120)), "#455A64FF", [(".", "ChangeMode")], ">"),
+            button("BtnClose", rect((1, 1), None, (-40, -40), (60, 60)), "#B71C1CFF", [(".", "Close")], "X"),
+            node("Progress", [rect((0, 0), (1, 1), (0, -80), (-120, -160)),
+                              {"type": "ModeInfoProgress", "fields": {
+                                  "_textPercent": {"ref": "Panel/Progress/Percent"},
+                                  "_imageArray": [{"ref": f"Panel/Progress/Bars/Bar{i}"} for i in range(4)],
+                                  "_textTrophies": {"ref": "Panel/Progress/Trophies"},
+                                  "_textLvlsCompleted": {"ref": "Panel/Progress/LevelsCompleted"},
+                                  "_scroll": {"ref": "Panel/Progress/Viewport/Content"},
+                                  "_trophyAmmountImage": {"ref": "Panel/Progress/TrophyIcon"},
+                                  "_itemInfo": "ui/ItemMissionInfo.json",
+                                  "contentPanel": {"ref": "Panel/Progress/Viewport/Content"},
+                              }}], [
+                label("Percent", "0%", rect((0, 1), None, (60, -20), (100, 40)), 28, "#FFC107FF"),
+                node("Bars", [rect((0, 1), None, (300, -20), (380, 30))], bars),
+                label("LevelsCompleted", "", rect((0, 1), None, (640, -20), (260, 40)), 24),
+                node("TrophyIcon", [rect((1, 1), None, (-140, -20), (36, 36)), image("#FFD700FF")]),
+                label("Trophies", "0", rect((1, 1), None, (-80, -20), (60, 40)), 26),
+                node("Viewport", [rect((0, 0), (1, 1), (0, -30), (0, -60)), {"type": "RectMask2D", "fields": {}}], [
+                    node("Content", [rect((0, 0.5), None, (0, 0), (0, 200), (0, 0.5)),
+                                     {"type": "HorizontalLayoutGroup", "fields": {
+                                         "spacing": 12, "childControlWidth": False, "childControlHeight": False,
+                                         "childForceExpandWidth": False, "childForceExpandHeight": False}},
+                                     {"type": "ContentSizeFitter", "fields": {"horizontalFit": "PreferredSize"}}]),
+                ]),
+            ], active=False),
+            node("FreeRide", [rect((0, 0), (1, 1), (0, -80), (-120, -160)),
+                              {"type": "ModeInfoFreeRide", "fields": {
+                                  "_timePlayed": {"ref": "Panel/FreeRide/TimePlayed"},
+                                  "_scroll": {"ref": "Panel/FreeRide/Rows"},
+                                  "_itemInfo": "ui/ItemFreeRideInfo.json",
+                                  "_missionTitles": ["BILLS", "DRIFT", "VELOCITY"],
+                                  "_missionsFreeride": ["Bills", "Drift", "Velocity"],
+                                  "_missionTitleTrasnaltionId": ["lbl_bills", "lbl_drift", "lbl_velocity"],
+                              }}], [
+                label("TimePlayed", "00:00:00", rect((0, 1), None, (160, -20), (300, 40)), 28, "#FFC107FF"),
+                node("Rows", [rect((0, 0), (1, 1), (0, -30), (0, -60)),
+                              {"type": "HorizontalLayoutGroup", "fields": {
+                                  "spacing": 20, "childControlWidth": False, "childControlHeight": False,
+                                  "childForceExpandWidth": False, "childForceExpandHeight": False}}]),
+            ], active=False),
+            node("PopUpSelectTruck", [stretch(), image("#000000D0", True)], [
+                label("Text", "", rect((0.5, 0.5), None, (0, 60), (800, 120)), 28, key="lbl_select_truck"),
+                button("BtnSwitch", rect((0.5, 0.5), None, (0, -80), (300, 80)), "#00A65AFF", [(".", "SetTruck")],
+                       "OK", "btn_take_truck")], active=False),
+            node("PopUpSelectCar", [stretch(), image("#000000D0", True)], [
+                label("Text", "", rect((0.5, 0.5), None, (0, 60), (800, 120)), 28, key="lbl_select_car"),
+                button("BtnSwitch", rect((0.5, 0.5), None, (0, -80), (300, 80)), "#00A65AFF", [(".", "SetCar")],
+                       "OK", "btn_take_car")], active=False),
+        ]),
+    ], sorting=10)
+    write("GuiModeInfo", doc)
+
+
+def item_mission_info():
+    doc = {"name": "ItemMissionInfo", "components": [
+        rect((0, 0.5), None, (0, 0), (170, 190)), image("#37474FFF", True),
+        {"type": "Button", "fields": {"onClick": [{"target": {"ref": "."}, "method": "SetBool"}]}},
+        {"type": "ItemMissionInfo", "fields": {
+            "_title": {"ref": "Title"}, "_positionText": {"ref": "Position"}, "_trophyImage": {"ref": "Trophy"},
+            "_glowImage": {"ref": "Glow"}, "_blockedImage": {"ref": "Blocked"}, "_coinIcon": {"ref": "CoinIcon"},
+            "_newLevelIcon": {"ref": "NewLevel"}, "_strokeSelected": {"ref": "Stroke"}}}], "children": [
+        node("Glow", [rect((0.5, 0.5), None, (0, 0), (180, 200)), image("#FFD54F60")], active=False),
+        node("Stroke", [rect((0.5, 0), None, (0, 4), (170, 8)), image("#FFD54FFF")], active=False),
+        label("Title", "LVL", rect((0.5, 1), None, (0, -24), (160, 40)), 26),
+        node("Trophy", [rect((0.5, 0.5), None, (0, 10), (70, 70)), image("#90A4AEFF")]),
+        node("CoinIcon", [rect((0, 0), None, (30, 30), (30, 30)), image("#FFC107FF")]),
+        label("Position", "", rect((0.5, 0), None, (15, 30), (120, 36)), 22),
+        node("Blocked", [stretch(), image("#000000A0")], active=False),
+        node("NewLevel", [rect((1, 1), None, (-30, -14), (60, 24)), image("#FFD700FF")],
+             [label("Label", "NEW", stretch(), 16, "#000000FF", "lbl_new")], active=False),
+    ]}
+    write("ItemMissionInfo", doc)
+
+
+def item_free_ride_info():
+    doc = {"name": "ItemFreeRideInfo", "components": [
+        rect((0, 0.5), None, (0, 0), (300, 220)), image("#37474FFF"),
+        {"type": "ItemFreeRideInfo", "fields": {
+            "_languageText": {"ref": "Title"}, "_backgroundMissionImage": {"ref": "Background"},
+            "_missionTitle": {"ref": "Title"}, "_missionPlayedQuantity": {"ref": "Played"},
+            "_missionRewardQuantity": {"ref": "Reward"}}}], "children": [
+        node("Background", [rect((0.5, 1), None, (0, -60), (280, 100)), image("#546E7AFF")]),
+        {"name": "Title", "components": [rect((0.5, 1), None, (0, -60), (280, 50)), text("", 28)],
+         "children": []},
+        label("Played", "0", rect((0.5, 0), None, (0, 70), (280, 36)), 24),
+        label("Reward", "", rect((0.5, 0), None, (0, 28), (280, 36)), 24, "#FFC107FF"),
+    ]}
+    doc["children"][1]["components"].append({"type": "LanguageText", "fields": {"_id": ""}})
+    write("ItemFreeRideInfo", doc)
+
+
+if __name__ == "__main__":
+    level_selector()
+    mode_info()
+    item_mission_info()
+    item_free_ride_info()
