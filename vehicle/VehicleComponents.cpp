@@ -9,6 +9,7 @@
 #include "vehicle/CarCameras.h"
 #include "vehicle/CarCamerasController.h"
 #include "vehicle/CarCollision.h"
+#include "vehicle/CrashCameraFX.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarModelPart.h"
 #include "vehicle/CarStoreSource.h"
@@ -38,6 +39,7 @@ void VehicleComponents::Register() {
     engine::TypeRegistry::Register<CarCamerasController>("CarCamerasController");
     engine::TypeRegistry::Register<CarCollision>("CarCollision");
     engine::TypeRegistry::Register<AICarDetector>("AICarDetector");
+    engine::TypeRegistry::Register<CrashCameraFX>("CrashCameraFX");
     engine::TypeRegistry::Register<ControlsManager>("ControlsManager");
     engine::TypeRegistry::Register<cControls>("cControls");
     // The HUD's car-side controls and gauges.

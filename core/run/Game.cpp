@@ -38,6 +38,7 @@
 #include "vehicle/CarCollision.h"
 #include "vehicle/CarController.h"
 #include "vehicle/AICarDetector.h"
+#include "vehicle/HudGame.h"
 
 namespace {
 engine::Ref<Game> g_instance;
@@ -137,6 +138,13 @@ void Game::InstallSeams() {
     });
     TrafficContext::SetMissionHasTraffic([this] { return !_missionManager || _missionManager->getHaveIaCars(); });
     AICarDetector::SetOvertakeListener([this] { AddOvertake(); });
+    HudGame::Links& hud = HudGame::Services();
+    hud.playerCar = [this] { return GetCarController(); };
+    hud.missionType = [this] { return _missionManager ? _missionManager->MissionInfo.MissionType : eMission::Freeride; };
+    hud.totalScore = [this] { return getTotalScore(); };
+    hud.driftScore = [this] { return getDriftScore(); };
+    hud.penalizationScore = [this] { return getPenalizationScore(); };
+    hud.restart = [this] { Restart(); };
 }
 
 void Game::RemoveSeams() {
@@ -147,6 +155,7 @@ void Game::RemoveSeams() {
     IMissionGame::SetInstance(nullptr);
     TrafficContext::Reset();
     AICarDetector::SetOvertakeListener(nullptr);
+    HudGame::Reset();
 }
 
 Mission* Game::RunningMission() const { return _missionManager ? _missionManager->MissionInstance() : nullptr; }
@@ -159,6 +168,7 @@ void Game::ResetRun() {
     _timeShowGameover = _timePlay = _FreeridetimePlay = _maxSpeedMission = 0.0f;
     // Every stunt amount and timer to 0 and the run multiplier to 1.
     _scoring.ResetRun();
+    _runSaved = false;
     _carController = nullptr;
     _carCollision = nullptr;
     _CarObject = nullptr;
@@ -399,16 +409,6 @@ void Game::Update() {
 
 // The stunt scoring and the end of the run are built beside this file; until then the seams stay
 // empty so the run controller's frame reads in its final order.
-void Game::CheckDistanceAndSpeed() {}
-void Game::CheckStunts() {}
-void Game::setMissionFinished() {}
-void Game::AddOvertake() {}
-void Game::onAdWinClosed(bool) {}
-void Game::onAdLoseClosed(bool) {}
-void Game::OnCheckRevive(bool, float, float) {}
-void Game::OnRevive() {}
-void Game::OnSkipRevive() {}
-void Game::OnMissionFinished() {}
 
 // ---------------------------------------------------------------------------------------------
 // Queries

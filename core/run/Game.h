@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "core/CarTypes.h"
 #include "core/MissionTypes.h"
 #include "core/StuntScoring.h"
+#include "core/eScene.h"
+#include "core/run/PlayerStuntCar.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -82,6 +85,38 @@ public:
     /// The remote "drift_score_multiplier" text as a number (invariant culture: '.' decimals, the
     /// whole text one finite number); anything else gives the built-in 0.05.
     static float ParseDriftScoreMultiplier(std::string_view text);
+
+    // Points of the run (the HUD, the bonus feed and the result screens read them).
+    int getDriftScore() const { return _scoring.getDriftScore(); }
+    int getMissionDriftTotalScore() const { return _scoring.getMissionDriftTotalScore(); }
+    int getHangTimeScore() const { return _scoring.getHangTimeScore(); }
+    int getOvertakesScore() const { return _scoring.getOvertakesScore(); }
+    /// Zero or negative: damage takes its share of the stunt points in a mission.
+    int getPenalizationScore() const;
+    /// Stunt points after the penalty, never below 0.
+    int getBonusScore() const;
+    /// The mission's coin reward, computed (and the medal stored) once the mission has finished.
+    int getMissionScore();
+    /// (mission score + bonus) x 2^doublings: the run's silver coins.
+    int getTotalScore();
+
+    /// Records the run's times, progress and stored score and credits its coins; once per run.
+    void SavePlayerData();
+    // The exits; each passes the end-of-run advert gate.
+    void GoMenu();
+    void Restart();
+    /// The next (or next random) mission, already selected by the caller.
+    void ContinueMission();
+    /// Back to free ride (the caller has selected it and stored the spawn position).
+    void BackToFreeMode();
+    /// Starts a mission met at a free-ride access point.
+    void initMissionFromFreeride(eMission type, int number);
+    /// The car fell out of the world: fade out, and set the same run up again without an advert.
+    void ShowWhiteScreen();
+    /// True while an end-of-run or mission-start advert has been asked for and not yet answered.
+    bool AdvertPending() const { return _pendingAdvert != PendingAdvert::None; }
+    /// How long (real seconds) an advert answer is waited for before the run goes on without it.
+    static constexpr float kAdvertAnswerTimeout = 30.0f;
 
     void SetPaused(bool paused) { _paused = paused; }
     bool GetPaused() const { return _paused; }
@@ -195,6 +230,23 @@ private:
     Mission* RunningMission() const;
     void setFreeridePlayed();
 
+    // The end of the run (GameEnd.cpp) and the scoring's frame (GameScoring.cpp).
+    enum class PendingAdvert { None, Win, Lose, StartMission };
+    PlayerStuntCar StuntCar() const;
+    eMission SelectedType() const;
+    engine::Routine ShowGameover();
+    void PopUpGameOver();
+    void GameEndKVAds(std::function<void()> action);
+    void GameEndCallback(std::function<void()> action);
+    void RequestAdvert(PendingAdvert kind);
+    engine::Routine AdvertWatchdog(PendingAdvert kind);
+    /// Clears the pending request when it is one of `kinds`; false for an answer nobody waits for.
+    bool TakePendingAdvert(std::initializer_list<PendingAdvert> kinds);
+    void StartNewMission();
+    void LoadScene(eScene scene);
+    void ReportBestDrift();
+    engine::Routine FallOutOfTheWorld();
+
     // Seams of the stunt scoring and the end of the run (filled in beside this file). Called by
     // Update in this order each frame; see Update for when each one runs.
     /// The distance and time-over-180 checks.
@@ -242,4 +294,7 @@ private:
     // Scoring state (the amounts and timers live in the stunt scoring).
     StuntScoring _scoring;
     IngameRevive _ingameRevive;
+    PendingAdvert _pendingAdvert = PendingAdvert::None;
+    engine::RoutineHandle _advertWatchdog;
+    bool _runSaved = false;  // the run's save and coins are done
 };

@@ -42,6 +42,9 @@ TEST_F(RunFixture, FreeRideMinuteInTheCityReportsCrashesOnTheBus) {
     Game* game = LoadCityRun(eMission::Freeride);
     ASSERT_NE(game, nullptr);
     CrashCounter crashes;
+    // The scripted driver below stands in for the player's thumbs: the touch HUD, which writes the
+    // same input record every frame, is put away.
+    if (engine::GameObject* hud = engine::GameObject::Find("IngameHud")) hud->SetActive(false);
     Step(2);
     CarController* car = game->GetCarController();
     ASSERT_NE(car, nullptr);

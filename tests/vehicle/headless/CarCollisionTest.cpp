@@ -10,10 +10,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/UiImage.h"
 #include "tests/vehicle/headless/CarWorld.h"
 #include "vehicle/AICarDetector.h"
 #include "vehicle/CarCollision.h"
 #include "vehicle/CarController.h"
+#include "vehicle/CrashCameraFX.h"
+#include "vehicle/HudGame.h"
 
 namespace {
 
@@ -187,6 +190,39 @@ TEST_F(CarCollisionTest, TrafficLeavingTheDetectorUntouchedIsOneOvertake) {
         EXPECT_EQ(overtakes, e.overtakesAfter) << e.leaving->name();
     }
     AICarDetector::SetOvertakeListener(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A crash flash starts as strong as the crash (five times its damage, at most opaque) and fades;
+// the next crash flashes again only once the car has left the previous contact.
+TEST_F(CarCollisionTest, CrashFlashFollowsTheCrashesOfThePlayersCar) {
+    HudGame::Services().playerCar = [this] { return car; };
+    engine::GameObject* hud = engine::GameObject::Create("CrashFX");
+    auto* image = hud->AddComponent<engine::UiImage>();
+    auto* flash = hud->AddComponent<CrashCameraFX>();
+    flash->_imageCrash = image;
+    flash->CarInitialized();
+    EXPECT_EQ(image->color.a, 0.0f);
+
+    car->SetStrength(10);
+    Hit(wall, 60);  // 0.3 of damage: 1.5, held at opaque
+    Run(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(flash->Opacity(), 1.0f);
+    Run(0.25f);
+    EXPECT_LT(flash->Opacity(), 0.1f);
+    EXPECT_FLOAT_EQ(image->color.a, flash->Opacity()) << "the image shows the fading opacity";
+    EXPECT_FLOAT_EQ(CrashCameraFX::StartOpacity(0.1f), 0.5f);
+
+    flash->ActiveCrashFX(false);
+    EXPECT_EQ(image->color.a, 0.0f);
+    Run(1.1f);
+    Hit(wall, 60);
+    Run(0.1f);
+    EXPECT_EQ(image->color.a, 0.0f) << "an unbound flash stays dark";
+    HudGame::Reset();
 }
 
 }  // namespace
