@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UiReflection.h"
 #include "garage/GarageComponents.h"
+#include "garage/menu/GarageMenuComponents.h"
 #include "missions/MissionsComponents.h"
 #include "platform/PlatformComponents.h"
 #include "core/CoreComponents.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     LocalisationTypes::Register();
     ScreenTypes::Register();
     VehicleComponents::Register();
+    GarageMenuComponents::Register();
     MissionsComponents::Register();
     RegisterCityComponents();
     MultiplayerComponents::Register();

@@ -49,13 +49,6 @@ void StuntScoring::ResetRun() {
     _overtakeBaseScore = overtakeBase;
 }
 
-void StuntScoring::Configure(float driftMaxInterval, float driftBaseScore, int hangTimeScore, int overtakeBaseScore) {
-    _driftMaxInterval = driftMaxInterval;
-    _driftBaseScore = driftBaseScore;
-    _hangTimeScore = hangTimeScore;
-    _overtakeBaseScore = overtakeBaseScore;
-}
-
 int StuntScoring::CheckDistance(IStuntCar* car) {
     if (!car) return 0;
     _lastDistance += car->TakeDistance();

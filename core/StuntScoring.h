@@ -49,10 +49,6 @@ public:
     /// (mission score + bonus) x 2^doublings, with the doublings clamped to 0..2.
     int getTotalScore(int missionScore, bool inMission) const;
 
-    /// The scene's scoring settings (they survive every set-up): seconds without drifting that end a
-    /// drift, drift points per amount, points per second in the air, points of an overtake at 60 km/h.
-    void Configure(float driftMaxInterval, float driftBaseScore, int hangTimeScore, int overtakeBaseScore);
-
     // Settings of the run.
     float MissionScoreMultiplier() const { return _missionScoreMultiplier; }
     void SetMissionScoreMultiplier(float value) { _missionScoreMultiplier = value; }

@@ -5,6 +5,8 @@
 #include "core/Logger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
+#include "garage/CarPriceCodec.h"
 
 using KvLib::Store::Currency;
 using KvLib::Store::Product;
@@ -36,6 +38,8 @@ std::string LevelSuffix(eUpgradeLevel level) {
 bool FirstPriceIsFree(const std::vector<StorePrice>& prices) { return !prices.empty() && prices.front().Price() == 0; }
 
 }  // namespace
+
+void MyStore::Reflect(engine::TypeBuilder<MyStore>& type) { type.Field("_carPrices", &MyStore::_carPrices); }
 
 MyStore* MyStore::Instance() {
     if (!g_instance) g_instance = engine::GameObject::FindObjectOfType<MyStore>();

@@ -27,12 +27,18 @@
 /// items as owned and saves. Every grant and every purchase saves at once (the whole inventory: the
 /// store never tracks what changed). It also produces and applies the inventory bytes of the cloud
 /// save.
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 class MyStore : public KvLib::Store::Store, public ICoinStore {
 public:
     using ProductPtr = std::shared_ptr<KvLib::Store::Product>;
     using Callback = KvLib::Store::TransactionVirtual::ExcecuteDelegate;
 
     MyStore() = default;
+    /// Its scene fields: the built-in car prices (`_carPrices`).
+    static void Reflect(engine::TypeBuilder<MyStore>& type);
 
     /// The cached store; else an active store found in the loaded scenes (then cached); else null.
     static MyStore* Instance();

@@ -143,8 +143,22 @@ void IngameTopBar::SetScreenFeedback(const Fields& f) {
 void IngameTopBar::CarInitialized() { _initialized = true; }
 
 void IngameTopBar::ControlsInitialized() {
-    if (!_topBarRoot || !_holder) return;
+    _matchWidth = true;
+    MatchWidth();
+}
+
+void IngameTopBar::OnEnable() { _enabledFrame = engine::Time::frameCount(); }
+
+void IngameTopBar::MatchWidth() {
+    if (!_topBarRoot || !_holder) {
+        _matchWidth = false;
+        return;
+    }
+    // Rectangles are those of the last layout pass: while the HUD is hidden, or in the frame it
+    // was shown, they are stale, and the width waits for a frame that has laid the HUD out.
+    if (!isActiveAndEnabled() || engine::Time::frameCount() <= _enabledFrame) return;
     _topBarRoot->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, _holder->rect().width);
+    _matchWidth = false;
 }
 
 void IngameTopBar::GameFinished() {
@@ -182,6 +196,7 @@ void IngameTopBar::SetWrongDir(bool on) { Show(_wrongDirection, on); }
 bool IngameTopBar::Shown(const engine::Ref<engine::GameObject>& field) { return field && field->activeSelf(); }
 
 void IngameTopBar::Update() {
+    if (_matchWidth) MatchWidth();
     if (!_initialized) return;
     Mission* mission = _mission.Get();
     if (mission != nullptr) {

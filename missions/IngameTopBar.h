@@ -88,9 +88,11 @@ public:
     const CoinRollUp& Coins() const { return _coins; }
 
 protected:
+    void OnEnable() override;
     void Update() override;
 
 private:
+    void MatchWidth();
     void SetButtonsByMode(eMission type);
     void SetScreenFeedback(const Fields& fields);
     void UpdateTime(Mission& mission);
@@ -103,6 +105,8 @@ private:
     static bool Shown(const engine::Ref<engine::GameObject>& field);
 
     bool _initialized = false;
+    bool _matchWidth = false;
+    int _enabledFrame = 0;
     eMission _type = eMission::Freeride;
     engine::Ref<Mission> _mission;
     bool _pulsing = false;

@@ -15,6 +15,7 @@
 #include "ui/GenericGuiTap.h"
 #include "ui/Gui.h"
 #include "ui/GuiCityPosition.h"
+#include "ui/GuiConfirmGeneric.h"
 #include "ui/GuiManager.h"
 #include "ui/MainCarTrigger.h"
 #include "ui/ObjectsMenuManager.h"
@@ -35,6 +36,7 @@ void ScreenTypes::Register() {
 
     TypeRegistry::Register<GuiManager>("GuiManager");
     TypeRegistry::Register<Gui>("Gui");
+    TypeRegistry::Register<GuiConfirmGeneric>("GuiConfirmGeneric");
     TypeRegistry::Register<FadeScreen>("FadeScreen");
     TypeRegistry::Register<SoundManager>("SoundManager");
     TypeRegistry::Register<CameraController>("CameraController");

@@ -34,11 +34,12 @@
 #include "ui/GuiManager.h"
 #include "ui/SoundManager.h"
 #include "vehicle/CarCameras.h"
+#include "vehicle/AICarDetector.h"
 #include "vehicle/CarCamerasController.h"
 #include "vehicle/CarCollision.h"
 #include "vehicle/CarController.h"
-#include "vehicle/AICarDetector.h"
 #include "vehicle/HudGame.h"
+#include "vehicle/IngameDirectionController.h"
 
 namespace {
 engine::Ref<Game> g_instance;
@@ -138,6 +139,7 @@ void Game::InstallSeams() {
     });
     TrafficContext::SetMissionHasTraffic([this] { return !_missionManager || _missionManager->getHaveIaCars(); });
     AICarDetector::SetOvertakeListener([this] { AddOvertake(); });
+    // What the HUD reads of the run.
     HudGame::Links& hud = HudGame::Services();
     hud.playerCar = [this] { return GetCarController(); };
     hud.missionType = [this] { return _missionManager ? _missionManager->MissionInfo.MissionType : eMission::Freeride; };
@@ -238,7 +240,8 @@ void Game::Init() {
     IngameRevive::AddReviveListener(this);
 
     GameMessenger::Broadcast(GameMessageType::GameInitialized);
-    // The HUD's wheel redirection (IngameDirectionController::RedirectWheels) does not exist yet.
+    // The HUD's steering wheel starts every run centred.
+    if (auto* steering = engine::GameObject::FindObjectOfType<IngameDirectionController>(true)) steering->RedirectWheels();
 }
 
 float Game::ParseDriftScoreMultiplier(std::string_view text) {

@@ -248,6 +248,18 @@ TEST_F(IngameHud, TopBarShowsTheFieldsOfEachMissionType) {
     }
 }
 
+TEST_F(IngameHud, TopBarTakesTheHoldersWidthEvenWhenToldWhileHidden) {
+    LoadHud();
+    // The car's first frame announces its controls before the run shows the HUD.
+    GameMessenger::Broadcast(GameMessageType::ControlsLoaded);
+    GameMessenger::Broadcast(GameMessageType::GameInitialized);
+    GameMessenger::Broadcast(GameMessageType::CarLoaded);
+    Frames(3);
+    const engine::UiRect bar = engine::RectTransform::Of(Hud("HUD/TopBar"))->canvasRect();
+    EXPECT_FLOAT_EQ(bar.x, 0.0f);
+    EXPECT_FLOAT_EQ(bar.width, 1280.0f);
+}
+
 TEST_F(IngameHud, TopBarTimesAndPulsesTheLastTenSeconds) {
     LoadHud();
     missionType = eMission::Checkpoint;

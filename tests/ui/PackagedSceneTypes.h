@@ -1,5 +1,8 @@
 #pragma once
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UiReflection.h"
+#include "garage/GarageComponents.h"
+#include "garage/menu/GarageMenuComponents.h"
 #include "missions/MissionsComponents.h"
 #include "ui/LocalisationTypes.h"
 #include "vehicle/VehicleComponents.h"
@@ -7,13 +10,17 @@
 namespace testsupport {
 
 /// The component types the packaged scenes name beyond the screens' own (the in-game scene carries
-/// the HUD canvas, whose parts live with the car and the missions): tests that load the real scene
+/// the HUD canvas, whose parts live with the car and the missions; the menu scene the coin store and
+/// the car-selection menu): tests that load the real scene
 /// documents register them, as the program does at start-up.
 inline void RegisterPackagedSceneTypes() {
+    engine::PhysicsRegistration::Register();
     engine::RegisterUiTypes();
     LocalisationTypes::Register();
     VehicleComponents::Register();
     MissionsComponents::Register();
+    GarageComponents::Register();
+    GarageMenuComponents::Register();
 }
 
 }  // namespace testsupport

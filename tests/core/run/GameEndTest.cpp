@@ -302,3 +302,53 @@ TEST_F(GameEnd, FreeRidePaysItsCoinsOnceWhenAMissionStartCrossesAnExit) {
         Step();
     }
 }
+
+TEST_F(GameEnd, TutorialMissionsAndFallsSkipTheAdvert) {
+    const struct {
+        const char* what;
+        eMission type;
+        eTutorialState tutorial;
+        bool fall;
+    } cases[] = {
+        {"a tutorial mission", eMission::Checkpoint, eTutorialState::godrive, false},
+        {"free ride after a fall into the water", eMission::Freeride, eTutorialState::tutorialFinished, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Configuration::Instance().SetTutorialState(c.tutorial);
+        Play(c.type);
+        Configuration::Instance().IsFallInWater = c.fall;
+        EndLog log;
+        const int restarts = catalogue->RestartedTimes;
+        game->Restart();
+        EXPECT_EQ(log.gameFinished, 1) << "no advert: the exit goes on at once";
+        EXPECT_FALSE(game->AdvertPending());
+        EXPECT_EQ(catalogue->RestartedTimes, restarts + 1);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the run was set up again";
+        engine::Object::Destroy(game->gameObject());
+        Step();
+        Configuration::Instance().IsFallInWater = false;
+    }
+    // Falling out of the world: a fade, then the same run again, without any advert.
+    Configuration::Instance().SetTutorialState(eTutorialState::tutorialFinished);
+    Play(eMission::Freeride);
+    EndLog log;
+    Configuration::Instance().IsFallInWater = true;  // as the water trigger sets it
+    game->ShowWhiteScreen();
+    Step(60);
+    EXPECT_EQ(log.gameFinished, 0) << "the fade runs first";
+    Step(70);
+    EXPECT_EQ(log.gameFinished, 1);
+    EXPECT_FALSE(game->AdvertPending());
+    EXPECT_FALSE(Configuration::Instance().IsFallInWater) << "the new set-up used a water spawn point";
+}
+
+TEST_F(GameEnd, ARevivedWreckForgivesTheDamageShare) {
+    Remote(R"({"rewarded_interstitial_revive": "{\"enable_revive\": true, \"percentage_checkpoint\": 0}"})");
+    Play(eMission::Checkpoint);
+    game->Scoring().SetCollidedFactor(0.7f);
+    Wreck();
+    WaitForTheDecision();
+    IngameRevive::Revive();
+    EXPECT_EQ(game->Scoring().CollidedFactor(), 0.0f);
+}

@@ -93,7 +93,8 @@ TEST_F(RunFixture, InitSetsUpTheRunInOrderAndRestartsInPlace) {
     ASSERT_EQ(bus.Events(), (std::vector<std::string>{"GameInitialized", "CarLoaded"}));
     const BusRecorder::Entry& initialized = bus.entries[0];
     EXPECT_EQ(initialized.timeScale, 1.0f) << "the set-up puts time back to normal first";
-    EXPECT_EQ(initialized.screens, (Screens{"GuiMission", "GuiTutorialMission"}));
+    EXPECT_EQ(initialized.screens, (Screens{"GuiControlSelection", "GuiMission", "GuiTutorialMission"}))
+        << "the control-layout popup the first time only";
     EXPECT_FALSE(initialized.car) << "the car is spawned a frame after the set-up";
     EXPECT_TRUE(bus.entries[1].car);
     Mission* mission = catalogue->MissionInstance();
@@ -175,7 +176,7 @@ TEST_F(RunFixture, FreeRideStartsAtOnceAndKeepsItsHalfMultiplier) {
     BusRecorder bus;
     Step(2);
     EXPECT_EQ(bus.Events(), (std::vector<std::string>{"GameInitialized", "CarLoaded"}));
-    EXPECT_EQ(bus.entries[0].screens, Screens{}) << "no mission panel or briefing in free ride";
+    EXPECT_EQ(bus.entries[0].screens, Screens{"GuiControlSelection"}) << "no mission panel or briefing in free ride";
     EXPECT_TRUE(game->GetCanSpawnIACars());
     const struct {
         eMission type;

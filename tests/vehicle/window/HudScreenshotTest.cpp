@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/GameMessenger.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/Screenshot.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiReflection.h"
+#include "engine/ui/UiSystem.h"
+#include "missions/IngameHolderManager.h"
+#include "missions/Mission.h"
+#include "missions/MissionsComponents.h"
+#include "tests/engine/render/window/XvfbSession.h"
+#include "tests/support/TempDir.h"
+#include "ui/LocalisationTypes.h"
+#include "vehicle/CarCameras.h"
+#include "vehicle/CarCamerasController.h"
+#include "vehicle/CarController.h"
+#include "vehicle/ControlsManager.h"
+#include "vehicle/HudGame.h"
+#include "vehicle/VehicleComponents.h"
+
+namespace {
+
+using namespace engine;
+
+// A free ride seen through the window with the HUD over it: the starter car driven by a finger on
+// the HUD's throttle, the speed and gear read-out, the minimap frame and the coin counter. The
+// picture is saved beside the test binary (hud_free_ride.png) for a person to look at, and the
+// HUD's parts are checked by their colours where the template puts them.
+class HudScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!xvfb.Ok()) GTEST_SKIP() << "no X display for the windowed test: " << xvfb.Error();
+        DataFolder::SetPath(data.Path());
+        PlayerPrefs::Close();
+        PlayerPrefs::DeleteAll();
+        RegisterUiTypes();
+        LocalisationTypes::Register();
+        VehicleComponents::Register();
+        MissionsComponents::Register();
+        Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
+        DisplayOptions o;
+        o.window.width = 1280;
+        o.window.height = 720;
+        o.window.vsync = false;
+        o.window.frameCap = 0;
+        display = Display::Start(o);
+        ASSERT_TRUE(display->Windowed());
+        world = std::make_unique<World>(std::make_unique<ManualClock>(1.0 / 60.0));
+        world->EmplaceSystem<PhysicsSystem>(0);
+        world->EmplaceSystem<RenderModule>(100, *display);
+        ui = &world->EmplaceSystem<UiSystem>(200, &input);
+        input.SetScreen(1280, 720);
+        GameObject* ground = GameObject::Create("Ground");
+        ground->transform()->SetPosition({0, -0.5f, 0});
+        ground->transform()->SetLocalScale({400, 1, 400});
+        ground->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+        auto* groundLook = ground->AddComponent<MeshRenderer>();
+        groundLook->SetMesh(MeshFactory::Box());
+        groundLook->material().color = {0.35f, 0.36f, 0.38f, 1};
+        GameObject* sun = GameObject::Create("Sun");
+        sun->transform()->SetEulerAngles({50, 30, 0});
+        sun->AddComponent<Light>();
+        GameObject::Create("Controls")->AddComponent<ControlsManager>()->CreateControl("0");
+        car = Template::Load("cars/carGolf.json")->Instantiate(Vector3(0, 0.8f, 0), Quaternion(1, 0, 0, 0))->GetComponent<CarController>();
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        auto* camera = cam->AddComponent<Camera>();
+        camera->SetClearFlags(ClearFlags::SolidColor);
+        camera->SetBackgroundColor({0.55f, 0.75f, 0.95f, 1});
+        cam->AddComponent<CarCameras>();
+        views = cam->AddComponent<CarCamerasController>();
+        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+        HudGame::Reset();
+        HudGame::Services().playerCar = [this] { return car; };
+        HudGame::Services().totalScore = [] { return 1234; };
+        holder = Template::Load("ui/IngameHud.json")->Instantiate()->GetComponent<IngameHolderManager>();
+    }
+    void TearDown() override {
+        HudGame::Reset();
+        world.reset();
+        display.reset();
+        Resources::SetRoot({});
+        PlayerPrefs::DeleteAll();
+    }
+    Image Frame(const std::function<void()>& inject = {}) {
+        input.BeginFrame();
+        if (inject) inject();
+        world->Frame();
+        display->Renderer().Render();
+        Image img;
+        display->Renderer().Backend().ReadPixels(img);
+        display->Renderer().Present();
+        return img;
+    }
+    glm::vec2 Centre(const char* path) const {
+        return RectTransform::Of(holder->transform()->Find(path)->gameObject())->canvasRect().center();
+    }
+    // Share of a box (pixels from the bottom left, as canvas units on this window) near `rgb`.
+    static float Share(const Image& img, glm::vec3 rgb, glm::vec4 box, float tolerance = 0.12f) {
+        int near = 0, all = 0;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.w); ++y) {
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.z); ++x) {
+                const glm::vec3 c = glm::vec3(img.PixelFromTop(x, img.height - 1 - y)) / 255.0f;
+                ++all;
+                if (glm::length(c - rgb) < tolerance) ++near;
+            }
+        }
+        return all ? static_cast<float>(near) / static_cast<float>(all) : 0.0f;
+    }
+    static glm::vec4 Around(glm::vec2 centre, glm::vec2 half) { return {centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y}; }
+
+    rendertest::XvfbSession xvfb{1280, 720};
+    testsupport::TempDir data;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<World> world;
+    UiSystem* ui = nullptr;
+    Input input;
+    CarController* car = nullptr;
+    CarCamerasController* views = nullptr;
+    IngameHolderManager* holder = nullptr;
+};
+
+TEST_F(HudScreenshot, FreeRideWithSpeedGearMinimapFrameAndCoins) {
+    for (int i = 0; i < 30; ++i) Frame();  // the car settles
+    views->SetInitialPosition(car);
+    views->SetCamera(1, car->transform(), true);
+    GameMessenger::Broadcast(GameMessageType::GameInitialized);
+    GameMessenger::Broadcast(GameMessageType::CarLoaded);
+    Frame();
+    const glm::vec2 throttle = Centre("HUD/Movement/Throttle");
+    Frame([&] { input.InjectTouchDown(1, throttle); });
+    Image img;
+    for (int i = 0; i < 150; ++i) img = Frame();
+    ASSERT_EQ(img.width, 1280);
+    EXPECT_TRUE(Screenshot::SavePng(img, std::filesystem::current_path() / "hud_free_ride.png"));
+    EXPECT_GT(car->veloKmh, 10.0f) << "the finger on the throttle drives the car";
+
+    const glm::vec2 coinIcon = Centre("HUD/TopBar/Coins/CoinIcon");
+    EXPECT_GT(Share(img, {0xF2 / 255.0f, 0xC2 / 255.0f, 0x30 / 255.0f}, Around(coinIcon, {12, 12})), 0.8f) << "coin icon";
+    // The coin counter's pale gold digits beside it.
+    EXPECT_GT(Share(img, {0xF8 / 255.0f, 0xE6 / 255.0f, 0xA0 / 255.0f}, Around(Centre("HUD/TopBar/Coins/CoinsText"), {85, 20}), 0.2f), 0.03f)
+        << "coin counter digits";
+    const glm::vec2 minimap = Centre("HUD/MinimapFrame");
+    EXPECT_GT(Share(img, {0x23 / 255.0f, 0x30 / 255.0f, 0x3D / 255.0f}, Around(minimap, {90, 90})), 0.9f) << "minimap view";
+    EXPECT_GT(Share(img, {1, 1, 1}, glm::vec4(minimap.x + 104, minimap.y - 90, minimap.x + 109, minimap.y + 90), 0.35f), 0.8f)
+        << "the frame's light border";
+    // White speed digits and the yellow gear on the speedometer's dark panel.
+    EXPECT_GT(Share(img, {1, 1, 1}, Around(Centre("HUD/Speedometer/SpeedText"), {70, 30}), 0.2f), 0.05f) << "speed digits";
+    EXPECT_GT(Share(img, {1, 0xD6 / 255.0f, 0x0A / 255.0f}, Around(Centre("HUD/Speedometer/GearBox/GearText"), {20, 24}), 0.25f), 0.02f)
+        << "gear digit";
+}
+
+}  // namespace
