@@ -10,12 +10,15 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/UiImage.h"
 #include "tests/vehicle/headless/CarWorld.h"
 #include "vehicle/AICarDetector.h"
 #include "vehicle/CarCollision.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CrashCameraFX.h"
+#include "vehicle/GlassEffect.h"
+#include "vehicle/GlassesInputCheck.h"
 #include "vehicle/HudGame.h"
 
 namespace {
@@ -223,6 +226,54 @@ TEST_F(CarCollisionTest, CrashFlashFollowsTheCrashesOfThePlayersCar) {
     Run(0.1f);
     EXPECT_EQ(image->color.a, 0.0f) << "an unbound flash stays dark";
     HudGame::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The special button pressed twice within the double-tap time shatters the left window: its
+// pieces show, the burst stays where it happened and the car is pushed; one press does nothing.
+TEST_F(CarCollisionTest, SpecialButtonTwiceShattersTheLeftWindow) {
+    auto window = [this](const char* name) {
+        engine::GameObject* glass = engine::GameObject::Create(name, car->transform());
+        auto* effect = glass->AddComponent<GlassEffect>();
+        engine::GameObject* pieces = engine::GameObject::Create("Pieces", glass->transform());
+        pieces->SetActive(false);
+        effect->_glasses = pieces;
+        engine::GameObject* burst = engine::GameObject::Create("Burst", glass->transform());
+        burst->transform()->SetLocalPosition({-1, 1, 0});
+        effect->_particles = burst;
+        return effect;
+    };
+    GlassEffect* left = window("WindowLeft");
+    GlassEffect* right = window("WindowRight");
+    auto* check = car->gameObject()->AddComponent<GlassesInputCheck>();
+    check->_shatteredGlassesLeft = left->gameObject();
+    check->_shatteredGlassesRight = right->gameObject();
+    check->_timeDoubleTap = 0.3f;
+    Run(0.5f);
+
+    // One press, then the time runs out.
+    controls->special = true;
+    Run(1.0f / 60.0f);
+    controls->special = false;
+    Run(0.5f);
+    EXPECT_FALSE(check->IsShattered());
+
+    const engine::Vector3 before = car->CarRigidbody()->velocity();
+    for (int press = 0; press < 2; ++press) {
+        controls->special = true;
+        Run(1.0f / 60.0f);
+        controls->special = false;
+        Run(2.0f / 60.0f);
+    }
+    Run(0.1f);
+    EXPECT_TRUE(check->IsShattered());
+    EXPECT_TRUE(left->_glasses->activeSelf());
+    EXPECT_FALSE(right->_glasses->activeSelf());
+    EXPECT_EQ(left->_particles->transform()->parent(), nullptr) << "the burst stays behind";
+    EXPECT_GT(glm::length(car->CarRigidbody()->velocity() - before), 0.1f) << "the burst pushes the car";
 }
 
 }  // namespace
