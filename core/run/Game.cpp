@@ -142,10 +142,10 @@ void Game::InstallSeams() {
     // What the HUD reads of the run.
     HudGame::Services().playerCar = [this] { return GetCarController(); };
     HudGame::Services().missionType = [this] { return _missionManager ? _missionManager->MissionInfo.MissionType : eMission::Freeride; };
-    const auto inMission = [this] { return _missionManager && _missionManager->MissionInfo.MissionType != eMission::Freeride; };
-    HudGame::Services().totalScore = [this, inMission] { return _scoring.getTotalScore(_score, inMission()); };
-    HudGame::Services().driftScore = [this] { return _scoring.getDriftScore(); };
-    HudGame::Services().penalizationScore = [this, inMission] { return _scoring.getPenalizationScore(inMission()); };
+    HudGame::Services().totalScore = [this] { return getTotalScore(); };
+    HudGame::Services().driftScore = [this] { return getDriftScore(); };
+    HudGame::Services().penalizationScore = [this] { return getPenalizationScore(); };
+    HudGame::Services().restart = [this] { Restart(); };
 }
 
 void Game::RemoveSeams() {
