@@ -9,6 +9,7 @@
 #include "missions/MissionsComponents.h"
 #include "platform/PlatformComponents.h"
 #include "core/CoreComponents.h"
+#include "core/startup/StartupComponents.h"
 #include "core/run/RunComponents.h"
 #include "multiplayer/MultiplayerComponents.h"
 #include "ui/LocalisationTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     PlatformComponents::Register();
     GarageComponents::Register();
     CoreComponents::Register();
+    StartupComponents::Register();
     LocalisationTypes::Register();
     ScreenTypes::Register();
     VehicleComponents::Register();

@@ -19,9 +19,9 @@
 #include "engine/storage/PlayerPrefs.h"
 
 namespace {
-// The scene the game starts in when no scene is named. The launcher scene "SceneLoadResources"
-// takes this place once the start-up chain runs from it; until then the program opens the city.
-constexpr const char* kStartScene = "SceneInGame";
+// The scene the game starts in when no scene is named: the launcher, whose start-up chain runs
+// through "SceneLoadResources" to the menu.
+constexpr const char* kStartScene = "SceneLauncher";
 // Shown instead when the start scene does not exist: ground, boxes, a light and 3D texts.
 constexpr const char* kSampleScene = "sample";
 }  // namespace

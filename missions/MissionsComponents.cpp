@@ -15,6 +15,7 @@
 #include "missions/CheckpointLookAt.h"
 #include "missions/GlowController.h"
 #include "missions/GuiLevelSelector.h"
+#include "missions/GuiMissionDrift.h"
 #include "missions/GuiMissionHud.h"
 #include "missions/GuiModeInfo.h"
 #include "missions/ItemFreeRideInfo.h"
@@ -57,6 +58,7 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<IngameHolderManager>("IngameHolderManager");
     engine::TypeRegistry::Register<IngameTopBar>("IngameTopBar");
     engine::TypeRegistry::Register<GuiMissionHud>("GuiMissionHud");
+    engine::TypeRegistry::Register<GuiMissionDrift>("GuiMissionDrift");
     // The mission screens.
     engine::TypeRegistry::Register<ButtonMissionType>("ButtonMissionType");
     engine::TypeRegistry::Register<GuiLevelSelector>("GuiLevelSelector");

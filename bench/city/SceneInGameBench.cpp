@@ -1,6 +1,8 @@
 // The real in-game scene as the program opens it: "SceneInGame" with the generated city, its traffic
-// pool and a player car built from the starter template, driving north from the default start with a
-// chase camera. One frame is the whole engine frame (physics, every component, traffic, drawing).
+// pool and the run the program wires into it (run controller, player car on its spawn point, car
+// camera rig). The bench moves the car along its street at 54 km/h (set each frame, so the view and
+// the traffic zones move the same way in every run). One frame is the whole engine frame (physics,
+// every component, traffic, drawing).
 //
 //   build/release/bin/bench_city_window --benchmark_filter=Headless     (no display needed)
 //   xvfb-run -a -s "-screen 0 1280x720x24" env LIBGL_ALWAYS_SOFTWARE=1 build/release/bin/bench_city_window
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,7 +21,10 @@
 #include "app/GameTypes.h"
 #include "city/CityLoader.h"
 #include "city/CityLayers.h"
+#include "city/AICarScript.h"
+#include "city/IaCarList.h"
 #include "city/TrafficContext.h"
+#include "core/run/InGameScene.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/GameObject.h"
@@ -46,9 +52,9 @@ namespace {
 constexpr int kUiOrder = -900;
 constexpr int kPhysicsOrder = 0;
 constexpr int kAudioOrder = 500;
-// The player starts at the start marker's default and drives north; past this it goes back.
-constexpr float kStartZ = 80.0f;
-constexpr float kTurnBackZ = 560.0f;
+// The car's run along its street: metres a frame, and how far before it starts over.
+constexpr float kMetresPerFrame = 0.25f;
+constexpr float kRunLength = 400.0f;
 
 class InGameRun {
 public:
@@ -76,27 +82,41 @@ public:
         engine::Random::Global().InitState(7);
         TrafficContext::Reset();
         CityLoader::BuildWithScene("SceneInGame");
+
+        InGameScene::BuildWithScene("SceneInGame");
         _loaded = _world->sceneManager().LoadScene("SceneInGame");
         if (!_loaded) return;
-
-        auto* registry = engine::GameObject::Create("Controls")->AddComponent<ControlsManager>();
-        _controls = registry->CreateControl("player");
-        _controls->throttleInput = 0.6f;
-        _controls->gearInput = "D";
-        auto car = engine::Template::Load("cars/carGolf.json");
-        engine::GameObject* player = car ? car->Instantiate(engine::Vector3(2.5f, 0.8f, kStartZ), engine::Quaternion(1, 0, 0, 0)) : nullptr;
-        if (!player) {
+        // Give the run controller a moment to spawn the player's car.
+        for (int i = 0; i < 30 && !(_car = engine::GameObject::FindObjectOfType<CarController>()); ++i) Frame();
+        if (!_car) {
+            // No run controller in this build: the starter car at the default start, and our own
+            // chase view.
+            auto* registry = engine::GameObject::FindObjectOfType<ControlsManager>();
+            if (!registry) registry = engine::GameObject::Create("Controls")->AddComponent<ControlsManager>();
+            auto car = engine::Template::Load("cars/carGolf.json");
+            engine::GameObject* player = car ? car->Instantiate(engine::Vector3(2.5f, 0.8f, 80.0f), engine::Quaternion(1, 0, 0, 0)) : nullptr;
+            if (!player) {
+                _loaded = false;
+                return;
+            }
+            player->SetTag("Car");
+            player->SetLayer(CityLayers::kPlayerCar);
+            _car = player->GetComponent<CarController>();
+            registry->CreateControl("player");
+            if (_car) _car->SetId("player");
+            _camera = engine::GameObject::FindWithTag("MainCamera");
+        }
+        if (!_car) {
             _loaded = false;
             return;
         }
-        player->SetTag("Car");
-        player->SetLayer(CityLayers::kPlayerCar);
-        _car = player->GetComponent<CarController>();
-        if (_car) _car->SetId("player");
-        _player = player->transform();
-        _camera = engine::GameObject::FindWithTag("MainCamera");
+        _player = _car->transform();
+        _startPosition = _player->position();
+        _startRotation = _player->rotation();
         // Warm up: the zones place the pool around the player and the caches fill.
         for (int i = 0; i < 600; ++i) Frame();
+        if (auto* pool = engine::GameObject::FindObjectOfType<IaCarList>())
+            for (auto& car : pool->_IaCars) _trafficDriving += car && !car->_farCrash ? 1 : 0;
     }
 
     ~InGameRun() {
@@ -108,23 +128,26 @@ public:
     bool loaded() const { return _loaded; }
     bool windowed() const { return _windowed; }
     const std::string& renderer() const { return _renderer; }
+    int trafficDriving() const { return _trafficDriving; }
+    bool ownCar() const { return _camera != nullptr; }
+
     const engine::FrameStats& stats() const { return _display->Renderer().LastFrame(); }
 
     void Frame() {
-        const engine::Vector3 p = _player->position();
-        if (p.z > kTurnBackZ) {
-            // Back to the start: the bench wants the same streets in view, not the sea wall.
-            _player->SetPositionAndRotation({2.5f, 0.8f, kStartZ}, engine::Quaternion(1, 0, 0, 0));
-            if (engine::Rigidbody* body = _car ? _car->CarRigidbody() : nullptr) {
+        if (_player) {
+            _along = _along + kMetresPerFrame > kRunLength ? 0.0f : _along + kMetresPerFrame;
+            const engine::Vector3 ahead = _startRotation * engine::Vector3(0.0f, 0.0f, 1.0f);
+            const engine::Vector3 at = _startPosition + ahead * _along;
+            _player->SetPositionAndRotation(at, _startRotation);
+            if (engine::Rigidbody* body = _car->CarRigidbody()) {
                 body->SetVelocity(engine::Vector3(0.0f));
                 body->SetAngularVelocity(engine::Vector3(0.0f));
             }
-        }
-        if (_camera) {
-            // A chase view like the car camera's: behind and above, looking a little ahead.
-            const engine::Vector3 at = _player->position();
-            _camera->transform()->SetPosition(at + engine::Vector3(0.0f, 3.5f, -8.0f));
-            _camera->transform()->LookAt(at + engine::Vector3(0.0f, 1.0f, 10.0f));
+            if (_camera) {
+                // Our own chase view, like the car camera rig's: behind and above, looking ahead.
+                _camera->transform()->SetPosition(at - ahead * 8.0f + engine::Vector3(0.0f, 3.5f, 0.0f));
+                _camera->transform()->LookAt(at + ahead * 10.0f + engine::Vector3(0.0f, 1.0f, 0.0f));
+            }
         }
         _clock->Advance(1.0 / 60.0);
         _world->Frame();
@@ -134,14 +157,23 @@ private:
     std::unique_ptr<engine::World> _world;
     engine::ManualClock* _clock = nullptr;
     engine::Display* _display = nullptr;
-    std::shared_ptr<CarControls> _controls;
     CarController* _car = nullptr;
     engine::Transform* _player = nullptr;
-    engine::GameObject* _camera = nullptr;
+    engine::GameObject* _camera = nullptr;  // set only when the bench drives the view itself
+    engine::Vector3 _startPosition{0.0f};
+    engine::Quaternion _startRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float _along = 0.0f;
+    int _trafficDriving = 0;
     std::string _renderer;
     bool _windowed = false;
     bool _loaded = false;
 };
+
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 void Run(benchmark::State& state, bool headless) {
     InGameRun run(headless);
@@ -155,14 +187,22 @@ void Run(benchmark::State& state, bool headless) {
     }
     if (!headless) state.SetLabel(run.renderer());
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuMs();
     for (auto _ : state) run.Frame();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const double frames = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     state.counters["ms_per_frame"] = ms / frames;
+    // CPU time of every thread (llvmpipe shades on its own threads): steadier than wall time on a
+    // shared machine, so before/after comparisons read it.
+    state.counters["cpu_ms_per_frame"] = (ProcessCpuMs() - cpuStart) / frames;
     state.counters["fps"] = 1000.0 * frames / ms;
+    state.counters["traffic"] = run.trafficDriving();
+    state.counters["own_car"] = run.ownCar() ? 1 : 0;
     state.counters["submitted"] = run.stats().submitted;
     state.counters["visible"] = run.stats().visible;
     state.counters["drawCalls"] = run.stats().drawCalls;
+    state.counters["cameras"] = run.stats().cameras;
+    state.counters["triangles"] = static_cast<double>(run.stats().triangles);
 }
 
 // The whole frame with the null renderer: simulation plus collecting, culling and ordering.

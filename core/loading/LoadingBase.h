@@ -35,7 +35,7 @@ public:
     /// Counts one step and restarts the bar animation from where the bar is toward the new target.
     void SendStep();
     /// Destroys the screen once the loaded scene is the target scene.
-    void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
+    virtual void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
     /// Scales the splash picture by the table entry that fits the screen best.
     void SelectTargetSettings();
 

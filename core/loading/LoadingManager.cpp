@@ -5,6 +5,8 @@
 #include "core/Logger.h"
 #include "core/PrefabsList.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -98,6 +100,13 @@ void LoadingManager::Update() {
     // Without a screen manager the hand-over still happens, straight through the engine.
     Logger::LogMessage("LoadingManager", "no screen manager; loading the scene directly", logType::warning);
     engine::SceneManager::Instance().LoadSceneAsync(SceneName(_targetScene));
+}
+
+void LoadingManager::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode) {
+    const eScene target = _targetScene;
+    LoadingBase::OnSceneLoaded(scene, mode);
+    if (target != eScene::None && scene.name() == SceneName(target))
+        engine::Log::Debug(fmt::format("Start-up reached {}", scene.name()));
 }
 
 engine::Routine LoadingManager::IncreasePercentage() {

@@ -47,6 +47,8 @@ public:
     engine::GameObject* AdsLegend() const { return _adsLegend.Get(); }
     engine::GameObject* SplashCrossPromotion() const { return _splashCrossPromotion.Get(); }
     float BarValue() const override { return _barValue; }
+    /// The start-up is over once the target scene has loaded: says so in the log and goes.
+    void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode) override;
 
     engine::Ref<engine::Slider> _sliderLoad;
     engine::Ref<engine::GameObject> _adsLegend;

@@ -170,6 +170,8 @@ void Game::ResetRun() {
     // Every stunt amount and timer to 0 and the run multiplier to 1.
     _scoring.ResetRun();
     _runSaved = false;
+    // A wait of the previous run must not decide on this one.
+    if (_showGameoverRoutine.IsRunning()) StopRoutine(_showGameoverRoutine);
     _carController = nullptr;
     _carCollision = nullptr;
     _CarObject = nullptr;

@@ -292,5 +292,6 @@ private:
     IngameRevive _ingameRevive;
     PendingAdvert _pendingAdvert = PendingAdvert::None;
     engine::RoutineHandle _advertWatchdog;
+    engine::RoutineHandle _showGameoverRoutine;  // the end-of-mission wait of this run
     bool _runSaved = false;  // the run's save and coins are done
 };

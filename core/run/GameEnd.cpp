@@ -144,7 +144,8 @@ void Game::OnMissionFinished() {
     if (CarController* car = GetCarController()) car->setParked();
     StopIACarsMovement(true);
     engine::Time::SetTimeScale(0.5f);
-    StartRoutine(ShowGameover());
+    if (_showGameoverRoutine.IsRunning()) StopRoutine(_showGameoverRoutine);
+    _showGameoverRoutine = StartRoutine(ShowGameover());
 }
 
 engine::Routine Game::ShowGameover() {
@@ -215,6 +216,7 @@ engine::Routine Game::AdvertWatchdog(PendingAdvert kind) {
     // stopped for ever: after this long in real time the run goes on as if no advert was shown.
     co_await engine::WaitForSecondsRealtime(kAdvertAnswerTimeout);
     if (_pendingAdvert != kind) co_return;
+    _advertWatchdog = {};  // this routine ends here; nothing is to stop it
     engine::Log::Warning("Game: the end-of-run advert never answered; going on without it");
     if (kind == PendingAdvert::Lose)
         onAdLoseClosed(false);

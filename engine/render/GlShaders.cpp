@@ -12,18 +12,39 @@ layout(location = 8) in vec4 aTint;    // per instance: the material's colour
 
 uniform mat4 uViewProjection;
 uniform vec4 uUvTransform;             // xy scale, zw offset
+uniform bool uLit;
+uniform vec3 uAmbient;
+uniform int uDirectionalCount;
+uniform vec3 uDirectionalDir[2];
+uniform vec3 uDirectionalColor[2];
 
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vLightFront;                  // ambient + directional light on the front and the back side
+out vec3 vLightBack;
 
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+    vNormal = n;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vColor = aColor * aTint;
+    // Directional light is worked out per vertex: the software renderer spends its frame shading
+    // pixels, and on the city's flat faces every corner has the face's normal, so it is exact there.
+    vec3 front = uAmbient;
+    vec3 back = uAmbient;
+    if (uLit) {
+        for (int i = 0; i < uDirectionalCount; ++i) {
+            float d = dot(n, -uDirectionalDir[i]);
+            front += uDirectionalColor[i] * max(d, 0.0);
+            back += uDirectionalColor[i] * max(-d, 0.0);
+        }
+    }
+    vLightFront = front;
+    vLightBack = back;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -33,15 +54,14 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec3 vLightFront;
+in vec3 vLightBack;
 
 uniform sampler2D uTexture;
+uniform bool uTextured;
 uniform vec3 uEmission;
 uniform bool uLit;
-uniform vec3 uAmbient;
 uniform vec3 uEye;
-uniform int uDirectionalCount;
-uniform vec3 uDirectionalDir[2];
-uniform vec3 uDirectionalColor[2];
 uniform int uPointCount;
 uniform vec3 uPointPos[8];
 uniform vec3 uPointColor[8];
@@ -54,19 +74,19 @@ uniform float uFogEnd;
 out vec4 fragColor;
 
 void main() {
-    vec4 base = vColor * texture(uTexture, vUv);
+    vec4 base = vColor;
+    if (uTextured) base *= texture(uTexture, vUv);
     vec3 rgb = base.rgb;
     if (uLit) {
-        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        vec3 light = uAmbient;
-        for (int i = 0; i < uDirectionalCount; ++i) {
-            light += uDirectionalColor[i] * max(dot(n, -uDirectionalDir[i]), 0.0);
-        }
-        for (int i = 0; i < uPointCount; ++i) {
-            vec3 d = uPointPos[i] - vWorld;
-            float dist = length(d);
-            float fall = clamp(1.0 - dist / uPointRange[i], 0.0, 1.0);
-            light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall * fall;
+        vec3 light = gl_FrontFacing ? vLightFront : vLightBack;
+        if (uPointCount > 0) {
+            vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+            for (int i = 0; i < uPointCount; ++i) {
+                vec3 d = uPointPos[i] - vWorld;
+                float dist = length(d);
+                float fall = clamp(1.0 - dist / uPointRange[i], 0.0, 1.0);
+                light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall * fall;
+            }
         }
         rgb *= light;
     }

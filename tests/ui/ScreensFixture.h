@@ -10,6 +10,8 @@
 
 #include "core/CoreComponents.h"
 #include "core/PrefabsList.h"
+#include "core/startup/StartupComponents.h"
+#include "multiplayer/MultiplayerComponents.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/GameObject.h"
@@ -46,6 +48,9 @@ protected:
         // scene's entry component; tests that load them need those types known.
         engine::RegisterUiTypes();
         MissionsComponents::Register();
+        // The scene documents also carry the start-up chain's and the match's components.
+        StartupComponents::Register();
+        MultiplayerComponents::Register();
         GuiManager::Services() = {};
         SoundManager::Services() = {};
         _previousRoot = engine::Resources::Root();

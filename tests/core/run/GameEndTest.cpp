@@ -26,6 +26,8 @@
 #include "garage/MyStore.h"
 #include "garage/StoragePrefs.h"
 #include "garage/StoreInventorySerializer.h"
+#include "missions/IRevive.h"
+#include "missions/IngameRevive.h"
 #include "missions/MissionCheckPoint.h"
 #include "missions/MissionScriptable.h"
 #include "missions/MissionsComponents.h"
@@ -34,6 +36,8 @@
 #include "platform/LocalRemoteConfigService.h"
 #include "platform/RemoteConfigManager.h"
 #include "tests/support/TempDir.h"
+#include "vehicle/CarController.h"
+#include "vehicle/CarUpgrades.h"
 #include "vehicle/ControlsManager.h"
 #include "vehicle/VehicleComponents.h"
 
@@ -351,4 +355,37 @@ TEST_F(GameEnd, ARevivedWreckForgivesTheDamageShare) {
     WaitForTheDecision();
     IngameRevive::Revive();
     EXPECT_EQ(game->Scoring().CollidedFactor(), 0.0f);
+}
+
+TEST_F(GameEnd, TheTutorialsFirstMissionPaysTheFirstSpeedUpgrade) {
+    Configuration::Instance().SetTutorialState(eTutorialState::goselectmission);
+    Play(eMission::Checkpoint);
+    const auto* upgrades = game->GetCarController()->GetComponent<CarUpgrades>();
+    ASSERT_TRUE(upgrades);
+    const auto price = upgrades->getStorePrice(eUpgradeIndex::UpgradeSpeed, eUpgradeLevel::Level1);
+    ASSERT_TRUE(price);
+    game->SetHangTimeAmount(3.0f);  // whatever the score
+    Step(30);
+    const float before = Silver();
+    Win();
+    EXPECT_FLOAT_EQ(Silver(), before + static_cast<float>(price->Price()));
+}
+
+TEST_F(GameEnd, ARestartDuringTheEndWaitLeavesTheNewRunAlone) {
+    struct Decisions : IRevive {
+        void OnCheckRevive(bool, float, float) override { ++heard; }
+        void OnRevive() override {}
+        void OnSkipRevive() override {}
+        void OnMissionFinished() override {}
+        int heard = 0;
+    } decisions;
+    Play(eMission::Checkpoint);
+    Wreck();
+    Step(60);  // the end is still shown
+    game->Restart();
+    ads->onAdLoseClosedResult("false");
+    IngameRevive::AddReviveListener(&decisions);  // a listener of the new run
+    Step(60 * 8);
+    EXPECT_EQ(decisions.heard, 0) << "the old run's wait was stopped with it";
+    IngameRevive::RemoveReviveListener(&decisions);
 }
