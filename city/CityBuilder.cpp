@@ -5,11 +5,13 @@
 
 #include <fmt/format.h>
 
+#include "city/ActivableObjects.h"
 #include "city/CityGenerator.h"
 #include "city/CityLayers.h"
 #include "city/CityRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -245,6 +247,24 @@ Document Compose(const json& city) {
     return doc;
 }
 
+// What the frame-rate culling may switch off on a machine that cannot hold 30 fps, first to last:
+// the lamp posts of the scene (when it has its "Postes" group), then the parked cars. Streets,
+// buildings, crossings and the traffic stay: the game needs them to be played.
+void AddFrameRateCulling(engine::Scene& scene, const std::vector<engine::GameObject*>& roots) {
+    engine::GameObject* city = nullptr;
+    engine::GameObject* parked = nullptr;
+    for (engine::GameObject* r : roots) {
+        if (r->name() != "City") continue;
+        city = r;
+        if (engine::Transform* t = r->transform()->Find("ParkedCars")) parked = t->gameObject();
+    }
+    if (!city) return;
+    auto* culling = city->AddComponent<ActivableObjects>();
+    for (engine::GameObject* root : scene.GetRootGameObjects())
+        if (root->name() == "Postes") culling->_objects.emplace_back(root);
+    if (parked) culling->_objects.emplace_back(parked);
+}
+
 }  // namespace
 
 json CityBuilder::ToDocument(const json& city) { return {{"name", "City"}, {"objects", Compose(city).roots}}; }
@@ -281,5 +301,6 @@ std::vector<engine::GameObject*> CityBuilder::Build(const json& city, engine::Sc
             box->SetCenter(it->second.center);
             box->SetIsTrigger(it->second.trigger);
         });
+    AddFrameRateCulling(scene, roots);
     return roots;
 }

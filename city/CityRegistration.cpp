@@ -1,6 +1,7 @@
 #include "city/CityRegistration.h"
 
 #include "city/AICarScript.h"
+#include "city/ActivableObjects.h"
 #include "city/CarReposition.h"
 #include "city/CityLoader.h"
 #include "city/Collisionador.h"
@@ -25,4 +26,5 @@ void RegisterCityComponents() {
     TypeRegistry::Register<IaSpawnPoint>("IaSpawnPoint");
     TypeRegistry::Register<CarReposition>("CarReposition");
     TypeRegistry::Register<CityLoader>("CityLoader");
+    TypeRegistry::Register<ActivableObjects>("ActivableObjects");
 }

@@ -9,6 +9,9 @@ struct Hooks {
     std::function<bool()> canSpawn;
     std::function<eDifficult()> density;
     std::function<bool()> hasTraffic;
+    std::function<TrafficContext::Race()> race;
+    std::function<bool(std::string_view)> quest;
+    std::function<bool(const engine::GameObject&)> pedestrians;
 };
 Hooks& State() {
     static Hooks hooks;
@@ -25,8 +28,19 @@ bool TrafficContext::CanSpawnIaCars() { return State().canSpawn ? State().canSpa
 eDifficult TrafficContext::TrafficDensity() { return State().density ? State().density() : eDifficult::hard; }
 bool TrafficContext::MissionHasTraffic() { return State().hasTraffic ? State().hasTraffic() : true; }
 
+TrafficContext::Race TrafficContext::CurrentRace() { return State().race ? State().race() : Race::None; }
+bool TrafficContext::QuestRunning(std::string_view id) { return State().quest ? State().quest(id) : false; }
+bool TrafficContext::IsPedestrianSwitch(const engine::GameObject& object) {
+    return State().pedestrians ? State().pedestrians(object) : false;
+}
+
 void TrafficContext::SetPlayerCar(std::function<engine::Transform*()> lookup) { State().playerCar = std::move(lookup); }
 void TrafficContext::SetCanSpawnIaCars(std::function<bool()> query) { State().canSpawn = std::move(query); }
 void TrafficContext::SetTrafficDensity(std::function<eDifficult()> query) { State().density = std::move(query); }
 void TrafficContext::SetMissionHasTraffic(std::function<bool()> query) { State().hasTraffic = std::move(query); }
+void TrafficContext::SetCurrentRace(std::function<Race()> query) { State().race = std::move(query); }
+void TrafficContext::SetQuestRunning(std::function<bool(std::string_view)> query) { State().quest = std::move(query); }
+void TrafficContext::SetPedestrianSwitch(std::function<bool(const engine::GameObject&)> query) {
+    State().pedestrians = std::move(query);
+}
 void TrafficContext::Reset() { State() = Hooks{}; }

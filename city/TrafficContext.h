@@ -1,16 +1,19 @@
 #pragma once
 #include <functional>
+#include <string_view>
 
 #include "city/eDifficult.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 }
 
-/// What the traffic asks of the run: the player's car, whether spawning is allowed now, and the
-/// current mission's traffic. The run controller installs its answers; until it does (and in the
-/// tests) the player's car is the first active object tagged "Car", spawning is allowed, the
-/// density is `hard` and the mission has traffic.
+/// What the city asks of the run: the player's car, whether spawning is allowed now, the current
+/// mission's traffic, and for the frame-rate culling the race and quest state. The run controller
+/// installs its answers; until it does (and in the tests) the player's car is the first active
+/// object tagged "Car", spawning is allowed, the density is `hard`, the mission has traffic, it is
+/// not a race, no quest is running and no object is the pedestrians' city switch.
 class TrafficContext {
 public:
     /// The player's car, or null while there is none.
@@ -22,10 +25,22 @@ public:
     /// Whether the current mission has traffic at all.
     static bool MissionHasTraffic();
 
+    /// The current mission as the frame-rate culling sees it: not a race; a race whose mission does
+    /// not exist yet; a race with lamp posts; a race without.
+    enum class Race { None, Starting, WithLampposts, WithoutLampposts };
+    static Race CurrentRace();
+    /// Whether the quest with this id is running (an unknown id is not).
+    static bool QuestRunning(std::string_view id);
+    /// Whether `object` carries the pedestrians' city switch.
+    static bool IsPedestrianSwitch(const engine::GameObject& object);
+
     static void SetPlayerCar(std::function<engine::Transform*()> lookup);
     static void SetCanSpawnIaCars(std::function<bool()> query);
     static void SetTrafficDensity(std::function<eDifficult()> query);
     static void SetMissionHasTraffic(std::function<bool()> query);
+    static void SetCurrentRace(std::function<Race()> query);
+    static void SetQuestRunning(std::function<bool(std::string_view)> query);
+    static void SetPedestrianSwitch(std::function<bool(const engine::GameObject&)> query);
     /// Back to the defaults above.
     static void Reset();
 };

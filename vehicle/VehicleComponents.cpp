@@ -9,6 +9,9 @@
 #include "vehicle/CarCameras.h"
 #include "vehicle/CarCamerasController.h"
 #include "vehicle/CarCollision.h"
+#include "vehicle/CrashCameraFX.h"
+#include "vehicle/GlassEffect.h"
+#include "vehicle/GlassesInputCheck.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarModelPart.h"
 #include "vehicle/CarStoreSource.h"
@@ -38,6 +41,9 @@ void VehicleComponents::Register() {
     engine::TypeRegistry::Register<CarCamerasController>("CarCamerasController");
     engine::TypeRegistry::Register<CarCollision>("CarCollision");
     engine::TypeRegistry::Register<AICarDetector>("AICarDetector");
+    engine::TypeRegistry::Register<CrashCameraFX>("CrashCameraFX");
+    engine::TypeRegistry::Register<GlassEffect>("GlassEffect");
+    engine::TypeRegistry::Register<GlassesInputCheck>("GlassesInputCheck");
     engine::TypeRegistry::Register<ControlsManager>("ControlsManager");
     engine::TypeRegistry::Register<cControls>("cControls");
     // The HUD's car-side controls and gauges.

@@ -34,12 +34,12 @@
 #include "ui/GuiManager.h"
 #include "ui/SoundManager.h"
 #include "vehicle/CarCameras.h"
+#include "vehicle/AICarDetector.h"
 #include "vehicle/CarCamerasController.h"
 #include "vehicle/CarCollision.h"
 #include "vehicle/CarController.h"
 #include "vehicle/HudGame.h"
 #include "vehicle/IngameDirectionController.h"
-#include "vehicle/AICarDetector.h"
 
 namespace {
 engine::Ref<Game> g_instance;
@@ -140,12 +140,13 @@ void Game::InstallSeams() {
     TrafficContext::SetMissionHasTraffic([this] { return !_missionManager || _missionManager->getHaveIaCars(); });
     AICarDetector::SetOvertakeListener([this] { AddOvertake(); });
     // What the HUD reads of the run.
-    HudGame::Services().playerCar = [this] { return GetCarController(); };
-    HudGame::Services().missionType = [this] { return _missionManager ? _missionManager->MissionInfo.MissionType : eMission::Freeride; };
-    HudGame::Services().totalScore = [this] { return getTotalScore(); };
-    HudGame::Services().driftScore = [this] { return getDriftScore(); };
-    HudGame::Services().penalizationScore = [this] { return getPenalizationScore(); };
-    HudGame::Services().restart = [this] { Restart(); };
+    HudGame::Links& hud = HudGame::Services();
+    hud.playerCar = [this] { return GetCarController(); };
+    hud.missionType = [this] { return _missionManager ? _missionManager->MissionInfo.MissionType : eMission::Freeride; };
+    hud.totalScore = [this] { return getTotalScore(); };
+    hud.driftScore = [this] { return getDriftScore(); };
+    hud.penalizationScore = [this] { return getPenalizationScore(); };
+    hud.restart = [this] { Restart(); };
 }
 
 void Game::RemoveSeams() {
@@ -233,7 +234,8 @@ void Game::Init() {
 
     if (Mission* mission = RunningMission()) StartRoutine(ActivateMissionLater(mission->gameObject()));
 
-    _scoring.SetDriftScoreMultiplier(ReadDriftScoreMultiplier());
+    _scoring.SetDriftScoreMultiplier(
+        ParseDriftScoreMultiplier(RemoteConfigManager::GetValueString("drift_score_multiplier")));
 
     // A fresh revive offer and listener list for this run; the controller listens first.
     _ingameRevive.Init();
@@ -244,8 +246,7 @@ void Game::Init() {
     if (auto* steering = engine::GameObject::FindObjectOfType<IngameDirectionController>(true)) steering->RedirectWheels();
 }
 
-float Game::ReadDriftScoreMultiplier() {
-    const std::string text = RemoteConfigManager::GetValueString("drift_score_multiplier");
+float Game::ParseDriftScoreMultiplier(std::string_view text) {
     // Invariant culture: '.' is the only decimal mark, and the whole text must be the number.
     float value = 0.0f;
     const char* begin = text.data();

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "city/CardinalDirection.h"
@@ -80,6 +81,10 @@ public:
     void PrepareOpponentsIACars();
     /// A traffic car left the player's detector untouched (scored by the stunt checks).
     void AddOvertake();
+
+    /// The remote "drift_score_multiplier" text as a number (invariant culture: '.' decimals, the
+    /// whole text one finite number); anything else gives the built-in 0.05.
+    static float ParseDriftScoreMultiplier(std::string_view text);
 
     // Points of the run (the HUD, the bonus feed and the result screens read them).
     int getDriftScore() const { return _scoring.getDriftScore(); }
@@ -218,12 +223,11 @@ private:
     engine::Routine ActivateMissionLater(engine::Ref<engine::GameObject> mission);
     CarController* SpawnCar(eCar type, const engine::Vector3& position, const engine::Quaternion& rotation);
     void SpawnOpponents(SpawnGrid& grid, const engine::Quaternion& rotation);
+    void AddTrafficDetector(CarController& car);
     void SetupCameras();
     void InstallSeams();
     void RemoveSeams();
     Mission* RunningMission() const;
-    /// Reads the remote drift multiplier; a value that does not parse gives the built-in 0.05.
-    static float ReadDriftScoreMultiplier();
     void setFreeridePlayed();
 
     // The end of the run (GameEnd.cpp) and the scoring's frame (GameScoring.cpp).

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "city/ActivableObjects.h"
 #include "city/CityBuilder.h"
 #include "city/IaCarList.h"
 #include "city/TrafficLightsHandler.h"
@@ -141,8 +142,15 @@ namespace {
 
 TEST_F(CitySoak, BuiltCityCarriesTheNamesTagsAndLayersTheGameLooksUp) {
     const json city = LoadCity();
+    GameObject* lampPosts = GameObject::Create("Postes");  // as the scene document has it
     ASSERT_FALSE(CityBuilder::Build(city, world->sceneManager().GetActiveScene()).empty());
     Step(1);
+    // The frame-rate culling may take the lamp posts, then the parked cars, and nothing else.
+    auto* culling = GameObject::Find("City")->GetComponent<ActivableObjects>();
+    ASSERT_NE(culling, nullptr);
+    ASSERT_EQ(culling->_objects.size(), 2u);
+    EXPECT_EQ(culling->_objects[0].Get(), lampPosts);
+    EXPECT_EQ(culling->_objects[1].Get(), GameObject::Find("ParkedCars"));
     for (const char* name : {"City", "IaCarList", "CarRepositions", "PlayerSpawnPoints", "PlayerWaterSpawnPoints"})
         EXPECT_NE(GameObject::Find(name), nullptr) << name;
     EXPECT_EQ(GameObject::FindObjectsOfType<WayPoint>().size(), city.at("waypoints").size());
