@@ -1,5 +1,7 @@
 #include "app/GameTypes.h"
 
+#include "app/MissionScreensBridge.h"
+
 #include "city/CityRegistration.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsRegistration.h"
@@ -32,4 +34,6 @@ void RegisterGameTypes() {
     RegisterCityComponents();
     MultiplayerComponents::Register();
     RunComponents::Register();
+    // The mission screens reach the run controller through this bridge (it lives above them).
+    MissionScreensBridge::Install();
 }

@@ -99,7 +99,10 @@ void GuiLevelSelector::Start() {
     if (Configuration::Instance().GetTutorialState() == eTutorialState::goselectmission) {
         _missionSelected = eMission::Arrive;
         SelectLevel(static_cast<int>(eMission::Arrive), 0);
-        if (GuiManager* manager = GuiManager::Instance()) manager->AddGui("GuiTutorial");
+        if (MissionScreens::Services().showTutorial)
+            MissionScreens::Services().showTutorial(static_cast<int>(eTutorialState::godrive), gameObject());
+        else if (GuiManager* manager = GuiManager::Instance())
+            manager->AddGui("GuiTutorial");
         // Only the tutorial's own button may respond now.
         _tutorialOnly = true;
         _LayerMask = 0;

@@ -4,6 +4,9 @@
 #include "core/eScene.h"
 
 class MissionScriptable;
+namespace engine {
+class GameObject;
+}
 
 /// Where the mission screens (level selector, briefing, result screen) reach the parts of the game
 /// that live above this folder: start-up's shared catalogue and the in-game loading screen. Each
@@ -16,6 +19,15 @@ public:
         /// Loads `scene`; the in-game scene goes behind the in-game loading screen ("GuiLoadingIngame",
         /// held until its bar is full). When empty every scene loads through the screen manager.
         std::function<void(eScene)> loadScene;
+        /// Shows the first-run tutorial's step `state` (an eTutorialState) over `owner`. When empty
+        /// the screen "GuiTutorial" is opened by name.
+        std::function<void(int state, engine::GameObject* owner)> showTutorial;
+        /// Shows the silver-coins celebration of `amount` coins already paid. When empty the screen
+        /// "GuiStoreCelebrations" is opened by name.
+        std::function<void(int amount)> showCelebration;
+        /// Back to free ride from a mission entered there: the GPS arrows off and the free-ride
+        /// access points placed and switched on again.
+        std::function<void()> backToFreeRideAccess;
     };
     /// The installed links (process-wide).
     static Links& Services();

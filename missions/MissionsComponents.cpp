@@ -14,10 +14,13 @@
 #include "missions/IngameTopBar.h"
 #include "missions/CheckpointLookAt.h"
 #include "missions/GlowController.h"
+#include "missions/GuiGameIsOver.h"
 #include "missions/GuiLevelSelector.h"
 #include "missions/GuiMissionDrift.h"
 #include "missions/GuiMissionHud.h"
 #include "missions/GuiModeInfo.h"
+#include "missions/GuiSemaforo.h"
+#include "missions/GuiTutorialMission.h"
 #include "missions/ItemFreeRideInfo.h"
 #include "missions/ItemMissionInfo.h"
 #include "missions/Mission.h"
@@ -28,6 +31,7 @@
 #include "missions/ModeInfoFreeRide.h"
 #include "missions/ModeInfoProgress.h"
 #include "missions/SceneMissionsStart.h"
+#include "missions/StartCountDown.h"
 #include "missions/eDifficult.h"
 #include "vehicle/ShowInfoIngame.h"
 
@@ -68,6 +72,10 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<ModeInfoFreeRide>("ModeInfoFreeRide");
     engine::TypeRegistry::Register<ItemFreeRideInfo>("ItemFreeRideInfo");
     engine::TypeRegistry::Register<SceneMissionsStart>("SceneMissionsStart");
+    engine::TypeRegistry::Register<GuiTutorialMission>("GuiTutorialMission");
+    engine::TypeRegistry::Register<StartCountDown>("StartCountDown");
+    engine::TypeRegistry::Register<GuiSemaforo>("GuiSemaforo");
+    engine::TypeRegistry::Register<GuiGameIsOver>("GuiGameIsOver");
 }
 
 bool MissionsComponents::IsMissionType(std::string_view typeName) {

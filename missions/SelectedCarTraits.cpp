@@ -30,6 +30,11 @@ SelectedCarTraits SelectedCarTraits::Of(eCar car) {
     if (!carTemplate) return traits;
     traits.isTruck = RootFlag(*carTemplate, "_isTruck");
     traits.electric = RootFlag(*carTemplate, "_electricEngine");
+    for (const engine::Template* t = carTemplate.get(); t != nullptr && traits.name.empty(); t = t->root().nested.get())
+        if (const engine::TemplateComponent* controller = t->root().FindComponent("CarController")) {
+            auto it = controller->fields.find("_carName");
+            if (it != controller->fields.end() && it->is_string()) traits.name = it->get<std::string>();
+        }
     return traits;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/CarTypes.h"
 
 /// What the mission screens must know of a car before it is built: whether it is a truck (truck
@@ -7,6 +9,8 @@
 struct SelectedCarTraits {
     bool isTruck = false;
     bool electric = false;
+    /// The display name of the car (its controller's `_carName`); empty when unknown.
+    std::string name;
 
     /// The traits of `car`'s template; both false when the registry or the template is missing.
     static SelectedCarTraits Of(eCar car);

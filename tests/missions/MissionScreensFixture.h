@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +28,55 @@
 #include "tests/support/GameWorldFixture.h"
 #include "tests/support/TempDir.h"
 #include "ui/GuiManager.h"
+#include "missions/IMissionGame.h"
+#include "missions/IMissionScreensGame.h"
+#include "ui/LanguageManager.h"
 #include "ui/LocalisationTypes.h"
 #include "ui/ScreenTypes.h"
 #include "vehicle/VehicleComponents.h"
+
+/// The run controller as the mission screens and the missions see it: every answer settable, every
+/// way on counted.
+class FakeScreensGame : public IMissionScreensGame, public IMissionGame {
+public:
+    MissionScriptable* missions = nullptr;
+    bool canGoPause = true;
+    int hangTime = 0, overtakes = 0, drift = 0, penalty = 0, missionScore = 0;
+    int doubleCoins = 0;
+    float maxSpeed = 0.0f;
+    std::optional<float> damage;
+    engine::GameObject* car = nullptr;
+    std::vector<std::string> ways;
+
+    void SetCanGoPause(bool value) override { canGoPause = value; }
+    int getHangTimeScore() override { return hangTime; }
+    int getOvertakesScore() override { return overtakes; }
+    int getDriftScore() override { return drift; }
+    int getPenalizationScore() override { return penalty; }
+    int getMissionScore() override { return missionScore; }
+    int getTotalScore() override {
+        const int base = missionScore + hangTime + overtakes + drift;
+        return base << std::clamp(doubleCoins, 0, 2);
+    }
+    int DoubleCoinsMultiplier() override { return doubleCoins; }
+    void SetDoubleCoinsMultiplier(int times) override { doubleCoins = times; }
+    float MaxSpeedMission() override { return maxSpeed; }
+    void GoMenu() override { ways.push_back("GoMenu"); }
+    void Restart() override { ways.push_back("Restart"); }
+    void ContinueMission() override { ways.push_back("ContinueMission"); }
+    void BackToFreeMode() override { ways.push_back("BackToFreeMode"); }
+
+    MissionScriptable* MissionManager() override { return missions; }
+    engine::GameObject* CarGameObject() override { return car; }
+    float CarVelocity() override { return 0.0f; }
+    std::optional<float> CarCollidedFactor() override { return damage; }
+    void SetCarCollidedFactor(float factor) override { damage = factor; }
+    engine::Transform* MainCamera() override { return nullptr; }
+    void ResetMissionScore() override {}
+    void ManageIaCars(bool) override {}
+    void AddReviveListener(IRevive&) override {}
+    void RemoveReviveListener(IRevive&) override {}
+};
 
 /// A headless world over the packaged assets for the mission screens: a fresh data folder and
 /// settings store, the packaged catalogue and its progress store, a screen manager and a template
@@ -63,13 +111,18 @@ protected:
         auto* registry = Make<PrefabsList>("PrefabsList");
         for (const char* car : {"cars/carGolf.json", "cars/carMercedesTruck.json", "cars/carTeslaRoadster.json"})
             registry->Cars.push_back({car});
-        for (const char* screen : {"GuiLevelSelector", "GuiModeInfo"})
+        for (const char* screen : {"GuiLevelSelector", "GuiModeInfo", "GuiTutorialMission", "GuiGameOver", "GuiSemaforo"})
             registry->Gui.push_back({std::string("ui/") + screen + ".json"});
+        languages = Make<LanguageManager>("Languages");
+        languages->LoadResources();
+        languages->SetCurrentLanguage(GameLanguages::english);
         Make<engine::Camera>("GUICamera");
         Make<GuiManager>("GuiManager");
         Step();
     }
     ~MissionScreensFixture() override {
+        IMissionScreensGame::SetInstance(nullptr);
+        IMissionGame::SetInstance(nullptr);
         world.reset();
         MissionScreens::Services() = {};
         GuiManager::Services() = {};
@@ -126,8 +179,18 @@ protected:
         return object != nullptr && object->activeInHierarchy();
     }
 
+    /// Installs the stand-in run controller over the fixture's catalogue.
+    FakeScreensGame& InstallGame() {
+        game.missions = missions.get();
+        IMissionScreensGame::SetInstance(&game);
+        IMissionGame::SetInstance(&game);
+        return game;
+    }
+
     std::unique_ptr<MissionScriptable> missions;
     std::vector<eScene> loads;
+    LanguageManager* languages = nullptr;
+    FakeScreensGame game;
 
 private:
     testsupport::TempDir _data;

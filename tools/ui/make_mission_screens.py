@@ -269,7 +269,131 @@ def item_free_ride_info():
     write("ItemFreeRideInfo", doc)
 
 
+def briefing():
+    doc = screen("GuiTutorialMission", [{"type": "GuiTutorialMission", "fields": {
+        "_missionType": {"ref": "Panel/MissionType"}, "_missionNumber": {"ref": "Panel/MissionNumber"},
+        "_missionDescription": {"ref": "Panel/Description"}, "_modeIcon": {"ref": "Panel/ModeIcon"},
+        "_modeIconFreeRide": {"ref": "Panel/ModeIconFreeRide"}, "_cityMap": {"ref": "Panel/CityMap"},
+    }}], [
+        node("Shade", [stretch(), image("#000000A0", True)]),
+        node("Panel", [rect((0.5, 0.5), None, (0, 0), (980, 520)), image("#263238FF")], [
+            label("MissionType", "", rect((0.5, 1), None, (0, -50), (800, 60)), 40, "#FFC107FF"),
+            label("MissionNumber", "", rect((0.5, 1), None, (0, -105), (800, 44)), 28),
+            node("ModeIcon", [rect((0, 0.5), None, (130, 20), (160, 160)), image("#3C8DBCFF")]),
+            node("ModeIconFreeRide", [rect((0, 0.5), None, (130, 20), (160, 160)), image("#8E44ADFF")]),
+            node("CityMap", [rect((1, 0.5), None, (-170, 20), (260, 220)), image("#37474FFF")],
+                 [label("Label", "MAP", stretch(), 22, "#90A4AEFF")]),
+            {"name": "Description", "components": [rect((0.5, 0.5), None, (0, 20), (365, 90)),
+                                                   text("", 24, "#ECEFF1FF", "UpperLeft")]},
+            button("BtnGo", rect((0.5, 0), None, (0, 70), (320, 90)), "#00A65AFF", [(".", "Close")], "GO!",
+                   "btn_go"),
+        ]),
+    ], sorting=20)
+    write("GuiTutorialMission", doc)
+
+
+def count_down():
+    doc = {"name": "IngameCountDown", "components": [
+        stretch(), {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 30}},
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
+                                            "matchWidthOrHeight": 1}},
+        image("#00000000"),
+        {"type": "StartCountDown", "fields": {"_startAmount": 3, "_textNumber": {"ref": "Number"},
+                                              "_timeOffset": 1, "_clipLength": 0.5, "_image": {"ref": "."}}}],
+        "children": [label("Number", "", rect((0.5, 0.5), None, (0, 80), (400, 200)), 140, "#FFC107FF",
+                           active=False)]}
+    write("IngameCountDown", doc)
+
+
+def start_light():
+    def light(name, color, x):
+        return node(name, [rect((0.5, 0.5), None, (x, 0), (120, 120)), image(color)], active=False)
+    doc = screen("GuiSemaforo", [{"type": "GuiSemaforo", "fields": {
+        "_rojo": {"ref": "Box/Rojo"}, "_amarillo": {"ref": "Box/Amarillo"}, "_verde": {"ref": "Box/Verde"},
+        "_ligthTime": 1}}], [
+        node("Box", [rect((0.5, 1), None, (0, -120), (460, 160)), image("#212121FF")], [
+            light("Rojo", "#E53935FF", -150), light("Amarillo", "#FDD835FF", 0), light("Verde", "#43A047FF", 150)]),
+    ], sorting=25)
+    write("GuiSemaforo", doc)
+
+
+def game_over():
+    def row(name, key, y, value_name, shown=False):
+        return node(name, [rect((0, 1), None, (420, y), (520, 44))], [
+            label("Label", "", rect((0, 0.5), None, (130, 0), (260, 44)), 24, "#B0BEC5FF", key, "MiddleLeft"),
+            label(value_name, "", rect((1, 0.5), None, (-120, 0), (240, 44)), 26, align="MiddleRight")],
+            active=shown)
+
+    def way(name, calls, caption_name, caption_key, x, color, active=False):
+        return node(name, [rect((0.5, 0), None, (x, 70), (300, 90)), image(color, True),
+                           {"type": "Button", "fields": {"onClick": [{"target": {"ref": "."}, "method": calls}]}}],
+                    [label(caption_name, "", stretch(), 26, key=caption_key)], active=active)
+
+    panel = [
+        node("WinTitle", [rect((0.5, 1), None, (0, -50), (600, 70))],
+             [label("Label", "MISSION COMPLETED", stretch(), 44, "#FFC107FF", "lbl_mission_completed")],
+             active=False),
+        node("LoseTitle", [rect((0.5, 1), None, (0, -50), (600, 70))],
+             [label("Label", "MISSION FAILED", stretch(), 44, "#E53935FF", "lbl_mission_failed")], active=False),
+        label("LoseText", "", rect((0.5, 1), None, (0, -110), (700, 40)), 26, "#FFCDD2FF"),
+        node("IconWin", [rect((0, 1), None, (90, -60), (90, 90)), image("#FFD700FF")]),
+        row("PositionRow", "lbl_position", -140, "Position"),
+        label("PositionSup", "", rect((0, 1), None, (140, -290), (200, 36)), 22),
+        row("MaxSpeedRow", "lbl_max_speed", -190, "MaxSpeed"),
+        row("BestTimeRow", "lbl_best_time", -140, "BestTime"),
+        row("TimeElapsedRow", "lbl_time", -190, "TimeElapsed"),
+        row("CrashPenaltyRow", "lbl_crash_penalty", -240, "CrashPenalty"),
+        row("BonusRow", "lbl_bonus", -290, "Bonus"),
+        row("TotalRow", "lbl_total", -340, "Total", shown=True),
+        label("CarText", "", rect((1, 1), None, (-170, -140), (300, 40)), 26),
+        node("CarRender", [rect((1, 1), None, (-170, -240), (260, 140)), image("#455A64FF")]),
+        node("Coins", [rect((1, 1), None, (-170, -350), (300, 60)), image("#37474FFF")], [
+            label("CoinsReward", "", stretch(), 30, "#FFC107FF")]),
+        node("DoubleCoinsEnabled", [rect((1, 1), None, (-170, -420), (300, 60)), image("#00A65AFF", True),
+                                    {"type": "Button", "fields": {"onClick": [
+                                        {"target": {"ref": "."}, "method": "DoubleCoinsPressed"}]}}],
+             [label("TextCoinsDouble", "", stretch(), 26)], active=False),
+        node("DoubleCoinsDisabled", [rect((1, 1), None, (-170, -420), (300, 60)), image("#546E7AFF")],
+             [label("Label", "x2", stretch(), 26, "#90A4AEFF")], active=False),
+        way("BtnRestartLeft", "Restart", "Label", "btn_restart", -250, "#FF8F00FF"),
+        way("BtnRestartRight", "Restart", "Label", "btn_restart", 340, "#FF8F00FF"),
+        way("BtnContinue", "GoNextMission", "TxtContinue", None, 340, "#00A65AFF"),
+        way("ContinueOutFreeride", "GoNextMissionFromFreeride", "TxtContinueOutFreeride", None, 0, "#1E88E5FF"),
+        way("BtnPlayAnother", "BackToMenu", "Label", "btn_play_another", 0, "#8E24AAFF"),
+        node("BtnMenu", [rect((0, 0), None, (90, 70), (120, 90)), image("#455A64FF", True),
+                         {"type": "Button", "fields": {"onClick": [{"target": {"ref": "."}, "method": "BackToMenu"}]}}],
+             [label("Label", "MENU", stretch(), 22, key="btn_menu")]),
+    ]
+    p = "Panel/"
+    doc = screen("GuiGameOver", [{"type": "GuiGameIsOver", "fields": {
+        "_timeIdle": 0.5,
+        "_winTitle": {"ref": p + "WinTitle"}, "_loseTitle": {"ref": p + "LoseTitle"},
+        "_doubleCoinsEnabled": {"ref": p + "DoubleCoinsEnabled"},
+        "_doubleCoinsDisabled": {"ref": p + "DoubleCoinsDisabled"},
+        "_btnContinue": {"ref": p + "BtnContinue"}, "_btnRestartLeft": {"ref": p + "BtnRestartLeft"},
+        "_btnRestartRight": {"ref": p + "BtnRestartRight"}, "_btnPlayAnother": {"ref": p + "BtnPlayAnother"},
+        "_continueOutFreeride": {"ref": p + "ContinueOutFreeride"},
+        "_loseText": {"ref": p + "LoseText"}, "_positionText": {"ref": p + "PositionRow/Position"},
+        "_positionSup": {"ref": p + "PositionSup"}, "_coinsRewardTitle": {"ref": p + "Coins/CoinsReward"},
+        "_textCoinsDouble": {"ref": p + "DoubleCoinsEnabled/TextCoinsDouble"}, "_carText": {"ref": p + "CarText"},
+        "_maxSpeed": {"ref": p + "MaxSpeedRow/MaxSpeed"}, "_bestTime": {"ref": p + "BestTimeRow/BestTime"},
+        "_timeElapsed": {"ref": p + "TimeElapsedRow/TimeElapsed"},
+        "_crashPenalty": {"ref": p + "CrashPenaltyRow/CrashPenalty"}, "_bonusScore": {"ref": p + "BonusRow/Bonus"},
+        "_totalScore": {"ref": p + "TotalRow/Total"}, "_txtContinueButton": {"ref": p + "BtnContinue/TxtContinue"},
+        "_txtContinueOutFreeride": {"ref": p + "ContinueOutFreeride/TxtContinueOutFreeride"},
+        "_iconWin": {"ref": p + "IconWin"}, "_carRender": {"ref": p + "CarRender"}, "_canvasScaler": {"ref": "."},
+    }}], [
+        node("Shade", [stretch(), image("#000000B0", True)]),
+        node("Panel", [rect((0.5, 0.5), None, (0, 0), (1200, 660)), image("#263238FF")], panel),
+    ], sorting=20)
+    write("GuiGameOver", doc)
+
+
 if __name__ == "__main__":
+    briefing()
+    count_down()
+    start_light()
+    game_over()
     level_selector()
     mode_info()
     item_mission_info()

@@ -1,0 +1,208 @@
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "XvfbSession.h"
+#include "core/CoreComponents.h"
+#include "core/MissionsData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Window.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UiReflection.h"
+#include "engine/ui/UiSystem.h"
+#include "missions/GuiLevelSelector.h"
+#include "missions/IMissionScreensGame.h"
+#include "missions/MissionScreens.h"
+#include "missions/MissionScriptable.h"
+#include "missions/MissionsComponents.h"
+#include "tests/support/TempDir.h"
+#include "ui/GuiManager.h"
+#include "ui/LanguageManager.h"
+#include "ui/LocalisationTypes.h"
+#include "ui/ScreenTypes.h"
+#include "core/PrefabsList.h"
+#include "vehicle/VehicleComponents.h"
+
+namespace {
+
+using namespace engine;
+
+::testing::AssertionResult Near(glm::u8vec4 px, glm::ivec3 rgb, int tolerance = 14) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(int(px[i]) - rgb[i]) > tolerance)
+            return ::testing::AssertionFailure() << "pixel " << int(px.r) << "," << int(px.g) << "," << int(px.b) << " want "
+                                                 << rgb.r << "," << rgb.g << "," << rgb.b;
+    return ::testing::AssertionSuccess();
+}
+
+/// The mission screens drawn by OpenGL (Mesa under a private Xvfb) at the screens' reference size,
+/// so canvas units are pixels. Each test opens one screen through the screen manager over the
+/// packaged templates and texts, draws one frame and checks its panels, buttons and labels.
+class MissionScreensScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!_xvfb.Ok()) GTEST_SKIP() << "no X display for the screenshot test: " << _xvfb.Error();
+        WindowSettings settings;
+        settings.width = 1280;
+        settings.height = 720;
+        settings.vsync = false;
+        settings.frameCap = 0;
+        std::string error;
+        _window = Window::Open(settings, &error);
+        ASSERT_NE(_window, nullptr) << "Xvfb runs but the window does not open: " << error;
+        _rs = std::make_unique<RenderSystem>(std::make_unique<GlBackend>(*_window));
+        ASSERT_TRUE(static_cast<GlBackend&>(_rs->Backend()).Ok());
+        _previous = RenderSystem::SetCurrent(_rs.get());
+
+        DataFolder::SetPath(_data.Path());
+        PlayerPrefs::Close();
+        PlayerPrefs::DeleteAll();
+        MissionsData::Unload();
+        Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
+        PhysicsRegistration::Register();
+        RenderComponents::Register();
+        RegisterUiTypes();
+        CoreComponents::Register();
+        ScreenTypes::Register();
+        LocalisationTypes::Register();
+        VehicleComponents::Register();
+        MissionsComponents::Register();
+        GuiManager::Services() = {};
+
+        _world = std::make_unique<World>(std::make_unique<ManualClock>(1.0 / 60.0));
+        _world->EmplaceSystem<InputModule>(InputModule::kOrder);
+        _world->EmplaceSystem<PhysicsSystem>(0);
+        _ui = &_world->EmplaceSystem<UiSystem>(100, nullptr);
+
+        _missions = MissionScriptable::Load();
+        _missions->LoadStates();
+        MissionScreens::Services().missionManager = [this] { return _missions.get(); };
+        MissionScreens::Services().loadScene = [](eScene) {};
+
+        auto* languages = GameObject::Create("Languages")->AddComponent<LanguageManager>();
+        languages->LoadResources();
+        languages->SetCurrentLanguage(GameLanguages::english);
+        auto* registry = GameObject::Create("PrefabsList")->AddComponent<PrefabsList>();
+        registry->Cars.push_back({"cars/carGolf.json"});
+        for (const char* screen : {"GuiLevelSelector", "GuiModeInfo", "GuiTutorialMission", "GuiGameOver"})
+            registry->Gui.push_back({std::string("ui/") + screen + ".json"});
+        GameObject::Create("GUICamera")->AddComponent<engine::Camera>();
+        GameObject::Create("GuiManager")->AddComponent<GuiManager>();
+        _world->Frame();
+    }
+    void TearDown() override {
+        _world.reset();
+        MissionScreens::Services() = {};
+        GuiManager::Services() = {};
+        Resources::UnloadUnusedAssets();
+        MissionsData::Unload();
+        PlayerPrefs::DeleteAll();
+        if (_rs) RenderSystem::SetCurrent(_previous);
+    }
+
+    /// Opens `name`, runs two frames and draws; `shot` names the CITYDRIVE_UI_SCREENSHOT copy.
+    Image Draw(const char* name, const char* shot, const std::function<void(GameObject&)>& after = {}) {
+        GameObject* screen = GuiManager::Instance()->AddGui(name);
+        EXPECT_NE(screen, nullptr) << name;
+        _world->Frame();
+        if (screen && after) after(*screen);
+        _world->Frame();
+        _ui->LayoutAll();
+        CameraView camera;
+        camera.clearFlags = ClearFlags::SolidColor;
+        camera.backgroundColor = {0, 0, 0, 1};
+        _rs->AddCamera(&camera);
+        _rs->Render();
+        Image img;
+        EXPECT_TRUE(_rs->Backend().ReadPixels(img));
+        _rs->Present();
+        _rs->RemoveCamera(&camera);
+        if (const char* out = std::getenv("CITYDRIVE_UI_SCREENSHOT"))
+            Screenshot::SavePng(img, std::string(out) + "." + shot + ".png");
+        return img;
+    }
+    static glm::u8vec4 At(const Image& img, int x, int y) { return img.PixelFromTop(x, img.height - 1 - y); }
+    /// Pixels in the box brighter than `level` on every channel (glyphs on a dark panel).
+    static int Bright(const Image& img, int x0, int y0, int x1, int y1, int level = 190) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const glm::u8vec4 p = At(img, x, y);
+                n += (p.r > level && p.g > level && p.b > level) ? 1 : 0;
+            }
+        return n;
+    }
+
+    std::unique_ptr<MissionScriptable> _missions;
+
+private:
+    rendertest::XvfbSession _xvfb{1400, 800};
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<RenderSystem> _rs;
+    RenderSystem* _previous = nullptr;
+    std::unique_ptr<World> _world;
+    UiSystem* _ui = nullptr;
+    testsupport::TempDir _data;
+};
+
+// The level selector: six mode buttons in their colours with their names, the play button off.
+TEST_F(MissionScreensScreenshot, LevelSelector) {
+    const Image img = Draw("GuiLevelSelector", "selector");
+    ASSERT_EQ(img.width, 1280);
+    EXPECT_TRUE(Near(At(img, 640, 350), {0x1B, 0x26, 0x31}));  // background between the rows
+    struct Button {
+        int x, y;
+        glm::ivec3 color;
+    } buttons[] = {{260, 450, {0x3C, 0x8D, 0xBC}}, {640, 450, {0x00, 0xA6, 0x5A}}, {1020, 450, {0xF3, 0x9C, 0x12}},
+                   {260, 250, {0x8E, 0x44, 0xAD}}, {640, 250, {0xDD, 0x4B, 0x39}}, {1020, 250, {0xD8, 0x1B, 0x60}}};
+    for (const Button& b : buttons) {
+        EXPECT_TRUE(Near(At(img, b.x - 140, b.y + 60), b.color)) << b.x << "," << b.y;
+        EXPECT_GT(Bright(img, b.x - 120, b.y - 20, b.x + 120, b.y + 20), 30) << "label of " << b.x << "," << b.y;
+    }
+    EXPECT_TRUE(Near(At(img, 1100 - 130, 50 - 30), {0x54, 0x6E, 0x7A}));  // play, off until a mission is chosen
+    EXPECT_GT(Bright(img, 440, 640, 840, 700), 40);                        // the title
+}
+
+// The briefing of the first arrive mission: the panel, the mode and number texts and the GO button.
+TEST_F(MissionScreensScreenshot, Briefing) {
+    _missions->MissionInfo = {eMission::Arrive, 0};
+    const Image img = Draw("GuiTutorialMission", "briefing");
+    EXPECT_TRUE(Near(At(img, 170, 130), {0x26, 0x32, 0x38}));  // the panel
+    EXPECT_TRUE(Near(At(img, 500, 140), {0x00, 0xA6, 0x5A}));  // the GO button
+    EXPECT_GT(Bright(img, 540, 150, 740, 190), 30);            // its label
+    EXPECT_GT(Bright(img, 500, 520, 780, 560), 30);            // "MISSION 1"
+}
+
+// A won result: the title, the count-up rows and the coins.
+TEST_F(MissionScreensScreenshot, ResultScreen) {
+    _missions->MissionInfo = {eMission::Arrive, 0};
+    _missions->CreateMission();
+    ASSERT_NE(_missions->MissionInstance(), nullptr);
+    const Image img = Draw("GuiGameOver", "result");
+    EXPECT_TRUE(Near(At(img, 60, 360), {0x26, 0x32, 0x38}));  // the panel
+    // The title in amber.
+    int amber = 0;
+    for (int y = 605; y < 660; ++y)
+        for (int x = 440; x < 840; ++x) {
+            const glm::u8vec4 p = At(img, x, y);
+            amber += (p.r > 200 && p.g > 150 && p.b < 80) ? 1 : 0;
+        }
+    EXPECT_GT(amber, 40);
+    EXPECT_TRUE(Near(At(img, 640 + 340 - 140, 30 + 70 - 40), {0x00, 0xA6, 0x5A}));  // next level
+}
+
+}  // namespace
