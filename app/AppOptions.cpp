@@ -30,6 +30,8 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv) {
                 else
                     o.frames = n;
             }
+        } else if (arg == "--until-scene") {
+            if (const char* v = value("--until-scene")) o.untilScene = v;
         } else if (arg == "--data-dir") {
             if (const char* v = value("--data-dir")) o.dataDir = v;
         } else if (arg == "--screenshot") {
@@ -64,9 +66,11 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv) {
 }
 
 std::string AppOptions::Usage() {
-    return "usage: citydrive [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--window-size WxH] [SCENE]\n"
+    return "usage: citydrive [--headless] [--frames N] [--until-scene NAME] [--data-dir DIR] [--screenshot FILE]\n"
+           "                 [--window-size WxH] [SCENE]\n"
            "  --headless      no window or sound; frames run as fast as the machine allows\n"
            "  --frames N      stop after N frames\n"
+           "  --until-scene NAME  stop once the scene NAME is active; exit status 3 if the frames run out first\n"
            "  --data-dir DIR  keep settings and saves in DIR instead of the per-user data folder\n"
            "  --screenshot FILE  write a PNG of the window after the last frame (--frames N, 3 if not given)\n"
            "  --window-size WxH  the window's size in pixels (1280x720)\n"

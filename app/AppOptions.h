@@ -3,10 +3,12 @@
 #include <vector>
 
 /// What the program was asked to do on its command line:
-///     citydrive [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--window-size WxH] [SCENE]
+///     citydrive [--headless] [--frames N] [--until-scene NAME] [--data-dir DIR] [--screenshot FILE]
+///               [--window-size WxH] [SCENE]
 struct AppOptions {
     bool headless = false;       ///< null backends and a fixed 1/60 s frame clock, as fast as it goes
     int frames = -1;             ///< stop after N frames; -1 runs until the game quits
+    std::string untilScene;      ///< stop once this scene is active; empty: no such stop
     std::string dataDir;         ///< overrides the per-user data folder
     std::string scene;           ///< the scene to start; empty: the launcher scene
     std::string screenshot;      ///< write a PNG of the window after the last frame, then stop

@@ -13,6 +13,7 @@
 #include "core/run/InGameScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
@@ -78,10 +79,23 @@ int main(int argc, char** argv) {
         } else {
             engine::Log::Warning(fmt::format("citydrive: no start scene '{}'; running an empty world", scene));
         }
+        // With --until-scene the run ends as soon as that scene is active; tests read the exit status.
+        bool reached = false;
+        if (!options.untilScene.empty()) {
+            world.sceneManager().AddSceneLoadedListener([&](engine::Scene& loaded, engine::LoadSceneMode) {
+                if (loaded.name() != options.untilScene) return;
+                reached = true;
+                world.Quit();
+            });
+        }
         if (status == 0) {
             int ran = world.Run(options.frames, Backends::Paced(options));
             engine::Log::Debug(fmt::format("citydrive: {} frames", ran));
             if (!Backends::Succeeded(world)) status = 1;
+            if (status == 0 && !options.untilScene.empty() && !reached) {
+                std::fprintf(stderr, "citydrive: the scene '%s' was not reached in %d frames\n", options.untilScene.c_str(), ran);
+                status = 3;
+            }
         }
     }
     engine::PlayerPrefs::Close();

@@ -1,5 +1,6 @@
 #include "core/startup/Main.h"
 
+
 #include <chrono>
 
 #include <fmt/format.h>
@@ -19,6 +20,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "missions/MissionScreens.h"
 #include "missions/MissionScriptable.h"
 #include "multiplayer/PlayersManager.h"
 #include "platform/AnalyticsManager.h"
@@ -94,12 +96,15 @@ void Main::Awake() {
             engine::Log::Error(fmt::format("Main: the mission catalogue '{}' could not be loaded: {}", _missionCatalogue, error));
         }
     }
-    // The run controller plays from the catalogue start-up holds, so both see the same progress.
+    // The run controller and the mission screens (level selector, results) play from the catalogue
+    // start-up holds, so all of them see the same selection and progress.
     if (_missionManager) {
-        Game::SetMissionCatalogueSource([] {
+        auto shared = [] {
             Main* main = Main::Instance();
             return main != nullptr ? main->MissionManager() : nullptr;
-        });
+        };
+        Game::SetMissionCatalogueSource(shared);
+        MissionScreens::Services().missionManager = shared;
     }
 }
 
@@ -124,6 +129,7 @@ void Main::OnDestroy() {
     }
     if (!_registered) return;
     Game::SetMissionCatalogueSource({});
+    MissionScreens::Services().missionManager = nullptr;
     if (_missionManager) _missionManager->ClearMissions();
     if (g_instance.Get() == this) g_instance.Reset();
 }

@@ -17,3 +17,7 @@ struct AssetRef {
 };
 
 }  // namespace engine
+
+// Load is defined with the loaders. Every user of an AssetRef gets the definition, so no build
+// depends on another file's copy of the template being emitted (optimised builds inline theirs).
+#include "engine/core/Resources.h"

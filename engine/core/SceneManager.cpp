@@ -197,9 +197,13 @@ void SceneManager::Activate(const Template& document, LoadSceneMode mode) {
     Scene& scene = *_scenes.back();
     if (mode == LoadSceneMode::Single) _active = &scene;
     document.InstantiateInto(scene);
-    for (std::size_t i = 0; i < _loadedHandlers.size(); ++i) {
-        auto handler = _loadedHandlers[i].second;  // a handler may remove itself
-        handler(scene, mode);
+    // Over a copy: a handler may remove itself or others, or add one (heard from the next load). A
+    // handler removed before its turn is skipped; removing one must not make the next one be missed.
+    const auto handlers = _loadedHandlers;
+    for (const auto& [id, handler] : handlers) {
+        const bool registered = std::any_of(_loadedHandlers.begin(), _loadedHandlers.end(),
+                                            [id = id](const auto& h) { return h.first == id; });
+        if (registered) handler(scene, mode);
     }
     _world.ForEachSystem([&](EngineSystem& s) { s.OnSceneLoaded(scene); });
 }

@@ -10,8 +10,9 @@ AppOptions ParseLine(std::vector<const char*> args) {
 }  // namespace
 
 TEST(AppOptions, ReadsEveryOption) {
-    AppOptions o = ParseLine({"--headless", "--frames", "120", "--data-dir", "/tmp/cd", "SceneMenu"});
+    AppOptions o = ParseLine({"--headless", "--frames", "120", "--until-scene", "SceneMenu", "--data-dir", "/tmp/cd", "SceneMenu"});
     EXPECT_TRUE(o.errors.empty());
+    EXPECT_EQ(o.untilScene, "SceneMenu");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.dataDir, "/tmp/cd");
@@ -40,6 +41,7 @@ TEST(AppOptions, BadArgumentsAreNamedInTheErrors) {
         {{"--frames", "-5"}, "not '-5'"},
         {{"--frames", "12x"}, "not '12x'"},
         {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--until-scene"}, "--until-scene needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
         {{"--fast"}, "unknown option '--fast'"},
         {{"--screenshot"}, "--screenshot needs a value"},

@@ -1,5 +1,5 @@
 // The main road of the game, end to end on the program's headless backends and real assets: the
-// menu, an owned car, the missions scene, the first destination mission, its run driven by an
+// launcher, the menu, an owned car, the missions scene, the first destination mission, its run driven by an
 // autopilot through the car's input record, and the player's state after a restart.
 //
 // Driven as a player would: buttons are pressed by name, the car is steered only through its
@@ -63,21 +63,13 @@ protected:
     }
     ~MainRoad() override {
         world.reset();
-        MissionScreens::Services() = {};
-        Game::SetMissionCatalogueSource({});
-        catalogue.reset();
         engine::PlayerPrefs::Close();
         engine::Resources::UnloadUnusedAssets();
     }
 
-    /// The program starting: a new world over the same data folder.
-    ///
-    /// The start-up chain is not in the program yet; what it hands on is stood in for here: the
-    /// shared mission catalogue with the stored progress, reached by the mission screens and the
-    /// run controller.
+    /// The program starting: a new world over the same data folder, set up as the program does.
     void StartProgram() {
         world.reset();
-        catalogue.reset();
         Configuration::Instance().CarSelectionShowed = false;
         CarInformationSource::Reset();
         LevelUpgradeResolve::Unload();
@@ -89,14 +81,16 @@ protected:
         // As the program does: the in-game scene gets the generated city and its run controller.
         CityLoader::BuildWithScene("SceneInGame");
         InGameScene::BuildWithScene("SceneInGame");
-        std::string error;
-        catalogue = MissionScriptable::Load("missions/MissionScriptable.json", &error);
-        ASSERT_TRUE(catalogue) << error;
-        catalogue->LoadStates();
-        MissionScriptable* shared = catalogue.get();
-        MissionScreens::Services().missionManager = [shared] { return shared; };
-        Game::SetMissionCatalogueSource([shared] { return shared; });
     }
+    /// Starts at the launcher and waits (bounded) for the start-up chain to hand over to the menu.
+    void LaunchToMenu() {
+        ASSERT_TRUE(world->sceneManager().LoadScene("SceneLauncher"));
+        ASSERT_TRUE(Until([] { return ActiveScene() == "SceneMenu" && engine::GameObject::FindObjectOfType<GuiCarSelection>(); }, 60 * 90))
+            << "the start-up chain did not reach the menu; it stands at " << ActiveScene();
+        Step(10);
+    }
+    /// The shared mission catalogue start-up holds.
+    static MissionScriptable* Catalogue() { return MissionScreens::MissionManager(); }
     /// Restarts the program: the world goes, the settings store is closed and opened again.
     void RestartProgram() {
         world.reset();
@@ -150,15 +144,10 @@ protected:
 
     testsupport::TempDir data;
     std::unique_ptr<engine::World> world;
-    std::unique_ptr<MissionScriptable> catalogue;
 };
 
 TEST_F(MainRoad, FromTheMenuThroughTheFirstDestinationMissionAndBack) {
-    // The launcher's start-up chain is not in the program yet: the road starts at the menu, which
-    // is where that chain hands over.
-    ASSERT_TRUE(world->sceneManager().LoadScene("SceneMenu"));
-    ASSERT_TRUE(Until([] { return engine::GameObject::FindObjectOfType<GuiCarSelection>() != nullptr; }, 30));
-    Step(10);
+    LaunchToMenu();
     GuiCarSelection* menu = engine::GameObject::FindObjectOfType<GuiCarSelection>();
     ASSERT_NE(menu, nullptr);
     // A fresh install owns the starter car.
@@ -227,14 +216,15 @@ TEST_F(MainRoad, FromTheMenuThroughTheFirstDestinationMissionAndBack) {
     // The result screen with its medal and buttons is not in the game yet ("GuiGameOver"); its
     // "next mission" sets the next number and continues, its "menu" goes back to the menu.
     Step(60 * 8);
-    catalogue->MissionInfo.Number = 1;
+    ASSERT_NE(Catalogue(), nullptr);
+    Catalogue()->MissionInfo.Number = 1;
     game->ContinueMission();
     ASSERT_TRUE(Until([&] {
         Mission* next = engine::GameObject::FindObjectOfType<Mission>();
         return next && next != mission && game->GetCarController();
     }, 600));
-    EXPECT_EQ(catalogue->MissionInfo.MissionType, eMission::Arrive);
-    EXPECT_EQ(catalogue->MissionInfo.Number, 1);
+    EXPECT_EQ(Catalogue()->MissionInfo.MissionType, eMission::Arrive);
+    EXPECT_EQ(Catalogue()->MissionInfo.Number, 1);
     game->GoMenu();
     ASSERT_TRUE(Until([] { return ActiveScene() == "SceneMenu" && engine::GameObject::FindObjectOfType<GuiCarSelection>(); }, 1200));
     Step(10);
@@ -243,10 +233,14 @@ TEST_F(MainRoad, FromTheMenuThroughTheFirstDestinationMissionAndBack) {
 
     // Progress, coins and the selected car survive a restart of the program.
     Configuration::Instance().Car.setCar(eCar::carGolf);
+    // A world is all a test can restart: the start-up chain's process-wide state stays, so the second
+    // start opens the menu directly and reads the progress file from disk again.
     RestartProgram();
+    ASSERT_TRUE(MissionsData::LoadFile());
     ASSERT_TRUE(world->sceneManager().LoadScene("SceneMenu"));
     ASSERT_TRUE(Until([] { return engine::GameObject::FindObjectOfType<GuiCarSelection>() != nullptr; }, 30));
     Step(10);
+    ASSERT_NE(Store(), nullptr);
     EXPECT_FLOAT_EQ(Silver(), coins);
     EXPECT_TRUE(Store()->FindCar(eCar::carGolf)->IsBought());
     EXPECT_EQ(engine::GameObject::FindObjectOfType<GuiCarSelection>()->ShownCar(), eCar::carGolf);

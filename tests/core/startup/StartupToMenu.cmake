@@ -2,7 +2,7 @@
 # and checks that each run reached the menu scene from the launcher.
 file(REMOVE_RECURSE "${DATA_DIR}")
 foreach(run IN ITEMS fresh again)
-  execute_process(COMMAND "${PROGRAM}" --headless --frames 1800 --data-dir "${DATA_DIR}"
+  execute_process(COMMAND "${PROGRAM}" --headless --frames 20000 --until-scene SceneMenu --data-dir "${DATA_DIR}"
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${run} run: exit status ${status}\n${out}\n${err}")

@@ -67,6 +67,29 @@ TEST_F(SceneTest, LoadingReplacesTheActiveSceneAndKeepsPersistentObjects) {
     EXPECT_EQ(world->sceneManager().sceneCount(), 2);  // the game scene and the persistent one
 }
 
+// A listener that removes itself (as a loading screen does on its target) or another one: every
+// listener still registered at its turn hears the load, none twice.
+TEST_F(SceneTest, ListenersRemovedDuringALoadDoNotMakeOthersMissIt) {
+    std::vector<std::string> heard;
+    SceneManager& scenes = world->sceneManager();
+    int self = 0, victim = 0;
+    self = scenes.AddSceneLoadedListener([&](Scene&, LoadSceneMode) {
+        heard.push_back("self");
+        scenes.RemoveSceneLoadedListener(self);
+    });
+    scenes.AddSceneLoadedListener([&](Scene&, LoadSceneMode) {
+        heard.push_back("next");
+        scenes.RemoveSceneLoadedListener(victim);
+    });
+    victim = scenes.AddSceneLoadedListener([&](Scene&, LoadSceneMode) { heard.push_back("victim"); });
+    scenes.AddSceneLoadedListener([&](Scene&, LoadSceneMode) { heard.push_back("last"); });
+    ASSERT_TRUE(scenes.LoadScene("SceneMenu"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"self", "next", "last"}));
+    heard.clear();
+    ASSERT_TRUE(scenes.LoadScene("SceneGame"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"next", "last"}));
+}
+
 TEST_F(SceneTest, ALoadAskedForDuringAFrameHappensAtItsEnd) {
     world->sceneManager().LoadScene("SceneMenu");
     auto* r = GameObject::Find("Menu")->AddComponent<coretest::Recorder>(&journal, "menu-recorder");

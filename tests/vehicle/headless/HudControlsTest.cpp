@@ -6,7 +6,10 @@
 
 #include "core/Configuration.h"
 #include "core/GameMessenger.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "ui/LocalisationTypes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/vehicle/Drivetrain.h"
 #include "tests/vehicle/headless/HudWorld.h"
@@ -430,6 +433,26 @@ TEST_F(ControlPopup, StoresWhetherLayoutOrSideChangedWhenClosed) {
         engine::Object::Destroy(counter->gameObject());
         Frames(1);
     }
+}
+
+TEST_F(ControlPopup, PackagedPopupOffersEveryLayoutAndClosesOnItsButton) {
+    LocalisationTypes::Register();
+    std::string error;
+    auto document = engine::Template::Load("ui/GuiControlSelection.json", &error);
+    ASSERT_TRUE(document) << error;
+    engine::GameObject* screen = document->Instantiate();
+    auto* packaged = screen->GetComponent<GuiControlSelection>();
+    ASSERT_EQ(packaged->_itemSelectableList.size(), 4u);
+    int highlighted = 0;
+    for (const auto& item : packaged->_itemSelectableList) highlighted += item->Highlighted() ? 1 : 0;
+    EXPECT_EQ(highlighted, 1);
+    packaged->_itemSelectableList[3]->Press();  // arrows on the right
+    EXPECT_EQ(Configuration::Instance().getControls(), eControls::Arrows);
+    EXPECT_EQ(Configuration::Instance().getControlSide(), eControlSide::Right);
+    screen->transform()->Find("Panel/Ok")->gameObject()->GetComponent<engine::Button>()->Press();
+    Frames(1);
+    EXPECT_EQ(engine::GameObject::Find("GuiControlSelection(Clone)"), nullptr);
+    EXPECT_EQ(Configuration::Instance().GetControlsChanged(), 1);
 }
 
 TEST_F(HudControls, SpeedometerShowsGearsAndHidesTheShiftHintInTopGear) {
