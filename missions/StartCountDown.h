@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "vehicle/BaseIngameUIComponent.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
@@ -17,8 +17,8 @@ class Mission;
 /// (so the slowed end of a revive does not slow it), and raises CountDownEnds with "GO", on which
 /// the run starts. A pause stops it; resuming before the start counts from the top again.
 ///
-/// It takes the HUD's six notifications as the other HUD components do.
-class StartCountDown : public engine::Component {
+/// It is one of the HUD's components: the HUD holder passes it the six notifications.
+class StartCountDown : public BaseIngameUIComponent {
 public:
     static constexpr const char* kClipNumber = "IngameCountDown";
     static constexpr const char* kClipGo = "IngameCountDownGO";
@@ -26,12 +26,12 @@ public:
     static void Reflect(engine::TypeBuilder<StartCountDown>& type);
 
     // The HUD's notifications.
-    void ShowPause();
-    void HidePause();
-    void GameInitialized();
-    void GameFinished();
-    void CarInitialized() {}
-    void ControlsInitialized() {}
+    void ShowPause() override;
+    void HidePause() override;
+    void GameInitialized() override;
+    void GameFinished() override;
+    void CarInitialized() override {}
+    void ControlsInitialized() override {}
 
     /// Starts (or restarts) the count-down from `_startAmount`.
     void OnCountDownBegins();
