@@ -32,6 +32,14 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv) {
             }
         } else if (arg == "--until-scene") {
             if (const char* v = value("--until-scene")) o.untilScene = v;
+        } else if (arg == "--consent") {
+            if (const char* v = value("--consent")) {
+                const std::string answer = v;
+                if (answer == "none" || answer == "gdpr" || answer == "ccpa" || answer == "fail" || answer == "silent")
+                    o.consent = answer;
+                else
+                    o.errors.push_back(fmt::format("--consent needs none, gdpr, ccpa, fail or silent, not '{}'", answer));
+            }
         } else if (arg == "--data-dir") {
             if (const char* v = value("--data-dir")) o.dataDir = v;
         } else if (arg == "--screenshot") {
@@ -67,12 +75,14 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv) {
 
 std::string AppOptions::Usage() {
     return "usage: citydrive [--headless] [--frames N] [--until-scene NAME] [--data-dir DIR] [--screenshot FILE]\n"
-           "                 [--window-size WxH] [SCENE]\n"
+           "                 [--window-size WxH] [--consent ANSWER] [SCENE]\n"
            "  --headless      no window or sound; frames run as fast as the machine allows\n"
            "  --frames N      stop after N frames\n"
            "  --until-scene NAME  stop once the scene NAME is active; exit status 3 if the frames run out first\n"
            "  --data-dir DIR  keep settings and saves in DIR instead of the per-user data folder\n"
            "  --screenshot FILE  write a PNG of the window after the last frame (--frames N, 3 if not given)\n"
            "  --window-size WxH  the window's size in pixels (1280x720)\n"
+           "  --consent ANSWER  what the desktop's consent service answers: none (no dialog, the default),\n"
+           "                  gdpr or ccpa (the game's consent popup), fail, silent (never answers)\n"
            "  SCENE           the scene to start (a document in assets/scenes/), by default the launcher\n";
 }
