@@ -127,7 +127,7 @@ TEST_F(CarUpgradesTest, KitPricesAndGarageFigures) {
     // The built-in modifiers, then remote ones that would give a negative price or overflow.
     const struct { int level; double m, b; int price; } prices[] = {
         {1, 1.5, 0.75, 750},  {2, 1.5, 0.75, 1125}, {3, 1.5, 0.75, 1688},
-        {1, 1.5, -0.75, 0},   {3, -1e10, 0.75, 0},  {3, 1e10, 0.75, CarUpgrades::kMaxKitPrice},
+        {1, 1.5, -0.75, 0},   {2, -1e10, 0.75, 0},  {3, 1e10, 0.75, CarUpgrades::kMaxKitPrice},
         {200, 1.5, 0.75, CarUpgrades::kMaxKitPrice}, {2, std::nan(""), 0.75, 0},
     };
     for (const auto& p : prices)
