@@ -2,6 +2,7 @@
 // start scene and runs the main loop.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/InputScript.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/PrivacyManager.h"
@@ -57,6 +60,17 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A script is read whole before anything starts: a bad line is a usage error, like a bad option.
+    std::optional<engine::InputScript> script;
+    if (!options.inputScript.empty()) {
+        std::string error;
+        script = engine::InputScript::Load(options.inputScript, &error);
+        if (!script) {
+            std::fprintf(stderr, "citydrive: the input script cannot be used: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
     if (!options.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options.dataDir, ec);
@@ -77,6 +91,8 @@ int main(int argc, char** argv) {
             engine::PlayerPrefs::Close();
             return 1;
         }
+        auto* input = world.GetSystem<engine::InputModule>();
+        if (script && input != nullptr) input->SetScript(std::move(*script));
         RegisterGameTypes();
         // The parts that call up into higher layers get their real collaborators; an empty one is a
         // defect of the program, not something to run without.
@@ -121,6 +137,12 @@ int main(int argc, char** argv) {
             if (!Backends::Succeeded(world)) status = 1;
             if (status == 0 && !options.untilScene.empty() && !reached) {
                 std::fprintf(stderr, "citydrive: the scene '%s' was not reached in %d frames\n", options.untilScene.c_str(), ran);
+                status = 3;
+            }
+            const engine::InputScriptPlayer* player = input != nullptr ? input->Script() : nullptr;
+            if (status == 0 && player != nullptr && !player->Finished() && options.frames >= 0 && ran >= options.frames) {
+                std::fprintf(stderr, "citydrive: the input script did not finish in %d frames; it stands at %s\n", ran,
+                             player->Position().c_str());
                 status = 3;
             }
         }
