@@ -53,6 +53,7 @@
 #include "platform/KvAds.h"
 #include "platform/PrivacyManager.h"
 #include "core/LevelUpgradeResolve.h"
+#include "rewards/EpicContainerInfo.h"
 #include "rewards/InviteLinksManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -71,6 +72,8 @@ protected:
         // The remote values the desktop's configuration service reads from the data folder.
         std::ofstream(data.Path() / "remote_config.json") << R"({
             "video_rewarded_rotation_hours": 30,
+            "EpicContainerGoldCoinsReward_small": -500,
+            "EpicContainerRestartTime": 99999999999,
             "New_Rate_Reward_Data": "{\"time_in_free_ride_to_rate\": 1, \"rate_frequency\": 5}"
         })";
         Configuration::Instance().CarSelectionShowed = false;
@@ -185,6 +188,9 @@ TEST_F(RealStartup, EveryLinkIsInstalledAndTheGameRecordsWhatThePlayerDid) {
 
     // The links answer from the real collaborators.
     EXPECT_EQ(Configuration::Services().videoRewardedRotationHours(), 30) << "the remote value";
+    // Remote rewards and hour spans that would pay negative coins or overflow are held in range.
+    EXPECT_EQ(EpicContainerInfo::gold_coins_small, 0);
+    EXPECT_EQ(EpicContainerInfo::restart_time_hours, 1'000'000);
     Configuration::Instance().ShowSocialLoginButton();
     EXPECT_TRUE(Configuration::Instance().SocialLoginButtonInScreen()) << "Main's game-services switch";
     ASSERT_NE(TimeManager::Instance(), nullptr);
