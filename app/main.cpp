@@ -2,6 +2,7 @@
 // start scene and runs the main loop.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -17,6 +18,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/InputScript.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -38,6 +41,17 @@ int main(int argc, char** argv) {
         for (const auto& e : options.errors) std::fprintf(stderr, "citydrive: %s\n", e.c_str());
         std::fputs(AppOptions::Usage().c_str(), stderr);
         return 2;
+    }
+
+    // A script is read whole before anything starts: a bad line is a usage error, like a bad option.
+    std::optional<engine::InputScript> script;
+    if (!options.inputScript.empty()) {
+        std::string error;
+        script = engine::InputScript::Load(options.inputScript, &error);
+        if (!script) {
+            std::fprintf(stderr, "citydrive: the input script cannot be used: %s\n", error.c_str());
+            return 2;
+        }
     }
 
     if (!options.dataDir.empty()) {
@@ -66,6 +80,8 @@ int main(int argc, char** argv) {
             engine::PlayerPrefs::Close();
             return 1;
         }
+        auto* input = world.GetSystem<engine::InputModule>();
+        if (script && input != nullptr) input->SetScript(std::move(*script));
         RegisterGameTypes();
         // The in-game scene's streets, buildings and traffic come from the generated description.
         CityLoader::BuildWithScene("SceneInGame");
@@ -101,6 +117,12 @@ int main(int argc, char** argv) {
             if (!Backends::Succeeded(world)) status = 1;
             if (status == 0 && !options.untilScene.empty() && !reached) {
                 std::fprintf(stderr, "citydrive: the scene '%s' was not reached in %d frames\n", options.untilScene.c_str(), ran);
+                status = 3;
+            }
+            const engine::InputScriptPlayer* player = input != nullptr ? input->Script() : nullptr;
+            if (status == 0 && player != nullptr && !player->Finished() && options.frames >= 0 && ran >= options.frames) {
+                std::fprintf(stderr, "citydrive: the input script did not finish in %d frames; it stands at %s\n", ran,
+                             player->Position().c_str());
                 status = 3;
             }
         }
