@@ -102,6 +102,8 @@ EncryptedDataFile::Result EncryptedDataFile::Load(const std::filesystem::path& f
         main.status = Status::Damaged;
         main.reason = "not a document of this store";
     }
+    // No file is a first run (or a reset by hand): the copy is not brought back over it.
+    if (main.status == Status::Missing) return {};
     const auto backupPath = BackupPath(file);
     Raw backup = ReadRaw(backupPath);
     const bool usable = backup.status == Status::Loaded && accept(backup.text);
@@ -120,7 +122,7 @@ EncryptedDataFile::Result EncryptedDataFile::Load(const std::filesystem::path& f
     if (!engine::DataFolder::WriteAtomic(file, backup.bytes))
         engine::Log::Warning(fmt::format("{} - cannot put {} back in place", owner, backupPath.filename().string()));
     engine::Log::Error(fmt::format("{} - {} {}; its last good copy {} is used", owner, file.filename().string(),
-                                   main.status == Status::Damaged ? "was damaged" : "was missing or empty",
+                                   main.status == Status::Damaged ? "was damaged" : "was empty",
                                    backupPath.filename().string()));
     return {Status::Loaded, std::move(backup.text), true};
 }

@@ -29,8 +29,9 @@ public:
     /// Reads and decrypts `file`; `owner` names the store in log lines. A damaged file is set aside.
     static Result Read(const std::filesystem::path& file, std::string_view owner);
     /// Reads `file` as a store loads it: a file that cannot be decrypted, or whose text `accept`
-    /// refuses, is set aside and its last good copy is put back in its place (Loaded, recovered). A
-    /// file that loads is kept as the good copy. Missing, Empty or Damaged when neither is usable.
+    /// refuses, is set aside and its last good copy is put back in its place (Loaded, recovered); so
+    /// is an empty file. A file that loads is kept as the good copy. A missing file is Missing (a
+    /// first run); Empty or Damaged when neither the file nor the copy is usable.
     static Result Load(const std::filesystem::path& file, std::string_view owner, const Accept& accept);
     /// Encrypts `plainText` and replaces `file` atomically, then its good copy; false (logged) when
     /// the file itself could not be written.

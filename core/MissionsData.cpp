@@ -92,7 +92,7 @@ void MissionsData::Unload() {
 void MissionsData::InitMissionsDataStorage(std::vector<MissionCatalogueEntry> list) {
     Debug("Initialize Mission Data Storage");
     g_catalogue = std::move(list);
-    if (engine::DataFolder::Exists(Path()) || engine::DataFolder::Exists(EncryptedDataFile::BackupPath(Path()))) {
+    if (engine::DataFolder::Exists(Path())) {
         if (!LoadFile()) Debug("Error saving Mission Data file");
     } else {
         Debug("Mission data file doesn't exists, creating a new one...");
@@ -108,8 +108,7 @@ void MissionsData::SaveFile(bool newone) {
 }
 
 bool MissionsData::LoadFile() {
-    if (!engine::DataFolder::Exists(Path()) && !engine::DataFolder::Exists(EncryptedDataFile::BackupPath(Path())))
-        return false;
+    if (!engine::DataFolder::Exists(Path())) return false;
     Debug("Loading Mission Data file...");
     std::optional<DataMissions> parsed;
     const auto file = EncryptedDataFile::Load(Path(), kClass, [&](const std::string& text) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/EncryptedDataFile.h"
 #include "core/MissionsData.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/core/StateFixture.h"
@@ -121,7 +120,6 @@ TEST_F(MissionsDataTest, MissingMissionsOpenOnlyAfterTheLastCompletedOne) {
     MissionsData::Unload();
     PlayerPrefs::SetInt("M1N2S", 2);
     std::filesystem::remove(MissionsData::Path());
-    std::filesystem::remove(EncryptedDataFile::BackupPath(MissionsData::Path()));
     MissionsData::InitMissionsDataStorage({{eMission::Park, 3}});
     MissionState* created = MissionsData::GetStateMission(eMission::Park, 3);
     ASSERT_NE(created, nullptr);
