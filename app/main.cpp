@@ -8,9 +8,7 @@
 
 #include "app/AppOptions.h"
 #include "app/Backends.h"
-#include "app/GameTypes.h"
-#include "city/CityLoader.h"
-#include "core/run/InGameScene.h"
+#include "app/GameStartup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -59,11 +57,7 @@ int main(int argc, char** argv) {
             engine::PlayerPrefs::Close();
             return 1;
         }
-        RegisterGameTypes();
-        // The in-game scene's streets, buildings and traffic come from the generated description.
-        CityLoader::BuildWithScene("SceneInGame");
-        // Its run controller, car camera rig, player list and car input registry come the same way.
-        InGameScene::BuildWithScene("SceneInGame");
+        GameStartup::Wire();
         std::string scene = options.scene.empty() ? kStartScene : options.scene;
         bool named = !options.scene.empty();
         if (!named && !engine::Resources::Resolve(engine::SceneManager::ScenePath(scene)) &&
@@ -72,6 +66,8 @@ int main(int argc, char** argv) {
             named = true;
         }
         if (named || engine::Resources::Resolve(engine::SceneManager::ScenePath(scene))) {
+            // A game scene named on the command line starts with what the launcher would have made.
+            if (named) GameStartup::StartServicesFor(scene);
             if (!world.sceneManager().LoadScene(scene)) {
                 std::fprintf(stderr, "citydrive: the scene '%s' could not be loaded (see the log above)\n", scene.c_str());
                 status = 1;
