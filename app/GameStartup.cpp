@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/GameLinks.h"
 #include "app/GameTypes.h"
 #include "city/CityLoader.h"
 #include "core/TimeManager.h"
@@ -49,6 +50,8 @@ engine::GameObject* PersistentFromTemplate(const char* path, const char* name) {
 
 void GameStartup::Wire() {
     RegisterGameTypes();
+    // The parts that call up into higher layers get their real collaborators.
+    GameLinks::Install();
     // The in-game scene's streets, buildings and traffic come from the generated description.
     CityLoader::BuildWithScene("SceneInGame");
     // Its run controller, car camera rig, player list and car input registry come the same way.

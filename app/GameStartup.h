@@ -6,8 +6,9 @@
 /// real start-up path call it the same way.
 class GameStartup {
 public:
-    /// Registers the game's types and wires the scenes that need more than their documents (the
-    /// in-game scene's city and run). Needs the current world.
+    /// Registers the game's types, installs the links of the parts that call up into higher layers
+    /// (`GameLinks`) and wires the scenes that need more than their documents (the in-game scene's
+    /// city and run). Needs the current world.
     static void Wire();
 
     /// True for the scenes a player reaches after the launcher: "SceneMenu", "SceneMissions",

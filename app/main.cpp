@@ -2,22 +2,43 @@
 // start scene and runs the main loop.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "app/AppOptions.h"
 #include "app/Backends.h"
+#include "app/GameLinks.h"
 #include "app/GameStartup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/InputScript.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "platform/PrivacyManager.h"
 
 namespace {
+// The desktop's consent service answers as the command line says (by default: no dialog needed).
+void SetConsentAnswer(const std::string& answer) {
+    ConsentService::Settings& settings = PrivacyManager::ConsentSdk().settings;
+    settings = {};
+    if (answer == "gdpr" || answer == "ccpa") {
+        settings.shouldShowDialog = ConsentService::Answer::Yes;
+        settings.zone = answer == "gdpr" ? ConsentService::Zone::GDPR : ConsentService::Zone::CCPA;
+    } else if (answer == "fail") {
+        settings.failUpdate = true;
+    } else if (answer == "silent") {
+        settings.neverAnswer = true;
+    }
+}
+
 // The scene the game starts in when no scene is named: the launcher, whose start-up chain runs
 // through "SceneLoadResources" to the menu.
 constexpr const char* kStartScene = "SceneLauncher";
@@ -35,6 +56,17 @@ int main(int argc, char** argv) {
         for (const auto& e : options.errors) std::fprintf(stderr, "citydrive: %s\n", e.c_str());
         std::fputs(AppOptions::Usage().c_str(), stderr);
         return 2;
+    }
+
+    // A script is read whole before anything starts: a bad line is a usage error, like a bad option.
+    std::optional<engine::InputScript> script;
+    if (!options.inputScript.empty()) {
+        std::string error;
+        script = engine::InputScript::Load(options.inputScript, &error);
+        if (!script) {
+            std::fprintf(stderr, "citydrive: the input script cannot be used: %s\n", error.c_str());
+            return 2;
+        }
     }
 
     if (!options.dataDir.empty()) {
@@ -57,7 +89,17 @@ int main(int argc, char** argv) {
             engine::PlayerPrefs::Close();
             return 1;
         }
+        auto* input = world.GetSystem<engine::InputModule>();
+        if (script && input != nullptr) input->SetScript(std::move(*script));
+        // The game's types, the links of the parts that call up into higher layers (an empty one is
+        // a defect of the program, not something to run without) and the in-game scene's wiring.
         GameStartup::Wire();
+        SetConsentAnswer(options.consent);
+        if (const std::vector<std::string> missing = GameLinks::Missing(); !missing.empty()) {
+            for (const std::string& name : missing) engine::Log::Error("citydrive: the link " + name + " is not installed");
+            engine::PlayerPrefs::Close();
+            return 1;
+        }
         std::string scene = options.scene.empty() ? kStartScene : options.scene;
         bool named = !options.scene.empty();
         if (!named && !engine::Resources::Resolve(engine::SceneManager::ScenePath(scene)) &&
@@ -90,6 +132,12 @@ int main(int argc, char** argv) {
             if (!Backends::Succeeded(world)) status = 1;
             if (status == 0 && !options.untilScene.empty() && !reached) {
                 std::fprintf(stderr, "citydrive: the scene '%s' was not reached in %d frames\n", options.untilScene.c_str(), ran);
+                status = 3;
+            }
+            const engine::InputScriptPlayer* player = input != nullptr ? input->Script() : nullptr;
+            if (status == 0 && player != nullptr && !player->Finished() && options.frames >= 0 && ran >= options.frames) {
+                std::fprintf(stderr, "citydrive: the input script did not finish in %d frames; it stands at %s\n", ran,
+                             player->Position().c_str());
                 status = 3;
             }
         }

@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/input/AccelerometerSimulator.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/input/SdlInputTranslator.h"
 
 union SDL_Event;
@@ -43,6 +45,13 @@ public:
         _translator.OpenGamepads();
     }
 
+    /// Replays `script` from the next frame on, right after the window's events (headless: instead of
+    /// them). Hooks left empty are filled in: a scene is active when the world's scene manager says
+    /// so, and quitting ends the world's loop.
+    void SetScript(InputScript script, InputScriptPlayer::Hooks hooks = {});
+    /// The script being replayed, or null.
+    const InputScriptPlayer* Script() const { return _script.get(); }
+
     void OnAttach(World& world) override { _world = &world; }
     void OnDetach(World& world) override;
     void OnBeginFrame() override;
@@ -56,6 +65,7 @@ private:
     SdlInputTranslator _translator;
     AccelerometerSimulator _accelerometer;
     std::function<void()> _pump;
+    std::unique_ptr<InputScriptPlayer> _script;
     bool _simulateAccelerometer = false;
 };
 
