@@ -79,7 +79,13 @@ int main(int argc, char** argv) {
         }
         engine::DataFolder::SetPath(options.dataDir);
     }
-    // A store that cannot be opened leaves the game on in-memory settings; it still runs.
+    // One running game per data folder: a second copy would write over the first one's saves (both
+    // read, both add, the last to write wins), so it stops here before it has touched anything.
+    if (std::string why; !engine::DataFolder::Lock(&why)) {
+        std::fprintf(stderr, "citydrive: %s\n", why.c_str());
+        return 1;
+    }
+    // A store that cannot be opened for writing keeps what it could read, read-only; the game runs.
     engine::PlayerPrefs::Open(engine::DataFolder::Path());
 
     int status = 0;
