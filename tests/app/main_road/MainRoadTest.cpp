@@ -16,15 +16,12 @@
 
 #include "app/AppOptions.h"
 #include "app/Backends.h"
-#include "app/GameLinks.h"
-#include "app/GameTypes.h"
+#include "app/GameStartup.h"
 #include "core/Configuration.h"
 #include "core/GameMessenger.h"
 #include "core/LevelUpgradeResolve.h"
 #include "core/MissionsData.h"
-#include "city/CityLoader.h"
 #include "core/run/Game.h"
-#include "core/run/InGameScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -78,11 +75,8 @@ protected:
         options.headless = true;
         world = std::make_unique<engine::World>(Backends::MakeClock(options));
         ASSERT_TRUE(Backends::Install(*world, options));
-        RegisterGameTypes();
-        GameLinks::Install();
-        // As the program does: the in-game scene gets the generated city and its run controller.
-        CityLoader::BuildWithScene("SceneInGame");
-        InGameScene::BuildWithScene("SceneInGame");
+        // As the program does: types, links, and the in-game scene's city and run controller.
+        GameStartup::Wire();
     }
     /// Starts at the launcher and waits (bounded) for the start-up chain to hand over to the menu.
     void LaunchToMenu() {
