@@ -10,6 +10,13 @@ namespace {
 RenderSystem* g_current = nullptr;
 // The renderer whose frame set `_visibleFrame` last; visibility reads against its frame count.
 const RenderSystem* g_lastRenderer = nullptr;
+// The eyes and culling masks of the frame being collected (AnyCameraMayDraw); empty otherwise.
+struct CollectingEye {
+    glm::vec3 position;
+    std::uint32_t mask;
+};
+std::vector<CollectingEye> g_collectingEyes;
+bool g_collecting = false;
 
 struct Registry {
     std::vector<CameraView*> cameras;
@@ -99,6 +106,17 @@ CameraView* RenderSystem::MainCamera() const {
     return nullptr;
 }
 
+bool RenderSystem::AnyCameraMayDraw(int layer, const Bounds& bounds, float cullDistance) {
+    if (!g_collecting) return true;
+    if (layer < 0 || layer > 31) return false;
+    const std::uint32_t bit = 1u << static_cast<unsigned>(layer);
+    for (const CollectingEye& e : g_collectingEyes) {
+        if ((e.mask & bit) == 0) continue;
+        if (cullDistance <= 0.0f || bounds.SqrDistance(e.position) <= cullDistance * cullDistance) return true;
+    }
+    return false;
+}
+
 bool RenderSystem::IsVisible(const CameraView& camera, const Bounds& bounds, int layer) {
     if (layer < 0 || layer > 31 || (camera.cullingMask & (1u << static_cast<unsigned>(layer))) == 0) return false;
     return camera.projection.ViewFrustum().Intersects(bounds);
@@ -178,11 +196,17 @@ void RenderSystem::Render() {
     for (RenderSource* s : RenderRegistry::Sources()) {
         if (_sources.empty() || std::find(_sources.begin(), _sources.end(), s) == _sources.end()) sources.push_back(s);
     }
+    // Sources may skip what no camera of this frame can draw (AnyCameraMayDraw): a city's lamps
+    // and props beyond their cull distance are not built into items only to be culled.
+    g_collectingEyes.clear();
+    for (const CameraView* c : cameras) g_collectingEyes.push_back({c->projection.Position(), c->cullingMask});
+    g_collecting = true;
     for (RenderSource* s : sources) {
         const std::size_t first = _items.size();
         s->CollectDraws(main ? *main : kNoCamera, _items);
         for (std::size_t i = first; i < _items.size(); ++i) _items[i].source = s;
     }
+    g_collecting = false;
     _stats.submitted = static_cast<int>(_items.size());
 
     // Cameras that draw into textures go first so the screen cameras can show their pictures.
