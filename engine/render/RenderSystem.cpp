@@ -138,16 +138,36 @@ void RenderSystem::Order(CameraPass& pass) {
     struct Key {
         int queue;
         bool blends;
+        std::uint32_t state;  // rank of the material's batch state in this pass
         std::uint64_t mesh;
         float depth;  // opaque: distance to the nearest point; blended: centre along the view
         const DrawItem* item;
+    };
+    // Each distinct material's batch state is ranked once (a pass has a few hundred materials and
+    // thousands of items), so the sort compares numbers, not materials.
+    std::vector<const Material*> materials;
+    materials.reserve(pass.items.size());
+    for (const DrawItem* d : pass.items) materials.push_back(d->material);
+    std::sort(materials.begin(), materials.end(), std::less<const Material*>());
+    materials.erase(std::unique(materials.begin(), materials.end()), materials.end());
+    std::vector<std::uint32_t> byState(materials.size());
+    for (std::uint32_t i = 0; i < byState.size(); ++i) byState[i] = i;
+    std::stable_sort(byState.begin(), byState.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return Material::BatchLess(*materials[a], *materials[b]); });
+    std::vector<std::uint32_t> rank(materials.size(), 0);
+    for (std::size_t i = 1; i < byState.size(); ++i) {
+        const bool newState = Material::BatchLess(*materials[byState[i - 1]], *materials[byState[i]]);
+        rank[byState[i]] = rank[byState[i - 1]] + (newState ? 1u : 0u);
+    }
+    auto rankOf = [&](const Material* m) {
+        return rank[static_cast<std::size_t>(std::lower_bound(materials.begin(), materials.end(), m, std::less<const Material*>()) - materials.begin())];
     };
     std::vector<Key> keys;
     keys.reserve(pass.items.size());
     for (const DrawItem* d : pass.items) {
         const bool blends = d->material->Blends();
         const float depth = blends ? glm::dot(d->worldBounds.Center() - eye, fwd) : d->worldBounds.SqrDistance(eye);
-        keys.push_back({d->material->Queue(), blends, d->mesh->Id(), depth, d});
+        keys.push_back({d->material->Queue(), blends, rankOf(d->material), d->mesh->Id(), depth, d});
     }
     // Opaque: by queue, then mesh and material state so batchable items sit together, then near
     // first so the depth test rejects hidden pixels before they are shaded (the nearest point, not
@@ -157,8 +177,7 @@ void RenderSystem::Order(CameraPass& pass) {
         if (a.blends != b.blends) return !a.blends;
         if (a.blends) return a.depth > b.depth;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        if (Material::BatchLess(*a.item->material, *b.item->material)) return true;
-        if (Material::BatchLess(*b.item->material, *a.item->material)) return false;
+        if (a.state != b.state) return a.state < b.state;
         return a.depth < b.depth;
     });
     for (std::size_t i = 0; i < keys.size(); ++i) pass.items[i] = keys[i].item;

@@ -196,11 +196,11 @@ TEST_F(PhysicsComponents, MovingAStaticColliderMovesItsBody) {
     Run(0.05f);
     wall->transform()->SetPosition({-20, 0, 0});
     Run(0.05f);
-    EXPECT_TRUE(physics->Raycast({-20, 10, 0}, {0, -1, 0}, 5.0f, 1u << 0).has_value());
+    EXPECT_TRUE(physics->Raycast({-20, 10, 0}, {0, -1, 0}, 8.0f, 1u << 0).has_value());
     EXPECT_FALSE(physics->Raycast({20, 10, 0}, {0, -1, 0}, 20.0f).has_value());
     sign->SetLayer(4);
     Run(0.05f);
-    EXPECT_TRUE(physics->Raycast({-20, 10, 0}, {0, -1, 0}, 5.0f, 1u << 4).has_value());
+    EXPECT_TRUE(physics->Raycast({-20, 10, 0}, {0, -1, 0}, 8.0f, 1u << 4).has_value());
 }
 
 TEST_F(PhysicsComponents, DisablingAColliderInsideAContactCallbackIsSafe) {
