@@ -36,8 +36,14 @@ EventSystem* EventSystem::current() { return Systems().empty() ? nullptr : Syste
 void EventSystem::OnEnable() { Systems().push_back(this); }
 
 void EventSystem::OnDisable() {
-    ReleaseAll();
     std::erase(Systems(), this);
+    // A click that hides this event system's own screen arrives inside Process, which still holds
+    // its pointer records: they are let go once it returns.
+    if (_processing) {
+        _releasePending = true;
+        return;
+    }
+    ReleaseAll();
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 screenPoint) {
@@ -158,6 +164,16 @@ void EventSystem::ReleaseAll() {
 }
 
 void EventSystem::Process(const Input& input) {
+    _processing = true;
+    ProcessInput(input);
+    _processing = false;
+    if (_releasePending) {
+        _releasePending = false;
+        ReleaseAll();
+    }
+}
+
+void EventSystem::ProcessInput(const Input& input) {
     _time = Time::unscaledTime();
     auto frontMost = [](glm::vec2 p) -> GameObject* {
         const std::vector<Graphic*> hits = RaycastAll(p);
@@ -190,6 +206,7 @@ void EventSystem::Process(const Input& input) {
                 _pointers.erase(t.fingerId);
                 break;
         }
+        if (_releasePending) return;  // disabled by what this touch did: nothing more this frame
     }
     // Fingers the input no longer lists (taken away without an end) are released without a click.
     for (auto it = _pointers.begin(); it != _pointers.end();) {

@@ -62,8 +62,11 @@ private:
     void ProcessMove(PointerEventData& data, GameObject* over);
     void HandleEnterExit(PointerEventData& data, GameObject* newEnter);
     void ReleaseAll();
+    void ProcessInput(const Input& input);
 
     std::map<int, PointerEventData> _pointers;
+    bool _processing = false;      // inside Process
+    bool _releasePending = false;  // disabled during Process: release the pointers when it returns
     PointerEventData _hover;  // the mouse without a button held
     Ref<GameObject> _selected;
     float _time = 0.0f;

@@ -260,6 +260,27 @@ TEST_F(EventTest, ListenerMayDestroyItsButton) {
     EXPECT_EQ(calls, 1);
 }
 
+// A popup carrying its own event system, closed by its own button: the click arrives while that
+// event system is still going through its fingers.
+TEST_F(EventTest, AClickMayHideTheEventSystemItCameThrough) {
+    GameObject* popup = GameObject::Create("Popup");
+    EventSystem* own = popup->AddComponent<EventSystem>();
+    UiImage* img = Box("Accept", {0, 0}, {100, 100});
+    Button* button = img->gameObject()->AddComponent<Button>();
+    int calls = 0;
+    button->onClick.AddListener([&] {
+        ++calls;
+        popup->SetActive(false);
+    });
+    ui.LayoutAll();
+    ASSERT_EQ(EventSystem::current(), own);
+    Tap({50, 50});
+    EXPECT_EQ(calls, 1);
+    EXPECT_NE(EventSystem::current(), own) << "the scene's own event system is current again";
+    Tap({50, 50});
+    EXPECT_EQ(calls, 2) << "and takes the next tap";
+}
+
 }  // namespace
 }  // namespace uitest
 
