@@ -4,7 +4,7 @@
 
 /// What the program was asked to do on its command line:
 ///     citydrive [--headless] [--frames N] [--until-scene NAME] [--data-dir DIR] [--screenshot FILE]
-///               [--window-size WxH] [SCENE]
+///               [--window-size WxH] [--input-script FILE] [--consent ANSWER] [SCENE]
 struct AppOptions {
     bool headless = false;       ///< null backends and a fixed 1/60 s frame clock, as fast as it goes
     int frames = -1;             ///< stop after N frames; -1 runs until the game quits
@@ -12,8 +12,10 @@ struct AppOptions {
     std::string dataDir;         ///< overrides the per-user data folder
     std::string scene;           ///< the scene to start; empty: the launcher scene
     std::string screenshot;      ///< write a PNG of the window after the last frame, then stop
+    std::string inputScript;     ///< replay the timed pointer and key events of this file (docs/input.md)
     int windowWidth = 1280;      ///< size of the window in pixels
     int windowHeight = 720;
+    std::string consent;         ///< the consent service stand-in's answer: none, gdpr, ccpa, fail, silent
     bool help = false;           ///< --help: print the usage and stop
     std::vector<std::string> errors;  ///< what could not be understood, one line each
 

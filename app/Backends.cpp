@@ -22,7 +22,9 @@ constexpr int kAudioOrder = 500;
 }  // namespace
 
 std::unique_ptr<engine::Clock> Backends::MakeClock(const AppOptions& options) {
-    if (options.headless) return std::make_unique<engine::ManualClock>(1.0 / 60.0);
+    // A replayed script must meet the game where it met it when it was written: the same time step
+    // every frame, in a window too.
+    if (options.headless || !options.inputScript.empty()) return std::make_unique<engine::ManualClock>(1.0 / 60.0);
     return std::make_unique<engine::SystemClock>();
 }
 
@@ -49,6 +51,9 @@ bool Backends::Install(engine::World& world, const AppOptions& options) {
         input.AttachWindow(window->Handle());
         input.SetEventPump([window] { window->PumpEvents(); });
         input.SetSimulateAccelerometer(true);
+    } else {
+        // Headless, the screen is the size the window would have had.
+        input.GetInput().SetScreen(options.windowWidth, options.windowHeight);
     }
     const bool windowed = opened->Windowed();
     // Physics first among the game-facing systems: colliders enabled by the scene need its world.

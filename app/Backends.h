@@ -13,7 +13,8 @@ class World;
 /// and a fixed-step clock; windowed runs the real ones. New backends are added here and nowhere else.
 class Backends {
 public:
-    /// The clock for the world: a fixed 1/60 s per frame headless, the machine's clock windowed.
+    /// The clock for the world: a fixed 1/60 s per frame headless or with an input script, the
+    /// machine's clock otherwise.
     static std::unique_ptr<engine::Clock> MakeClock(const AppOptions& options);
     /// Adds the engine systems the options ask for to `world`. False (with a message on standard
     /// error) when a backend cannot start.

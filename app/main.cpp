@@ -2,24 +2,43 @@
 // start scene and runs the main loop.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "app/AppOptions.h"
 #include "app/Backends.h"
-#include "app/GameTypes.h"
-#include "city/CityLoader.h"
-#include "core/run/InGameScene.h"
+#include "app/GameLinks.h"
+#include "app/GameStartup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/InputScript.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "platform/PrivacyManager.h"
 
 namespace {
+// The desktop's consent service answers as the command line says (by default: no dialog needed).
+void SetConsentAnswer(const std::string& answer) {
+    ConsentService::Settings& settings = PrivacyManager::ConsentSdk().settings;
+    settings = {};
+    if (answer == "gdpr" || answer == "ccpa") {
+        settings.shouldShowDialog = ConsentService::Answer::Yes;
+        settings.zone = answer == "gdpr" ? ConsentService::Zone::GDPR : ConsentService::Zone::CCPA;
+    } else if (answer == "fail") {
+        settings.failUpdate = true;
+    } else if (answer == "silent") {
+        settings.neverAnswer = true;
+    }
+}
+
 // The scene the game starts in when no scene is named: the launcher, whose start-up chain runs
 // through "SceneLoadResources" to the menu.
 constexpr const char* kStartScene = "SceneLauncher";
@@ -39,6 +58,17 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A script is read whole before anything starts: a bad line is a usage error, like a bad option.
+    std::optional<engine::InputScript> script;
+    if (!options.inputScript.empty()) {
+        std::string error;
+        script = engine::InputScript::Load(options.inputScript, &error);
+        if (!script) {
+            std::fprintf(stderr, "citydrive: the input script cannot be used: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
     if (!options.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options.dataDir, ec);
@@ -49,7 +79,13 @@ int main(int argc, char** argv) {
         }
         engine::DataFolder::SetPath(options.dataDir);
     }
-    // A store that cannot be opened leaves the game on in-memory settings; it still runs.
+    // One running game per data folder: a second copy would write over the first one's saves (both
+    // read, both add, the last to write wins), so it stops here before it has touched anything.
+    if (std::string why; !engine::DataFolder::Lock(&why)) {
+        std::fprintf(stderr, "citydrive: %s\n", why.c_str());
+        return 1;
+    }
+    // A store that cannot be opened for writing keeps what it could read, read-only; the game runs.
     engine::PlayerPrefs::Open(engine::DataFolder::Path());
 
     int status = 0;
@@ -59,11 +95,17 @@ int main(int argc, char** argv) {
             engine::PlayerPrefs::Close();
             return 1;
         }
-        RegisterGameTypes();
-        // The in-game scene's streets, buildings and traffic come from the generated description.
-        CityLoader::BuildWithScene("SceneInGame");
-        // Its run controller, car camera rig, player list and car input registry come the same way.
-        InGameScene::BuildWithScene("SceneInGame");
+        auto* input = world.GetSystem<engine::InputModule>();
+        if (script && input != nullptr) input->SetScript(std::move(*script));
+        // The game's types, the links of the parts that call up into higher layers (an empty one is
+        // a defect of the program, not something to run without) and the in-game scene's wiring.
+        GameStartup::Wire();
+        SetConsentAnswer(options.consent);
+        if (const std::vector<std::string> missing = GameLinks::Missing(); !missing.empty()) {
+            for (const std::string& name : missing) engine::Log::Error("citydrive: the link " + name + " is not installed");
+            engine::PlayerPrefs::Close();
+            return 1;
+        }
         std::string scene = options.scene.empty() ? kStartScene : options.scene;
         bool named = !options.scene.empty();
         if (!named && !engine::Resources::Resolve(engine::SceneManager::ScenePath(scene)) &&
@@ -72,6 +114,8 @@ int main(int argc, char** argv) {
             named = true;
         }
         if (named || engine::Resources::Resolve(engine::SceneManager::ScenePath(scene))) {
+            // A game scene named on the command line starts with what the launcher would have made.
+            if (named) GameStartup::StartServicesFor(scene);
             if (!world.sceneManager().LoadScene(scene)) {
                 std::fprintf(stderr, "citydrive: the scene '%s' could not be loaded (see the log above)\n", scene.c_str());
                 status = 1;
@@ -94,6 +138,12 @@ int main(int argc, char** argv) {
             if (!Backends::Succeeded(world)) status = 1;
             if (status == 0 && !options.untilScene.empty() && !reached) {
                 std::fprintf(stderr, "citydrive: the scene '%s' was not reached in %d frames\n", options.untilScene.c_str(), ran);
+                status = 3;
+            }
+            const engine::InputScriptPlayer* player = input != nullptr ? input->Script() : nullptr;
+            if (status == 0 && player != nullptr && !player->Finished() && options.frames >= 0 && ran >= options.frames) {
+                std::fprintf(stderr, "citydrive: the input script did not finish in %d frames; it stands at %s\n", ran,
+                             player->Position().c_str());
                 status = 3;
             }
         }

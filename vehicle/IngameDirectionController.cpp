@@ -147,6 +147,13 @@ void IngameDirectionController::TurnByArrow(bool left, float dt) {
     ShowWheelAngle();
 }
 
+bool IngameDirectionController::TouchHeld() const {
+    for (const auto& button : {_leftArrow, _rightArrow, _steerWheel}) {
+        if (const BaseButtonInputIngame* b = button.Get(); b != nullptr && b->Pressed()) return true;
+    }
+    return false;
+}
+
 void IngameDirectionController::Update() {
     if (!_initialized) return;
     const float dt = engine::Time::deltaTime();

@@ -48,6 +48,8 @@ public:
     static float ReturnStep(float angle, float dt, float releaseVelocity, float carKmh);
     /// One frame of a held arrow (`left` true turns counter-clockwise); the keyboard turns the same way.
     void TurnByArrow(bool left, float dt);
+    /// True while a finger holds the wheel or an arrow: the steering is the finger's then.
+    bool TouchHeld() const;
 
     void BeginTouch();
     void EndTouch() { _steerReposition = true; }

@@ -138,31 +138,50 @@ void IngameMovementController::SetKnobY(float y) {
     if (_gearLever) engine::RectTransform::Of(_gearLever->gameObject())->anchoredPosition = {0.0f, y};
 }
 
+bool IngameMovementController::ThrottleHeld() const { return _throttleButton && _throttleButton->Pressed(); }
+
+bool IngameMovementController::BrakeHeld() const { return _brakeButton && _brakeButton->Pressed(); }
+
+bool IngameMovementController::AnyPedalHeld() const {
+    return ThrottleHeld() || BrakeHeld() || (_gearLever && _gearLever->Pressed());
+}
+
+void IngameMovementController::ReturnToTouch() {
+    _disableInput = false;
+    if (CarController* car = _carController.Get(); car != nullptr && _initialized) WritePedals(*car);
+}
+
 void IngameMovementController::Update() {
     if (!_initialized) return;
     CarController* car = _carController.Get();
     if (car == nullptr) return;
     if (_rotateButton) _rotateButton->gameObject()->SetActive(car->CanRotate());
     if (_disableInput) return;
-    const bool throttle = _throttleButton && _throttleButton->Pressed();
-    const bool brake = _brakeButton && _brakeButton->Pressed();
+    if (!automatic) {
+        MoveLever();
+        SpringBack(engine::Time::deltaTime());
+    }
+    WritePedals(*car);
+}
+
+void IngameMovementController::WritePedals(CarController& car) {
+    const bool throttle = ThrottleHeld();
+    const bool brake = BrakeHeld();
     if (automatic) {
         MovementForward(throttle ? 1.0f : 0.0f, false);
         MovementBackward(brake ? 1.0f : 0.0f, false);
         return;
     }
-    MoveLever();
-    SpringBack(engine::Time::deltaTime());
     // With the manual gearbox the car always drives unless the brake is held; in reverse the brake
     // pedal is what the controller turns into reverse throttle.
     if (brake) {
-        car->isBrakeWithManual = true;
+        car.isBrakeWithManual = true;
         MovementBackward(1.0f, false);
         MovementForward(0.0f, false);
         return;
     }
-    car->isBrakeWithManual = false;
-    const engine::Drivetrain* drivetrain = car->getDrivetrain();
+    car.isBrakeWithManual = false;
+    const engine::Drivetrain* drivetrain = car.getDrivetrain();
     const bool reverse = drivetrain != nullptr && drivetrain->gear == engine::Drivetrain::firstReverse;
     MovementBackward(reverse ? 1.0f : 0.0f, false);
     MovementForward(reverse ? 0.0f : 1.0f, false);

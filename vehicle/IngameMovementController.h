@@ -38,6 +38,12 @@ public:
     void MovementForward(float value, bool suspend);
     void MovementBackward(float value, bool suspend);
     void TouchInputReceived() { _disableInput = false; }
+    /// Whether a finger holds the throttle, the brake or the lever knob.
+    bool ThrottleHeld() const;
+    bool BrakeHeld() const;
+    bool AnyPedalHeld() const;
+    /// Ends the keyboard's hold on the pedals and writes what the fingers hold now.
+    void ReturnToTouch();
     void RotateCar();
     void StopRotate();
     /// The drag-race hint on the lever: glow, and the knob swinging towards the upshift end.
@@ -59,6 +65,7 @@ protected:
 private:
     void Subscribe();
     void Unsubscribe();
+    void WritePedals(CarController& car);
     void MoveLever();
     void SpringBack(float dt);
     float KnobY() const;

@@ -10,6 +10,15 @@
 #include "vehicle/IngameDirectionController.h"
 #include "vehicle/IngameMovementController.h"
 
+namespace {
+// A key of the pair is held.
+bool Held(const engine::Input& input, engine::Key a, engine::Key b) { return input.GetKey(a) || input.GetKey(b); }
+// A key of the pair went up this frame and neither is held now.
+bool Released(const engine::Input& input, engine::Key a, engine::Key b) {
+    return (input.GetKeyUp(a) || input.GetKeyUp(b)) && !Held(input, a, b);
+}
+}  // namespace
+
 void KeyboardControls::Reflect(engine::TypeBuilder<KeyboardControls>& type) {
     type.Field("_leftKeyboard", &KeyboardControls::_leftKeyboard)
         .Field("_rightKeyboard", &KeyboardControls::_rightKeyboard)
@@ -17,6 +26,12 @@ void KeyboardControls::Reflect(engine::TypeBuilder<KeyboardControls>& type) {
         .Field("_BrakeKeyboard", &KeyboardControls::_BrakeKeyboard)
         .Field("_HandBrakeKeyboard", &KeyboardControls::_HandBrakeKeyboard)
         .Field("_shiftKeyboard", &KeyboardControls::_shiftKeyboard)
+        .Field("_leftKeyboardAlt", &KeyboardControls::_leftKeyboardAlt)
+        .Field("_rightKeyboardAlt", &KeyboardControls::_rightKeyboardAlt)
+        .Field("_ThrottleKeyboardAlt", &KeyboardControls::_ThrottleKeyboardAlt)
+        .Field("_BrakeKeyboardAlt", &KeyboardControls::_BrakeKeyboardAlt)
+        .Field("_HandBrakeKeyboardAlt", &KeyboardControls::_HandBrakeKeyboardAlt)
+        .Field("_shiftKeyboardAlt", &KeyboardControls::_shiftKeyboardAlt)
         .Field("_directionModule", &KeyboardControls::_directionModule)
         .Field("_movementModule", &KeyboardControls::_movementModule);
 }
@@ -28,8 +43,6 @@ void KeyboardControls::OnEnable() {
 void KeyboardControls::CarInitialized() {
     if (CarController* car = HudGame::PlayerCar()) _carController = car;
     _initialized = true;
-    // Leaves at the end of this frame, so its keys act in this frame at most.
-    Destroy(this);
 }
 
 void KeyboardControls::Update() {
@@ -41,25 +54,43 @@ void KeyboardControls::Step(const engine::Input& input, float dt) {
     CarControls* controls = car != nullptr ? car->Controls().get() : nullptr;
     IngameMovementController* movement = _movementModule.Get();
     IngameDirectionController* direction = _directionModule.Get();
-    enum class Action { None, Left, Right, Centre } action = Action::None;
-    if (input.GetKey(_leftKeyboard)) action = Action::Left;
-    else if (input.GetKey(_rightKeyboard)) action = Action::Right;
-    // Every pedal key keeps the touch module from writing the pedals until it is touched again.
+
+    // Pedals. While a pedal key is held the keyboard writes both pedals and keeps the touch module
+    // from writing them; a pedal a finger holds still counts, so neither input cancels the other.
+    const bool throttleKey = Held(input, _ThrottleKeyboard, _ThrottleKeyboardAlt);
+    const bool brakeKey = Held(input, _BrakeKeyboard, _BrakeKeyboardAlt);
     constexpr bool suspend = true;
     if (movement != nullptr) {
-        if (input.GetKey(_ThrottleKeyboard)) movement->MovementForward(1.0f, suspend);
-        if (input.GetKey(_BrakeKeyboard)) movement->MovementBackward(1.0f, suspend);
-        if (input.GetKeyUp(_ThrottleKeyboard)) movement->MovementForward(0.0f, suspend);
-        if (input.GetKeyUp(_BrakeKeyboard)) movement->MovementBackward(0.0f, suspend);
+        if (throttleKey || brakeKey) {
+            movement->MovementForward(throttleKey || movement->ThrottleHeld() ? 1.0f : 0.0f, suspend);
+            movement->MovementBackward(brakeKey || movement->BrakeHeld() ? 1.0f : 0.0f, suspend);
+        } else if (Released(input, _ThrottleKeyboard, _ThrottleKeyboardAlt) || Released(input, _BrakeKeyboard, _BrakeKeyboardAlt)) {
+            // The last pedal key is let go: a finger on a pedal gets the pedals back at once; with
+            // no finger on one, the keys keep them (at rest) until a button is touched.
+            if (movement->AnyPedalHeld()) {
+                movement->ReturnToTouch();
+            } else {
+                movement->MovementForward(0.0f, suspend);
+                movement->MovementBackward(0.0f, suspend);
+            }
+        }
     }
     if (controls != nullptr) {
-        if (input.GetKey(_HandBrakeKeyboard)) controls->handbrakeInput = 1.0f;
-        if (input.GetKeyUp(_HandBrakeKeyboard)) controls->handbrakeInput = 0.0f;
-        if (input.GetKeyUp(_shiftKeyboard)) controls->gearInput = controls->gearInput == "D" ? "R" : "D";
+        if (Held(input, _HandBrakeKeyboard, _HandBrakeKeyboardAlt)) controls->handbrakeInput = 1.0f;
+        if (Released(input, _HandBrakeKeyboard, _HandBrakeKeyboardAlt)) controls->handbrakeInput = 0.0f;
+        if (input.GetKeyUp(_shiftKeyboard) || input.GetKeyUp(_shiftKeyboardAlt))
+            controls->gearInput = controls->gearInput == "D" ? "R" : "D";
     }
+
+    // Steering, like the arrows. A finger on the wheel or an arrow owns the steering meanwhile.
+    if (direction == nullptr || direction->TouchHeld()) return;
+    enum class Action { None, Left, Right, Centre } action = Action::None;
+    if (Held(input, _leftKeyboard, _leftKeyboardAlt)) action = Action::Left;
+    else if (Held(input, _rightKeyboard, _rightKeyboardAlt)) action = Action::Right;
     // A release replaces a chosen turn, so the wheel comes back.
-    if (input.GetKeyUp(_leftKeyboard) || input.GetKeyUp(_rightKeyboard)) action = Action::Centre;
-    if (action == Action::None || direction == nullptr) return;
+    if (Released(input, _leftKeyboard, _leftKeyboardAlt) || Released(input, _rightKeyboard, _rightKeyboardAlt))
+        action = Action::Centre;
+    if (action == Action::None) return;
     direction->SetSteerReposition(true);
     if (action == Action::Left || action == Action::Right) {
         direction->TurnByArrow(action == Action::Left, dt);

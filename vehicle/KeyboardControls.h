@@ -11,10 +11,14 @@ class CarController;
 class IngameDirectionController;
 class IngameMovementController;
 
-/// Keys that drive the car through the HUD's steering and pedal modules. The scene may carry it, but
-/// it removes itself as soon as the player's car is loaded: on the touch HUD the mouse is the finger
-/// (touch 0), and keys must not fight the on-screen controls. Until then it steers like the arrows
-/// and takes the pedals over from the touch module.
+/// Keys that drive the car through the HUD's steering and pedal modules, for the whole run: the
+/// arrows or W A S D steer, throttle and brake, space is the hand brake, either shift key switches
+/// between drive and reverse. Each action has a second key (`...Alt`), so both sets work at once.
+///
+/// Keys and fingers share the controls without fighting: a key held takes the pedals over from the
+/// touch module, but a pedal a finger holds still counts, and releasing a key hands the pedals back
+/// to the fingers when one is on a pedal; keys do not turn or centre the wheel while a finger holds
+/// the wheel or an arrow.
 class KeyboardControls : public BaseIngameUIComponent {
 public:
     static void Reflect(engine::TypeBuilder<KeyboardControls>& type);
@@ -25,6 +29,12 @@ public:
     engine::Key _BrakeKeyboard = engine::Key::DownArrow;
     engine::Key _HandBrakeKeyboard = engine::Key::Space;
     engine::Key _shiftKeyboard = engine::Key::LeftShift;
+    engine::Key _leftKeyboardAlt = engine::Key::A;
+    engine::Key _rightKeyboardAlt = engine::Key::D;
+    engine::Key _ThrottleKeyboardAlt = engine::Key::W;
+    engine::Key _BrakeKeyboardAlt = engine::Key::S;
+    engine::Key _HandBrakeKeyboardAlt = engine::Key::None;
+    engine::Key _shiftKeyboardAlt = engine::Key::RightShift;
     engine::Ref<IngameDirectionController> _directionModule;
     engine::Ref<IngameMovementController> _movementModule;
 
@@ -32,6 +42,7 @@ public:
     void HidePause() override {}
     void GameInitialized() override {}
     void GameFinished() override {}
+    /// Binds the player's car (again for every car a run spawns) and starts the key handling.
     void CarInitialized() override;
     void ControlsInitialized() override {}
 

@@ -1,5 +1,7 @@
 #include "engine/input/InputModule.h"
 
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -22,9 +24,24 @@ void InputModule::OnDetach(World& world) {
     _world = nullptr;
 }
 
+void InputModule::SetScript(InputScript script, InputScriptPlayer::Hooks hooks) {
+    if (!hooks.sceneActive) {
+        hooks.sceneActive = [this](std::string_view scene) {
+            return _world != nullptr && _world->sceneManager().GetActiveScene().name() == scene;
+        };
+    }
+    if (!hooks.quit) {
+        hooks.quit = [this] {
+            if (_world != nullptr) _world->Quit();
+        };
+    }
+    _script = std::make_unique<InputScriptPlayer>(std::move(script), std::move(hooks));
+}
+
 void InputModule::OnBeginFrame() {
     _input.BeginFrame();
     if (_pump) _pump();
+    if (_script) _script->Frame(Time::unscaledDeltaTime(), _input, _translator);
     if (_simulateAccelerometer) _accelerometer.Apply(_input, Time::unscaledDeltaTime());
     DeliverApplicationEvents();
 }

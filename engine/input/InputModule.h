@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/input/AccelerometerSimulator.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/input/SdlInputTranslator.h"
 
 union SDL_Event;
@@ -33,6 +35,8 @@ public:
 
     /// Called at the start of every frame to let the window poll its events into Handle().
     void SetEventPump(std::function<void()> pump) { _pump = std::move(pump); }
+    /// The pump set now (empty headless), so scripted input can run after the window's events.
+    const std::function<void()>& EventPump() const { return _pump; }
     /// One SDL event from the window.
     void Handle(const SDL_Event& event) { _translator.Handle(event); }
     /// Takes the screen size and dots per inch from the open window and starts game pad support.
@@ -40,6 +44,13 @@ public:
         _translator.ReadScreen(window);
         _translator.OpenGamepads();
     }
+
+    /// Replays `script` from the next frame on, right after the window's events (headless: instead of
+    /// them). Hooks left empty are filled in: a scene is active when the world's scene manager says
+    /// so, and quitting ends the world's loop.
+    void SetScript(InputScript script, InputScriptPlayer::Hooks hooks = {});
+    /// The script being replayed, or null.
+    const InputScriptPlayer* Script() const { return _script.get(); }
 
     void OnAttach(World& world) override { _world = &world; }
     void OnDetach(World& world) override;
@@ -54,6 +65,7 @@ private:
     SdlInputTranslator _translator;
     AccelerometerSimulator _accelerometer;
     std::function<void()> _pump;
+    std::unique_ptr<InputScriptPlayer> _script;
     bool _simulateAccelerometer = false;
 };
 

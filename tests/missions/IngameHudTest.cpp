@@ -413,7 +413,7 @@ TEST_F(IngameHud, FreeRideDrivenByTouchesOnTheHud) {
     GameMessenger::Broadcast(GameMessageType::GameInitialized);
     GameMessenger::Broadcast(GameMessageType::CarLoaded);
     Frames(2);
-    EXPECT_EQ(holder->GetComponentInChildren<KeyboardControls>(true), nullptr) << "the keyboard module left";
+    EXPECT_NE(holder->GetComponentInChildren<KeyboardControls>(true), nullptr) << "the keys drive the whole run";
     const engine::Vector3 start = car->transform()->position();
     const glm::vec2 throttle = ScreenCentre("HUD/Movement/Throttle");
     EXPECT_GT(throttle.x, 640.0f) << "pedals on the right with the steering on the left";

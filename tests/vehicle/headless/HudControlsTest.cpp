@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/Configuration.h"
 #include "core/GameMessenger.h"
@@ -278,28 +279,90 @@ TEST_F(HudPedals, LeverShiftsAtTheEndOfItsTravelOncePerPress) {
     EXPECT_EQ(drivetrain->gear, engine::Drivetrain::neutral);
 }
 
-TEST_F(HudPedals, KeysTakeThePedalsUntilAButtonIsTouched) {
+// Keys and fingers on the pedals together, frame by frame: neither cancels what the other holds.
+TEST_F(HudPedals, KeysDriveBesideTheFingersForTheWholeRun) {
     IngameMovementController* movement = Pedals(true);
     auto* keys = engine::GameObject::Create("Keys")->AddComponent<KeyboardControls>();
     keys->_movementModule = movement;
     keys->CarInitialized();
-    input.BeginFrame();
-    input.InjectKey(engine::Key::UpArrow, true);
-    keys->Step(input, 1.0f / 60);
-    EXPECT_TRUE(movement->DisableInput());
-    EXPECT_EQ(controls->throttleInput, 1.0f);
-    Frames(1);
-    EXPECT_EQ(controls->throttleInput, 1.0f) << "the touch module leaves the keyboard's pedal alone";
-    // The keyboard module removed itself when the car was loaded.
-    EXPECT_EQ(engine::GameObject::Find("Keys")->GetComponent<KeyboardControls>(), nullptr);
     // The pedals sit in the lower right corner, opposite the steering.
-    const glm::vec2 throttle{1280 - 400 + 350, 100};
-    Down(throttle);
-    EXPECT_FALSE(movement->DisableInput());
-    EXPECT_EQ(controls->throttleInput, 1.0f);
-    Up(throttle);
-    Frames(1);
-    EXPECT_EQ(controls->throttleInput, 0.0f);
+    const glm::vec2 throttle{1280 - 400 + 350, 100}, brake{1280 - 400 + 250, 100};
+    auto key = [this](engine::Key k, bool down) { return [this, k, down] { input.InjectKey(k, down); }; };
+    auto touch = [this](glm::vec2 p, int finger, bool down) {
+        return [this, p, finger, down] { down ? input.InjectTouchDown(finger, p) : input.InjectTouchUp(finger, p); };
+    };
+    const struct {
+        std::function<void()> inject;
+        float throttle, brake;
+        bool keysHoldPedals;
+        const char* what;
+    } frames[] = {
+        {key(engine::Key::W, true), 1, 0, true, "W is the throttle too"},
+        {touch(brake, 1, true), 1, 1, true, "a finger's brake counts while a key holds the throttle"},
+        {touch(brake, 1, false), 1, 0, true, "lifting that finger lets the brake go"},
+        {touch(throttle, 2, true), 1, 0, true, "a finger joins the key on the throttle"},
+        {key(engine::Key::W, false), 1, 0, false, "letting the key go leaves the finger's throttle held"},
+        {[] {}, 1, 0, false, "the touch module writes the pedals again"},
+        {touch(throttle, 2, false), 0, 0, false, "lifting the finger releases the throttle"},
+        {key(engine::Key::DownArrow, true), 0, 1, true, "the brake key"},
+        {key(engine::Key::DownArrow, false), 0, 0, true, "with no finger on a pedal the keys keep the pedals, at rest"},
+    };
+    for (const auto& f : frames) {
+        FrameWith(f.inject);
+        keys->Step(input, 1.0f / 60);  // the module reads the game's input; here the fixture's
+        EXPECT_EQ(controls->throttleInput, f.throttle) << f.what;
+        EXPECT_EQ(controls->brakeInput, f.brake) << f.what;
+        EXPECT_EQ(movement->DisableInput(), f.keysHoldPedals) << f.what;
+    }
+    // Hand brake and gear, with either key of a pair.
+    FrameWith(key(engine::Key::Space, true));
+    keys->Step(input, 1.0f / 60);
+    EXPECT_EQ(controls->handbrakeInput, 1.0f);
+    FrameWith([&] {
+        input.InjectKey(engine::Key::Space, false);
+        input.InjectKey(engine::Key::RightShift, true);
+        input.InjectKey(engine::Key::RightShift, false);
+    });
+    keys->Step(input, 1.0f / 60);
+    EXPECT_EQ(controls->handbrakeInput, 0.0f);
+    EXPECT_EQ(controls->gearInput, "D");
+    FrameWith([&] {
+        input.InjectKey(engine::Key::LeftShift, true);
+        input.InjectKey(engine::Key::LeftShift, false);
+    });
+    keys->Step(input, 1.0f / 60);
+    EXPECT_EQ(controls->gearInput, "R");
+    // The car's arrival does not end the keys: they drive the whole run, and the next car too.
+    Frames(3);
+    ASSERT_EQ(engine::GameObject::Find("Keys")->GetComponent<KeyboardControls>(), keys);
+    keys->CarInitialized();
+    EXPECT_TRUE(keys->Initialized());
+}
+
+TEST_F(HudControls, KeysSteerLikeTheArrowsButNeverAgainstAFinger) {
+    IngameDirectionController* steering = Steering(eControls::Arrows);
+    auto* keys = engine::GameObject::Create("Keys")->AddComponent<KeyboardControls>();
+    keys->_directionModule = steering;
+    keys->CarInitialized();
+    auto frame = [&](const std::function<void()>& inject) {
+        FrameWith(inject);
+        keys->Step(input, 1.0f / 60);
+    };
+    frame([&] { input.InjectKey(engine::Key::A, true); });
+    for (int i = 0; i < 9; ++i) frame([] {});
+    EXPECT_NEAR(steering->Angle(), 10 * IngameDirectionController::kArrowSpeed / 60, 1e-3f) << "A turns left like the arrow";
+    frame([&] { input.InjectKey(engine::Key::A, false); });
+    EXPECT_TRUE(steering->SteerReposition()) << "a key let go lets the wheel come back";
+    // A finger holds the right arrow, then a key turns the other way: the finger has the wheel.
+    frame([&] { input.InjectTouchDown(1, {500, 100}); });
+    const float held = steering->Angle();
+    frame([&] { input.InjectKey(engine::Key::LeftArrow, true); });
+    frame([] {});
+    EXPECT_LT(steering->Angle(), held) << "the key does not turn against the finger";
+    frame([&] { input.InjectKey(engine::Key::LeftArrow, false); });
+    EXPECT_FALSE(steering->SteerReposition()) << "a key let go does not pull the wheel out of the finger";
+    frame([&] { input.InjectTouchUp(1, {500, 100}); });
+    EXPECT_TRUE(steering->SteerReposition());
 }
 
 TEST_F(HudControls, ButtonKeepsThePressingFingersEventUntilThatFingerLifts) {
