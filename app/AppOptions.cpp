@@ -32,6 +32,14 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv) {
             }
         } else if (arg == "--until-scene") {
             if (const char* v = value("--until-scene")) o.untilScene = v;
+        } else if (arg == "--consent") {
+            if (const char* v = value("--consent")) {
+                const std::string answer = v;
+                if (answer == "none" || answer == "gdpr" || answer == "ccpa" || answer == "fail" || answer == "silent")
+                    o.consent = answer;
+                else
+                    o.errors.push_back(fmt::format("--consent needs none, gdpr, ccpa, fail or silent, not '{}'", answer));
+            }
         } else if (arg == "--data-dir") {
             if (const char* v = value("--data-dir")) o.dataDir = v;
         } else if (arg == "--screenshot") {
@@ -69,7 +77,7 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv) {
 
 std::string AppOptions::Usage() {
     return "usage: citydrive [--headless] [--frames N] [--until-scene NAME] [--data-dir DIR] [--screenshot FILE]\n"
-           "                 [--window-size WxH] [--input-script FILE] [SCENE]\n"
+           "                 [--window-size WxH] [--input-script FILE] [--consent ANSWER] [SCENE]\n"
            "  --headless      no window or sound; frames run as fast as the machine allows\n"
            "  --frames N      stop after N frames\n"
            "  --until-scene NAME  stop once the scene NAME is active; exit status 3 if the frames run out first\n"
@@ -78,5 +86,7 @@ std::string AppOptions::Usage() {
            "  --window-size WxH  the window's size in pixels (1280x720)\n"
            "  --input-script FILE  replay the timed pointer and key events in FILE (see docs/input.md); the\n"
            "                  frames then run on the fixed 1/60 s clock, in a window too\n"
+           "  --consent ANSWER  what the desktop's consent service answers: none (no dialog, the default),\n"
+           "                  gdpr or ccpa (the game's consent popup), fail, silent (never answers)\n"
            "  SCENE           the scene to start (a document in assets/scenes/), by default the launcher\n";
 }

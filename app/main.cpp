@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "app/AppOptions.h"
 #include "app/Backends.h"
+#include "app/GameLinks.h"
 #include "app/GameTypes.h"
 #include "city/CityLoader.h"
 #include "core/run/InGameScene.h"
@@ -22,8 +24,23 @@
 #include "engine/input/InputScript.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "platform/PrivacyManager.h"
 
 namespace {
+// The desktop's consent service answers as the command line says (by default: no dialog needed).
+void SetConsentAnswer(const std::string& answer) {
+    ConsentService::Settings& settings = PrivacyManager::ConsentSdk().settings;
+    settings = {};
+    if (answer == "gdpr" || answer == "ccpa") {
+        settings.shouldShowDialog = ConsentService::Answer::Yes;
+        settings.zone = answer == "gdpr" ? ConsentService::Zone::GDPR : ConsentService::Zone::CCPA;
+    } else if (answer == "fail") {
+        settings.failUpdate = true;
+    } else if (answer == "silent") {
+        settings.neverAnswer = true;
+    }
+}
+
 // The scene the game starts in when no scene is named: the launcher, whose start-up chain runs
 // through "SceneLoadResources" to the menu.
 constexpr const char* kStartScene = "SceneLauncher";
@@ -77,6 +94,15 @@ int main(int argc, char** argv) {
         auto* input = world.GetSystem<engine::InputModule>();
         if (script && input != nullptr) input->SetScript(std::move(*script));
         RegisterGameTypes();
+        // The parts that call up into higher layers get their real collaborators; an empty one is a
+        // defect of the program, not something to run without.
+        GameLinks::Install();
+        SetConsentAnswer(options.consent);
+        if (const std::vector<std::string> missing = GameLinks::Missing(); !missing.empty()) {
+            for (const std::string& name : missing) engine::Log::Error("citydrive: the link " + name + " is not installed");
+            engine::PlayerPrefs::Close();
+            return 1;
+        }
         // The in-game scene's streets, buildings and traffic come from the generated description.
         CityLoader::BuildWithScene("SceneInGame");
         // Its run controller, car camera rig, player list and car input registry come the same way.

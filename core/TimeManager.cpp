@@ -25,6 +25,7 @@ CITYDRIVE_REGISTER_COMPONENT(TimeManager)
 
 TimeManager* TimeManager::Instance() { return g_instance.Get(); }
 void TimeManager::SetServerTimeSource(ServerTimeSource source) { g_serverTime = std::move(source); }
+bool TimeManager::HasServerTimeSource() { return bool(g_serverTime); }
 void TimeManager::SetDeviceClock(const DeviceClock* clock) { g_deviceClock = clock; }
 
 void TimeManager::Awake() {

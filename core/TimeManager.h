@@ -31,6 +31,8 @@ public:
     /// Where the server's UTC time text comes from (the platform layer's native plugin); empty
     /// texts mean unknown. Until one is set the server time is always unknown.
     static void SetServerTimeSource(ServerTimeSource source);
+    /// True once a server-time source is installed.
+    static bool HasServerTimeSource();
     /// Replaces the device clock (tests); null restores the real one.
     static void SetDeviceClock(const DeviceClock* clock);
 

@@ -20,6 +20,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "missions/IMissionGame.h"
 #include "missions/Mission.h"
+#include "platform/AnalyticsUtils.h"
 #include "platform/RemoteConfigManager.h"
 
 namespace {
@@ -184,15 +185,17 @@ void MissionScriptable::CreateMission() {
     if (MissionInfo.MissionType == eMission::Freeride) {
         setHaveIaCars(true);
         _iacarDifficult = eDifficult::easy;
-        return;
+    } else {
+        auto mission = LoadBundleMission(MissionInfo.MissionType, MissionInfo.Number);
+        if (!mission) {
+            engine::Log::Error(fmt::format("MissionScriptable: no template for {} mission {}; the run has no mission",
+                                           ModeName(MissionInfo.MissionType), MissionInfo.Number));
+            return;
+        }
+        instantiateMission(mission.get());
     }
-    auto mission = LoadBundleMission(MissionInfo.MissionType, MissionInfo.Number);
-    if (!mission) {
-        engine::Log::Error(fmt::format("MissionScriptable: no template for {} mission {}; the run has no mission",
-                                       ModeName(MissionInfo.MissionType), MissionInfo.Number));
-        return;
-    }
-    instantiateMission(mission.get());
+    // Names the mission set up (or, in free ride, starts the free-ride timing).
+    AnalyticsUtils::SendMissionInitialized();
 }
 
 Mission* MissionScriptable::instantiateMission(const MissionTemplate* mission) {

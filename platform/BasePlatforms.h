@@ -26,6 +26,9 @@ public:
     bool ShowAdOnLoad() const { return showAdOnLoad; }
     float AdFrecuency() const { return adFrecuency; }
 
+    /// Opens `url` through the settings' hook (only logged without one).
+    void OpenUrl(const std::string& url) const;
+
     std::string rewardedClosedResult = "false";
     std::string interstitialClosedResult = "false";
     std::string rewardInterstitalResult = "false";
@@ -38,7 +41,6 @@ protected:
     static void StoreApplicationLanguage(const std::string& language);
     /// The device's system language code (the localisation manager's mapping).
     std::string SystemLanguageCode() const;
-    void OpenUrl(const std::string& url) const;
     void Quit() const;
 
     PlatformSettings settings;

@@ -14,6 +14,8 @@ public:
         bool failUpdate = false;
         Answer shouldShowDialog = Answer::No;
         Zone zone = Zone::None;
+        /// The update never answers (a service that hangs; start-up's watchdog goes on without it).
+        bool neverAnswer = false;
     };
     Settings settings;
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "platform/AndroidPlatform.h"
 #include "platform/EditorPlatform.h"
 #include "platform/RateRemoteData.h"
@@ -75,7 +76,12 @@ KvAds::~KvAds() {
 
 KvAds* KvAds::GetInstance() { return g_instance; }
 
-void KvAds::CreatePlatform(const KvAdsSetup& setup) {
+void KvAds::CreatePlatform(const KvAdsSetup& given) {
+    KvAdsSetup setup = given;
+    // Quitting the app is the engine's loop ending, unless the program hooks something else in.
+    if (!setup.settings.quit) setup.settings.quit = [] {
+        if (engine::World* world = engine::World::Current()) world->Quit();
+    };
     auto route = [this](const std::string& method, const std::optional<std::string>& value) {
         CallbackListener(method, value);
     };
@@ -312,6 +318,9 @@ void KvAds::SetApplicationLanguage(const std::string& language) {
 }
 void KvAds::CloseApp() {
     if (_platform) _platform->CloseApp();
+}
+void KvAds::OpenUrl(const std::string& url) {
+    if (_platform) _platform->OpenUrl(url);
 }
 void KvAds::onPause(bool state) {
     if (_platform) _platform->OnPause(state);

@@ -110,6 +110,8 @@ public:
     std::string GetNativeDeviceLanguage();
     void SetApplicationLanguage(const std::string& language);
     void CloseApp();
+    /// Opens a link in the browser through the platform layer (nothing without one).
+    void OpenUrl(const std::string& url);
     void onPause(bool state);
     bool IsNotificationPermissionAwarded();
     /// Stores `callback` (replacing an earlier one) and asks the layer; the answer arrives as

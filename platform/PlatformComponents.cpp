@@ -4,6 +4,7 @@
 #include "platform/AdvertPanel.h"
 #include "platform/BannerController.h"
 #include "platform/AnalyticsManager.h"
+#include "platform/ConsentPopup.h"
 #include "platform/KvAds.h"
 #include "platform/PrivacyManager.h"
 #include "platform/PushMessagingManager.h"
@@ -18,6 +19,7 @@ void PlatformComponents::Register() {
     engine::TypeRegistry::Register<AdvertPanel>("AdvertPanel");
     engine::TypeRegistry::Register<AnalyticsManager>("AnalyticsManager");
     engine::TypeRegistry::Register<PrivacyManager>("PrivacyManager");
+    engine::TypeRegistry::Register<ConsentPopup>("ConsentPopup");
     engine::TypeRegistry::Register<ServicesInit>("ServicesInit");
     engine::TypeRegistry::Register<PushMessagingManager>("PushMessagingManager");
     engine::TypeRegistry::Register<SocialPlatformHandler>("SocialPlatformHandler");

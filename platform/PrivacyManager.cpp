@@ -40,9 +40,9 @@ const char* StatusName(PrivacyConsentStatus status) {
 
 void Debug(const std::string& line) { Logger::LogMessage("PrivacyManager", line, logType::debug); }
 
-engine::Routine ShowAfterDelay(engine::Ref<engine::GameObject> obj) {
-    co_await engine::WaitForSecondsRealtime(0.1f);
-    if (engine::GameObject* o = obj.Get()) o->SetActive(true);
+bool Shown(const engine::Ref<engine::GameObject>& popup) {
+    const engine::GameObject* o = popup.Get();
+    return o && o->activeSelf();
 }
 }  // namespace
 
@@ -100,6 +100,7 @@ void PrivacyManager::OnDestroy() {
 void PrivacyManager::RequestBegin(std::function<void(bool)> pCallback) {
     callback = std::move(pCallback);
     _answered = false;
+    _stopped = false;
     const PrivacyConsentStatus status = GetPrivacyConsentStatus();
     if (status == PrivacyConsentStatus::GDPR_accepted) {
         Answer();
@@ -128,6 +129,7 @@ void PrivacyManager::RequestBegin(std::function<void(bool)> pCallback) {
 }
 
 void PrivacyManager::onConsentInfoUpdated() {
+    if (_stopped) return;  // start-up went on without this answer
     const ConsentService& sdk = consentManager ? *consentManager : ConsentSdk();
     const ConsentService::Answer show = sdk.ShouldShowConsentDialog();
     const ConsentService::Zone zone = sdk.ConsentZone();
@@ -143,6 +145,7 @@ void PrivacyManager::onConsentInfoUpdated() {
 }
 
 void PrivacyManager::onFailedToUpdateConsentInfo(const std::string& error) {
+    if (_stopped) return;
     Logger::LogMessage("PrivacyManager", "Consent information update failed: " + error, logType::warning);
     ShowConsentPopup(GDPR.Get());
 }
@@ -198,8 +201,29 @@ void PrivacyManager::OnPrivacyButtonClick() {
 }
 
 void PrivacyManager::ShowConsentPopup(engine::GameObject* obj) {
-    if (!obj) return;
+    if (!obj) {
+        engine::Log::Warning("PrivacyManager: no consent popup to show; the start-up's watchdog goes on without an answer");
+        return;
+    }
+    _popupPending = true;
     StartRoutine(ShowAfterDelay(engine::Ref<engine::GameObject>(obj)));
+}
+
+engine::Routine PrivacyManager::ShowAfterDelay(engine::Ref<engine::GameObject> obj) {
+    co_await engine::WaitForSecondsRealtime(0.1f);
+    _popupPending = false;
+    if (_stopped) co_return;
+    if (engine::GameObject* o = obj.Get()) o->SetActive(true);
+}
+
+bool PrivacyManager::ConsentPopupOpen() const { return !_answered && (_popupPending || Shown(GDPR) || Shown(CCPA)); }
+
+void PrivacyManager::StopWaiting() {
+    _stopped = true;
+    _answered = true;
+    callback = nullptr;
+    HideConsentRequest(GDPR.Get());
+    HideConsentRequest(CCPA.Get());
 }
 
 void PrivacyManager::HideConsentRequest(engine::GameObject* obj) {

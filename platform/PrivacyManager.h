@@ -67,6 +67,10 @@ public:
 
     /// Shows `obj` 0.1 s of real time later (when it still exists).
     void ShowConsentPopup(engine::GameObject* obj);
+    /// A consent popup is on screen, or about to be: the flow waits for the player, not the SDK.
+    bool ConsentPopupOpen() const;
+    /// The start-up stopped waiting (its watchdog): a late SDK answer shows nothing and calls no one.
+    void StopWaiting();
     /// Hides `obj` when it exists.
     static void HideConsentRequest(engine::GameObject* obj);
 
@@ -92,10 +96,13 @@ protected:
 
 private:
     void Answer();
+    engine::Routine ShowAfterDelay(engine::Ref<engine::GameObject> obj);
     void SetStatus(PrivacyConsentStatus status);
 
     Platform _platform;
     ConsentService* consentManager = nullptr;
     std::function<void(bool)> callback;
     bool _answered = false;
+    bool _popupPending = false;  // a popup waits for its 0.1 s delay
+    bool _stopped = false;       // start-up gave up waiting for this request
 };

@@ -132,6 +132,24 @@ void ReferralManager::OnOpenedInvitations(const std::vector<std::string>& names)
     RaiseIntializeEvent();
 }
 
+bool ReferralManager::MarkReferred() {
+    Logger::LogMessage(kClass, "Referred by an invitation", logType::debug);
+    if (ReferralManager* manager = Instance()) manager->pendingReferralRewards.SetReferred(true);
+    const std::filesystem::path file = engine::DataFolder::File(kFileName);
+    referralPendingList list;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        EncryptedDataFile::Result read = EncryptedDataFile::Read(file, kClass);
+        std::optional<referralPendingList> stored =
+            read.status == EncryptedDataFile::Status::Loaded ? referralPendingList::FromJson(read.text) : std::nullopt;
+        // The player's pending rewards are never written over by a fresh list.
+        if (!stored) return false;
+        list = std::move(*stored);
+    }
+    list.SetReferred(true);
+    return EncryptedDataFile::Write(file, list.ToJson(), kClass);
+}
+
 bool ReferralManager::PersistentFileExists() const {
     std::error_code ec;
     return !persistentFile.empty() && std::filesystem::exists(persistentFile, ec);

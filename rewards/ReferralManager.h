@@ -55,6 +55,10 @@ public:
     bool PersistentFileExists() const;
     /// An invitation has been shared from this device.
     static bool IsDynamicLinkShared();
+    /// The player arrived through an invitation: marks the pending list as referred, in the
+    /// running manager and in the file (so it holds even before the manager exists). A file that
+    /// cannot be read is left as it is. False when nothing could be written.
+    static bool MarkReferred();
 
     const ReferralRemoteSettings& ReferralRemoteValues() const { return referralValues; }
     referralPendingList& PendingReferralRewards() { return pendingReferralRewards; }

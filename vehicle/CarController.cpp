@@ -98,6 +98,10 @@ void CarController::setIsOpponentCar(bool opponent) {
     if (_vehicle) CarGearbox::changeAutomatic(_vehicle->drivetrain, _isOpponentCar);
 }
 
+void CarController::changeAutomatic() {
+    if (_vehicle) CarGearbox::changeAutomatic(_vehicle->drivetrain, _isOpponentCar);
+}
+
 void CarController::SetCanShift(bool canShift) {
     if (!_bound) BindCar();
     if (_vehicle) _vehicle->drivetrain.canShift = canShift;

@@ -144,6 +144,9 @@ public:
     engine::Drivetrain* getDrivetrain() const;
     /// Stores the flag and re-applies the gearbox mode when a drivetrain is bound.
     void setIsOpponentCar(bool opponent);
+    /// Re-reads the player's gearbox choice (an opponent stays automatic), so a change made while
+    /// driving applies at once; does nothing before a drivetrain is bound.
+    void changeAutomatic();
     /// While false the automatic clutch does not engage from rest. Binds the car first if needed.
     void SetCanShift(bool canShift);
     bool GetCanShift() const;

@@ -159,7 +159,11 @@ float CarUpgrades::GetStrength() {
 }
 
 int CarUpgrades::KitPrice(int basePrice, int level, double m, double b) {
-    return static_cast<int>(std::nearbyint(std::pow(m, level - 1) * (b * basePrice)));
+    const double price = std::nearbyint(std::pow(m, level - 1) * (b * basePrice));
+    // Remote modifiers feed this: a price is never negative and never leaves the int range.
+    if (!(price > 0.0)) return 0;  // also NaN
+    if (price >= static_cast<double>(kMaxKitPrice)) return kMaxKitPrice;
+    return static_cast<int>(price);
 }
 
 namespace {
@@ -169,6 +173,8 @@ double RemoteNumber(const char* key, double fallback) {
     double value = 0.0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return fallback;
+    // The modifiers scale prices: zero or less would make kits free or give coins back.
+    if (value <= 0.0) return fallback;
     return value;
 }
 }  // namespace

@@ -54,8 +54,10 @@ public:
     void SetRubberBandingValue(float value) { _rubberBandingFactor = value; }
     /// The price of the car's kit of that kind at `level`; none without such a kit.
     std::optional<StorePrice> getStorePrice(eUpgradeIndex pIndex, eUpgradeLevel level) const;
-    /// The price arithmetic: m^(level-1) x (b x base), halves to even.
+    /// The price arithmetic: m^(level-1) x (b x base), halves to even, held within 0..kMaxKitPrice.
     static int KitPrice(int basePrice, int level, double m, double b);
+    /// The dearest a kit can be, whatever the remote modifiers say.
+    static constexpr int kMaxKitPrice = 100'000'000;
 
     // Mask helpers.
     static int SetUpgradeEquiped(int pUpgrade, int pBase) { return pBase | pUpgrade; }

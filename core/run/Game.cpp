@@ -27,6 +27,7 @@
 #include "missions/MissionScriptable.h"
 #include "platform/AnalyticsUtils.h"
 #include "platform/KvAds.h"
+#include "platform/RateRemoteData.h"
 #include "platform/RemoteConfigManager.h"
 #include "rewards/Scores.h"
 #include "ui/CameraMenu.h"
@@ -173,6 +174,13 @@ void Game::ResetRun() {
     _runSaved = false;
     // A wait of the previous run must not decide on this one.
     if (_showGameoverRoutine.IsRunning()) StopRoutine(_showGameoverRoutine);
+    // A restart during the fall's fade sets the run up once: the fall's own set-up is dropped and
+    // the screen comes back.
+    if (_falling) {
+        _falling = false;
+        StopRoutine(_fallRoutine);
+        if (FadeScreen* fade = _fadeScreen.Get()) fade->FadeOutBlack(1.0f);
+    }
     _carController = nullptr;
     _carCollision = nullptr;
     _CarObject = nullptr;
@@ -220,11 +228,12 @@ void Game::Init() {
 
     const eMission type = missions ? missions->MissionInfo.MissionType : eMission::Freeride;
     if (type == eMission::Freeride) {
-        // The rate prompt's settings (RateManager) do not exist yet, so the free-ride flag uses the
-        // remote minutes directly.
+        // The rate prompt's settings (RateManager) do not exist yet, so the free-ride flag reads the
+        // remote rate record itself.
         CancelInvoke("setFreeridePlayed");
-        const double minutes = static_cast<double>(RemoteConfigManager::GetValueLong("time_in_free_ride_to_rate"));
-        if (minutes > 0.0) Invoke("setFreeridePlayed", static_cast<float>(minutes * 60.0));
+        _rateRewardInfo = RateRemoteData::FromJson(RemoteConfigManager::GetValueString("New_Rate_Reward_Data"));
+        const float delay = FreeRideRateDelaySeconds(_rateRewardInfo.time_in_free_ride_to_rate);
+        if (delay > 0.0f) Invoke("setFreeridePlayed", delay);
     }
 
     if (!configuration.GetControlSelectionShowed() && type != eMission::DragRace) {
@@ -260,6 +269,13 @@ float Game::ParseDriftScoreMultiplier(std::string_view text) {
         return kDefaultDriftScoreMultiplier;
     }
     return value;
+}
+
+float Game::FreeRideRateDelaySeconds(int minutes) {
+    // A remote value of 0 or less switches the flag off; a huge one waits a day at most, so the
+    // delay stays a sane float.
+    if (minutes <= 0) return 0.0f;
+    return static_cast<float>(std::min(minutes, kMaxFreeRideRateMinutes)) * 60.0f;
 }
 
 void Game::setFreeridePlayed() { Configuration::Instance().FreeRidePlayed = true; }
@@ -341,7 +357,7 @@ void Game::ChooseSpawnPoint() {
 void Game::StartGame() {
     MissionScriptable* missions = _missionManager;
     const bool isMission = missions && missions->MissionInfo.MissionType != eMission::Freeride;
-    if (isMission) AnalyticsUtils::SendMissionInitialized();
+    if (isMission) AnalyticsUtils::SendMission_Initialized(missions->AccesFromFreeride);
     if (Mission* mission = RunningMission()) {
         if (!mission->InitWithVelocity()) mission->SetInitated(true);
         if (engine::GameObject* cars = _carsRoot.Get())

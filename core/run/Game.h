@@ -22,6 +22,7 @@
 #include "missions/IRevive.h"
 #include "multiplayer/IMultiplayerSync.h"
 #include "platform/IKVListener.h"
+#include "platform/RateRemoteData.h"
 
 namespace engine {
 class Camera;
@@ -85,6 +86,10 @@ public:
     /// The remote "drift_score_multiplier" text as a number (invariant culture: '.' decimals, the
     /// whole text one finite number); anything else gives the built-in 0.05.
     static float ParseDriftScoreMultiplier(std::string_view text);
+    /// Scaled seconds of free ride before the rate prompt's flag is set, from the remote rate
+    /// record's minutes: 0 (no flag) for 0 or less, at most kMaxFreeRideRateMinutes.
+    static float FreeRideRateDelaySeconds(int minutes);
+    static constexpr int kMaxFreeRideRateMinutes = 24 * 60;
 
     // Points of the run (the HUD, the bonus feed and the result screens read them).
     int getDriftScore() const { return _scoring.getDriftScore(); }
@@ -270,6 +275,7 @@ private:
     engine::Ref<engine::Camera> _GuiCamera;
     engine::Ref<CameraMenu> _cameraMenu;
     engine::Ref<FadeScreen> _fadeScreen;
+    RateRemoteData _rateRewardInfo;
     engine::RoutineHandle _spawnRoutine;
     bool _seamsInstalled = false;
     bool _initialized = false;
@@ -297,5 +303,7 @@ private:
     PendingAdvert _pendingAdvert = PendingAdvert::None;
     engine::RoutineHandle _advertWatchdog;
     engine::RoutineHandle _showGameoverRoutine;  // the end-of-mission wait of this run
+    engine::RoutineHandle _fallRoutine;          // the fade after a fall out of the world
+    bool _falling = false;                       // that fade runs and its set-up is still to come
     bool _runSaved = false;  // the run's save and coins are done
 };

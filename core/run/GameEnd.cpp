@@ -365,12 +365,19 @@ void Game::StartNewMission() {
     LoadScene(eScene::SceneInGame);
 }
 
-void Game::ShowWhiteScreen() { StartRoutine(FallOutOfTheWorld()); }
+void Game::ShowWhiteScreen() {
+    // A second fall while the fade runs is the same fall.
+    if (_falling) return;
+    _falling = true;
+    _fallRoutine = StartRoutine(FallOutOfTheWorld());
+}
 
 engine::Routine Game::FallOutOfTheWorld() {
     if (FadeScreen* fade = _fadeScreen.Get()) fade->FadeInBlack(2.0f);
     co_await engine::WaitForSeconds(2.0f);
     if (FadeScreen* fade = _fadeScreen.Get()) fade->FadeOutBlack(1.0f);
+    // From here the fall is this routine's own set-up, which a restart no longer has to stop.
+    _falling = false;
     // No advert after a fall: the same run is set up again in place.
     GameEndCallback([this] {
         if (_missionManager) ++_missionManager->RestartedTimes;

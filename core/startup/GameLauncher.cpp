@@ -34,7 +34,9 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
 void GameLauncher::Reflect(engine::TypeBuilder<GameLauncher>& type) {
-    type.Field("_initObj", &GameLauncher::_initObj).Field("_trackingTimeout", &GameLauncher::_trackingTimeout);
+    type.Field("_initObj", &GameLauncher::_initObj)
+        .Field("_trackingTimeout", &GameLauncher::_trackingTimeout)
+        .Field("_consentTimeout", &GameLauncher::_consentTimeout);
 }
 CITYDRIVE_REGISTER_COMPONENT(GameLauncher)
 
@@ -74,6 +76,7 @@ void GameLauncher::OnEnable() {
     if (_enabledOnce) return;
     _enabledOnce = true;
     _trackingWatch.SetSeconds(_trackingTimeout);
+    _consentWatch.SetSeconds(_consentTimeout);
     engine::Ref<GameLauncher> self(this);
     auto ready = [self] {
         if (GameLauncher* launcher = self.Get()) launcher->OnLanguageReady();
@@ -98,9 +101,30 @@ void GameLauncher::OnLanguageReady() {
         if (GameLauncher* launcher = self.Get()) launcher->OnConsentAnswered();
     };
     if (PrivacyManager* privacy = PrivacyManager::Instance()) {
+        _consentWatch.Start();
+        StartRoutine(ConsentWatch());
         privacy->RequestBegin(answered);
     } else {
         answered(true);
+    }
+}
+
+engine::Routine GameLauncher::ConsentWatch() {
+    while (!_consentAnswered) {
+        PrivacyManager* privacy = PrivacyManager::Instance();
+        if (!privacy) {
+            OnConsentAnswered();
+            co_return;
+        }
+        // While a popup is up the player is answering: the limit counts the service's silence only.
+        if (privacy->ConsentPopupOpen()) _consentWatch.Start();
+        if (_consentWatch.Expired()) {
+            privacy->StopWaiting();
+            _consentTimedOut = true;
+            OnConsentAnswered();
+            co_return;
+        }
+        co_await engine::NextFrame();
     }
 }
 
@@ -129,7 +153,8 @@ void GameLauncher::onAppTrackingTransparencyRequestComplete(bool status) {
     Logger::LogMessage(kClass, std::string("onAppTrackingTransparencyRequestComplete : ") + TrueFalse(status), logType::debug);
     if (SocialPlatformHandler* social = SocialPlatformHandler::Instance()) social->Login();
     Logger::LogMessage(kClass, "Continue with GDPR loading.", logType::debug);
-    const bool consentCanceled = PrivacyManager::IsConsentCanceled();
+    // Without an answer the adverts start as for a player who declined.
+    const bool consentCanceled = _consentTimedOut || PrivacyManager::IsConsentCanceled();
     Logger::LogMessage(kClass, std::string("Initialize with param: ") + TrueFalse(consentCanceled), logType::debug);
     if (KvAds* ads = KvAds::GetInstance()) ads->Initialize(consentCanceled);
     if (LoadingManager* loading = LoadingManager::Instance()) loading->SendStep();

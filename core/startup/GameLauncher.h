@@ -30,6 +30,9 @@ public:
     engine::Ref<engine::GameObject> _initObj;
     /// Real seconds the chain waits for the tracking answer before going on as "not allowed".
     float _trackingTimeout = 10.0f;
+    /// Real seconds the chain waits for the consent service (not counting the time a consent popup
+    /// is on screen: the player reads it as long as they like) before going on without consent.
+    float _consentTimeout = 15.0f;
 
 protected:
     void Awake() override;
@@ -40,8 +43,11 @@ private:
     void OnLanguageReady();
     void OnConsentAnswered();
     engine::Routine TrackingWatch();
+    engine::Routine ConsentWatch();
 
     StartupWatchdog _trackingWatch{"the tracking-permission request", 10.0f};
+    StartupWatchdog _consentWatch{"the consent service", 15.0f};
+    bool _consentTimedOut = false;
     bool _enabledOnce = false;
     bool _languageReady = false;
     bool _consentAnswered = false;

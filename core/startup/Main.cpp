@@ -15,6 +15,7 @@
 #include "core/run/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
@@ -77,6 +78,8 @@ Main::~Main() {
 Main* Main::Instance() { return g_instance.Get(); }
 
 void Main::Awake() {
+    // The player steers by touch for long stretches: the screen must not dim meanwhile.
+    engine::Screen::sleepTimeout = engine::Screen::kNeverSleep;
     if (g_instance.Get() != nullptr && g_instance.Get() != this) {
         Destroy(gameObject());
         return;

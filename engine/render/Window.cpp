@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 
@@ -53,8 +54,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     // Adaptive vsync first, plain vsync next; the frame cap still holds when neither is honoured.
     if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
-    // The player steers by touch for long stretches: the screen must not blank meanwhile.
-    SDL_DisableScreenSaver();
+    w->ApplySleepSetting();
     w->_frameCap = settings.frameCap;
     Log::Debug(fmt::format("Window: {}x{} on {} (video driver {})", width, height, w->GlRenderer(), driver ? driver : "none"));
     return w;
@@ -69,7 +69,18 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void Window::ApplySleepSetting() {
+    const bool neverSleep = Screen::sleepTimeout == Screen::kNeverSleep;
+    if (_screenSaverOff == neverSleep) return;
+    _screenSaverOff = neverSleep;
+    if (neverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 bool Window::PumpEvents() {
+    ApplySleepSetting();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) _closeRequested = true;

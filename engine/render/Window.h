@@ -50,6 +50,8 @@ public:
     std::string GlRenderer() const;
 
 private:
+    /// Switches the system's screen saver to follow Screen::sleepTimeout.
+    void ApplySleepSetting();
     Window() = default;
 
     SDL_Window* _window = nullptr;
@@ -57,6 +59,8 @@ private:
     EventHandler _handler;
     bool _closeRequested = false;
     int _frameCap = 60;
+    // The screen saver follows Screen::sleepTimeout; SDL switches it off for a new window.
+    bool _screenSaverOff = true;
     std::chrono::steady_clock::time_point _lastSwap{};
 };
 

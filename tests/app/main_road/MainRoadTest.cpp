@@ -16,6 +16,7 @@
 
 #include "app/AppOptions.h"
 #include "app/Backends.h"
+#include "app/GameLinks.h"
 #include "app/GameTypes.h"
 #include "core/Configuration.h"
 #include "core/GameMessenger.h"
@@ -78,6 +79,7 @@ protected:
         world = std::make_unique<engine::World>(Backends::MakeClock(options));
         ASSERT_TRUE(Backends::Install(*world, options));
         RegisterGameTypes();
+        GameLinks::Install();
         // As the program does: the in-game scene gets the generated city and its run controller.
         CityLoader::BuildWithScene("SceneInGame");
         InGameScene::BuildWithScene("SceneInGame");

@@ -45,12 +45,20 @@ namespace {
 
 // Counts the run's end-of-run broadcasts.
 struct EndLog {
-    EndLog() { GameMessenger::AddListener(GameMessageType::GameFinished, this, &EndLog::Finished); }
-    ~EndLog() { GameMessenger::RemoveListener(GameMessageType::GameFinished, this, &EndLog::Finished); }
+    EndLog() {
+        GameMessenger::AddListener(GameMessageType::GameFinished, this, &EndLog::Finished);
+        GameMessenger::AddListener(GameMessageType::GameInitialized, this, &EndLog::Initialized);
+    }
+    ~EndLog() {
+        GameMessenger::RemoveListener(GameMessageType::GameFinished, this, &EndLog::Finished);
+        GameMessenger::RemoveListener(GameMessageType::GameInitialized, this, &EndLog::Initialized);
+    }
     void Finished() { ++gameFinished; }
+    void Initialized() { ++gameInitialized; }
     const engine::LifetimeToken& lifetime() const { return token; }
     engine::LifetimeToken token;
     int gameFinished = 0;
+    int gameInitialized = 0;
 };
 
 // The in-game run on the headless backends: the packaged catalogue and car registry, a coin store,
@@ -345,6 +353,21 @@ TEST_F(GameEnd, TutorialMissionsAndFallsSkipTheAdvert) {
     EXPECT_EQ(log.gameFinished, 1);
     EXPECT_FALSE(game->AdvertPending());
     EXPECT_FALSE(Configuration::Instance().IsFallInWater) << "the new set-up used a water spawn point";
+    EXPECT_EQ(log.gameInitialized, 1);
+}
+
+TEST_F(GameEnd, ARestartDuringTheFallFadeSetsTheRunUpOnce) {
+    Play(eMission::Freeride);
+    EndLog log;
+    Configuration::Instance().IsFallInWater = true;
+    game->ShowWhiteScreen();
+    game->ShowWhiteScreen();  // the water trigger may fire again while the car sinks
+    Step(30);
+    game->Restart();  // the pause screen's restart while the screen fades
+    EXPECT_EQ(log.gameInitialized, 1);
+    Step(60 * 4);
+    EXPECT_EQ(log.gameInitialized, 1) << "the fall's own set-up was dropped";
+    EXPECT_EQ(log.gameFinished, 1);
 }
 
 TEST_F(GameEnd, ARevivedWreckForgivesTheDamageShare) {
@@ -358,12 +381,15 @@ TEST_F(GameEnd, ARevivedWreckForgivesTheDamageShare) {
 }
 
 TEST_F(GameEnd, TheTutorialsFirstMissionPaysTheFirstSpeedUpgrade) {
+    // Remote modifiers that would make the price negative are not taken.
+    Remote(R"({"upgrade_price_modifier": "-1.5", "upgrades_base_modifier": "-0.75"})");
     Configuration::Instance().SetTutorialState(eTutorialState::goselectmission);
     Play(eMission::Checkpoint);
     const auto* upgrades = game->GetCarController()->GetComponent<CarUpgrades>();
     ASSERT_TRUE(upgrades);
     const auto price = upgrades->getStorePrice(eUpgradeIndex::UpgradeSpeed, eUpgradeLevel::Level1);
     ASSERT_TRUE(price);
+    EXPECT_GT(price->Price(), 0);
     game->SetHangTimeAmount(3.0f);  // whatever the score
     Step(30);
     const float before = Silver();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/vehicle/Vehicle.h"
 #include "tests/vehicle/headless/CarWorld.h"
 #include "vehicle/CarUpgrades.h"
@@ -122,8 +124,14 @@ TEST_F(CarUpgradesTest, BaseValuesAreCapturedEvenWhenTheTemplatePresetsTheFinalR
 }
 
 TEST_F(CarUpgradesTest, KitPricesAndGarageFigures) {
-    const struct { int level, price; } prices[] = {{1, 750}, {2, 1125}, {3, 1688}};
-    for (const auto& p : prices) EXPECT_EQ(CarUpgrades::KitPrice(1000, p.level, 1.5, 0.75), p.price) << p.level;
+    // The built-in modifiers, then remote ones that would give a negative price or overflow.
+    const struct { int level; double m, b; int price; } prices[] = {
+        {1, 1.5, 0.75, 750},  {2, 1.5, 0.75, 1125}, {3, 1.5, 0.75, 1688},
+        {1, 1.5, -0.75, 0},   {2, -1e10, 0.75, 0},  {3, 1e10, 0.75, CarUpgrades::kMaxKitPrice},
+        {200, 1.5, 0.75, CarUpgrades::kMaxKitPrice}, {2, std::nan(""), 0.75, 0},
+    };
+    for (const auto& p : prices)
+        EXPECT_EQ(CarUpgrades::KitPrice(1000, p.level, p.m, p.b), p.price) << p.level << " " << p.m << " " << p.b;
     CarUpgrades* u = Upgrades();
     ASSERT_NE(u, nullptr);
     u->_upgrades = {Kit(eUpgradeIndex::UpgradeSpeed, 10, 0, 0, 0)};
