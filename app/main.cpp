@@ -12,9 +12,7 @@
 #include "app/AppOptions.h"
 #include "app/Backends.h"
 #include "app/GameLinks.h"
-#include "app/GameTypes.h"
-#include "city/CityLoader.h"
-#include "core/run/InGameScene.h"
+#include "app/GameStartup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -81,7 +79,13 @@ int main(int argc, char** argv) {
         }
         engine::DataFolder::SetPath(options.dataDir);
     }
-    // A store that cannot be opened leaves the game on in-memory settings; it still runs.
+    // One running game per data folder: a second copy would write over the first one's saves (both
+    // read, both add, the last to write wins), so it stops here before it has touched anything.
+    if (std::string why; !engine::DataFolder::Lock(&why)) {
+        std::fprintf(stderr, "citydrive: %s\n", why.c_str());
+        return 1;
+    }
+    // A store that cannot be opened for writing keeps what it could read, read-only; the game runs.
     engine::PlayerPrefs::Open(engine::DataFolder::Path());
 
     int status = 0;
@@ -93,20 +97,15 @@ int main(int argc, char** argv) {
         }
         auto* input = world.GetSystem<engine::InputModule>();
         if (script && input != nullptr) input->SetScript(std::move(*script));
-        RegisterGameTypes();
-        // The parts that call up into higher layers get their real collaborators; an empty one is a
-        // defect of the program, not something to run without.
-        GameLinks::Install();
+        // The game's types, the links of the parts that call up into higher layers (an empty one is
+        // a defect of the program, not something to run without) and the in-game scene's wiring.
+        GameStartup::Wire();
         SetConsentAnswer(options.consent);
         if (const std::vector<std::string> missing = GameLinks::Missing(); !missing.empty()) {
             for (const std::string& name : missing) engine::Log::Error("citydrive: the link " + name + " is not installed");
             engine::PlayerPrefs::Close();
             return 1;
         }
-        // The in-game scene's streets, buildings and traffic come from the generated description.
-        CityLoader::BuildWithScene("SceneInGame");
-        // Its run controller, car camera rig, player list and car input registry come the same way.
-        InGameScene::BuildWithScene("SceneInGame");
         std::string scene = options.scene.empty() ? kStartScene : options.scene;
         bool named = !options.scene.empty();
         if (!named && !engine::Resources::Resolve(engine::SceneManager::ScenePath(scene)) &&
@@ -115,6 +114,8 @@ int main(int argc, char** argv) {
             named = true;
         }
         if (named || engine::Resources::Resolve(engine::SceneManager::ScenePath(scene))) {
+            // A game scene named on the command line starts with what the launcher would have made.
+            if (named) GameStartup::StartServicesFor(scene);
             if (!world.sceneManager().LoadScene(scene)) {
                 std::fprintf(stderr, "citydrive: the scene '%s' could not be loaded (see the log above)\n", scene.c_str());
                 status = 1;

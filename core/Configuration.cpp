@@ -11,6 +11,7 @@
 #include "core/TimeManager.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/StoredCounter.h"
 
 using engine::PlayerPrefs;
 
@@ -190,7 +191,7 @@ void Configuration::SetTutorialRestartMissionShowed() { PlayerPrefs::SetInt(kTut
 bool Configuration::GetTutorialRestartMissionShowed() const { return Flag(kTutorialStateRestart); }
 
 void Configuration::SetTutorialRestartedMission() {
-    PlayerPrefs::SetInt(kTutorialRestartedMission, GetTutorialRestartedMission() + 1);
+    engine::StoredCounter::Increment(kTutorialRestartedMission);
 }
 int Configuration::GetTutorialRestartedMission() const { return PlayerPrefs::GetInt(kTutorialRestartedMission, 0); }
 
@@ -303,8 +304,7 @@ bool Configuration::getResetVideoRewardedCount() {
 }
 
 void Configuration::addViewVideoRewarded() {
-    _videoRewardedCount = PlayerPrefs::GetInt(kVideoRewardedShown, 0) + 1;
-    PlayerPrefs::SetInt(kVideoRewardedShown, _videoRewardedCount);
+    _videoRewardedCount = engine::StoredCounter::Increment(kVideoRewardedShown);
 }
 
 DateTime Configuration::getNexTimeActiveRewarded() {

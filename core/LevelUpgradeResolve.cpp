@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "core/CarConfigurations.h"
 #include "core/EncryptedDataFile.h"
 #include "core/ICoinStore.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 
@@ -26,6 +28,38 @@ constexpr std::array<eUpgradeIndex, 4> kKinds = {eUpgradeIndex::UpgradeSpeed, eU
                                                  eUpgradeIndex::UpgradeGrip, eUpgradeIndex::UpgradeRace};
 
 std::unique_ptr<LevelUpgrades> g_tree;
+
+// Bounds of a readable file, well above what the game writes (one node per car slot, four kinds,
+// four levels) and low enough that a hostile file cannot make it build millions of records.
+constexpr std::size_t kMaxNodes = 1024;
+constexpr std::size_t kMaxStates = 64;
+constexpr std::size_t kMaxLevels = 64;
+
+// `value` as a whole number in [low, high], or nothing (another type, a fraction, out of range).
+std::optional<int> WholeNumber(const json& value, int low, int high) {
+    if (!value.is_number_integer()) return std::nullopt;
+    if (value.is_number_unsigned()) {
+        const auto u = value.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(high)) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    const auto i = value.get<std::int64_t>();
+    if (i < low || i > high) return std::nullopt;
+    return static_cast<int>(i);
+}
+
+// The member `key` as a whole number in [low, high]; 0 when absent.
+std::optional<int> EnumValue(const json& object, const char* key, int low, int high) {
+    const auto it = object.find(key);
+    return it == object.end() ? std::optional<int>(0) : WholeNumber(*it, low, high);
+}
+
+// A missing "index" reads as 0, as older files may have it; the rest must be one of the kinds.
+bool IsKind(int index) {
+    return index == 0 || std::find_if(kKinds.begin(), kKinds.end(), [index](eUpgradeIndex kind) {
+                             return static_cast<int>(kind) == index;
+                         }) != kKinds.end();
+}
 
 UpgradeNode* FindNode(eCar car) {
     if (!g_tree) return nullptr;
@@ -60,15 +94,16 @@ void LevelUpgradeResolve::Unload() { g_tree.reset(); }
 void LevelUpgradeResolve::InitUpgrades() { LoadFile(); }
 
 bool LevelUpgradeResolve::LoadFile() {
-    const auto file = EncryptedDataFile::Read(Path(), kClass);
+    std::optional<LevelUpgrades> parsed;
+    const auto file = EncryptedDataFile::Load(Path(), kClass, [&](const std::string& text) {
+        parsed = FromJson(text);
+        return parsed.has_value();
+    });
     if (file.status == EncryptedDataFile::Status::Loaded) {
-        if (auto parsed = FromJson(file.text)) {
-            g_tree = std::make_unique<LevelUpgrades>(std::move(*parsed));
-            return true;
-        }
-        EncryptedDataFile::SetAside(Path(), "not an upgrade document", kClass);
+        g_tree = std::make_unique<LevelUpgrades>(std::move(*parsed));
+        return true;
     }
-    // Missing, empty or damaged: only loading rebuilds from the older schemes.
+    // Missing, empty or damaged without a usable copy: only loading rebuilds from the older schemes.
     SaveFile(true);
     return false;
 }
@@ -222,39 +257,42 @@ std::string LevelUpgradeResolve::ToJson(const LevelUpgrades& data) {
 }
 
 std::optional<LevelUpgrades> LevelUpgradeResolve::FromJson(std::string_view text) {
-    // Keys are matched by name and a missing key keeps its default; anything of the wrong shape makes
-    // the whole document unreadable, so a damaged file is never half-loaded.
-    const json root = json::parse(text, nullptr, false);
-    if (!root.is_object()) return std::nullopt;
+    // Keys are matched by name and a missing key keeps its default; anything of the wrong shape, or a
+    // number that is not one of its enumeration's values, makes the whole document unreadable, so a
+    // damaged file is never half-loaded and what loads saves back the same.
+    const std::optional<json> root = engine::JsonReader::Parse<json>(text, kFileName, nullptr, {.maxDepth = 8});
+    if (!root || !root->is_object()) return std::nullopt;
     LevelUpgrades tree;
-    try {
-        if (!root.contains("nodes")) return tree;
-        const json& nodes = root.at("nodes");
-        if (!nodes.is_array()) return std::nullopt;
-        for (const auto& entry : nodes) {
-            if (!entry.is_object()) return std::nullopt;
-            UpgradeNode node(static_cast<eCar>(entry.value("car", 0)));
-            if (entry.contains("upgrades")) {
-                const json& upgrades = entry.at("upgrades");
-                if (!upgrades.is_array()) return std::nullopt;
-                for (const auto& s : upgrades) {
-                    if (!s.is_object()) return std::nullopt;
-                    UpgradeState state;
-                    state.index = static_cast<eUpgradeIndex>(s.value("index", 0));
-                    state.equipped = static_cast<eUpgradeLevel>(s.value("equipped", 0));
-                    if (s.contains("level")) {
-                        const json& levels = s.at("level");
-                        if (!levels.is_array()) return std::nullopt;
-                        for (const auto& level : levels)
-                            state.level.push_back(static_cast<eUpgradeLevel>(level.get<int>()));
+    const auto nodes = root->find("nodes");
+    if (nodes == root->end()) return tree;
+    if (!nodes->is_array() || nodes->size() > kMaxNodes) return std::nullopt;
+    for (const auto& entry : *nodes) {
+        if (!entry.is_object()) return std::nullopt;
+        const auto car = EnumValue(entry, "car", 0, kCarCount);
+        if (!car) return std::nullopt;
+        UpgradeNode node(static_cast<eCar>(*car));
+        if (const auto upgrades = entry.find("upgrades"); upgrades != entry.end()) {
+            if (!upgrades->is_array() || upgrades->size() > kMaxStates) return std::nullopt;
+            for (const auto& s : *upgrades) {
+                if (!s.is_object()) return std::nullopt;
+                const auto index = EnumValue(s, "index", 0, static_cast<int>(eUpgradeIndex::UpgradeRace));
+                const auto equipped = EnumValue(s, "equipped", 0, static_cast<int>(eUpgradeLevel::Level3));
+                if (!index || !equipped || !IsKind(*index)) return std::nullopt;
+                UpgradeState state;
+                state.index = static_cast<eUpgradeIndex>(*index);
+                state.equipped = static_cast<eUpgradeLevel>(*equipped);
+                if (const auto levels = s.find("level"); levels != s.end()) {
+                    if (!levels->is_array() || levels->size() > kMaxLevels) return std::nullopt;
+                    for (const auto& level : *levels) {
+                        const auto value = WholeNumber(level, 0, static_cast<int>(eUpgradeLevel::Level3));
+                        if (!value) return std::nullopt;
+                        state.level.push_back(static_cast<eUpgradeLevel>(*value));
                     }
-                    node.upgrades.push_back(std::move(state));
                 }
+                node.upgrades.push_back(std::move(state));
             }
-            tree.nodes.push_back(std::move(node));
         }
-    } catch (const json::exception&) {
-        return std::nullopt;
+        tree.nodes.push_back(std::move(node));
     }
     return tree;
 }

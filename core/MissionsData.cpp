@@ -1,6 +1,9 @@
 #include "core/MissionsData.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include <fmt/format.h>
@@ -9,6 +12,7 @@
 #include "core/EncryptedDataFile.h"
 #include "core/JsonFloat.h"
 #include "core/Logger.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -36,6 +40,43 @@ MissionNode* FirstNode(eMission mode) {
 }
 
 int ModeNumber(eMission mode) { return static_cast<int>(mode); }
+
+// A best time worth keeping: above zero and finite (an infinite one would be written as null).
+bool ValidTime(float time) { return std::isfinite(time) && time > 0; }
+
+// Bounds of a readable file: far above any catalogue, low enough that a hostile file cannot make
+// the game build millions of records.
+constexpr std::size_t kMaxNodes = 64;
+constexpr int kMaxMissionNumber = 100000;
+constexpr std::size_t kMaxStates = kMaxMissionNumber + 1;
+
+// The member `key` of `object` as a whole number in [low, high]; `fallback` when absent. Nothing when
+// present but of another type, fractional or out of range (such a file is not ours).
+std::optional<int> WholeNumber(const json& object, const char* key, int low, int high, int fallback) {
+    const auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    if (!it->is_number_integer()) return std::nullopt;
+    if (it->is_number_unsigned()) {
+        const auto u = it->get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(high)) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    const auto i = it->get<std::int64_t>();
+    if (i < low || i > high) return std::nullopt;
+    return static_cast<int>(i);
+}
+
+// A best time as the float the game keeps: finite, not negative, and within float range, so the
+// record saves back into the same text.
+std::optional<float> StoredTime(const json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end()) return 0.0f;
+    if (!it->is_number()) return std::nullopt;
+    const double value = it->get<double>();
+    if (!std::isfinite(value) || value < 0 || value > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(value);
+}
 
 }  // namespace
 
@@ -69,15 +110,13 @@ void MissionsData::SaveFile(bool newone) {
 bool MissionsData::LoadFile() {
     if (!engine::DataFolder::Exists(Path())) return false;
     Debug("Loading Mission Data file...");
-    const auto file = EncryptedDataFile::Read(Path(), kClass);
+    std::optional<DataMissions> parsed;
+    const auto file = EncryptedDataFile::Load(Path(), kClass, [&](const std::string& text) {
+        parsed = FromJson(text);
+        return parsed.has_value();
+    });
     if (file.status != EncryptedDataFile::Status::Loaded) {
-        // Empty, or damaged and already set aside: start again from the legacy keys.
-        SaveFile(true);
-        return true;
-    }
-    auto parsed = FromJson(file.text);
-    if (!parsed) {
-        EncryptedDataFile::SetAside(Path(), "not a mission progress document", kClass);
+        // Empty, or damaged (set aside) without a usable copy: start again from the legacy keys.
         SaveFile(true);
         return true;
     }
@@ -108,7 +147,12 @@ DataMissions MissionsData::MoveToJson() {
             state.Number = number;
             state.State = static_cast<eMissionState>(getMissionState(entry->_type, number));
             state.Prize = static_cast<ePrize>(getMissionPrize(entry->_type, number));
-            state.BestTime = GetMissionTime(entry->_type, number);
+            // Legacy values are outside input too: only a finite, positive time is a time.
+            const float time = GetMissionTime(entry->_type, number);
+            state.BestTime = std::isfinite(time) && time > 0 ? time : 0.0f;
+            if (state.State != eMissionState::available && state.State != eMissionState::completed)
+                state.State = eMissionState::bloqued;
+            if (state.Prize < ePrize::unranked || state.Prize > ePrize::gold) state.Prize = ePrize::unranked;
             // The first mission of every mode is always open.
             if (number == 0 && state.State == eMissionState::bloqued) state.State = eMissionState::available;
             node.States.push_back(state);
@@ -120,6 +164,13 @@ DataMissions MissionsData::MoveToJson() {
 
 void MissionsData::UpdateMission(eMission missionType, int missionNumber, eMissionState State, ePrize Prize,
                                  float BestTime) {
+    if (missionNumber < 0 || missionNumber > kMaxMissionNumber || ModeNumber(missionType) < 0 ||
+        ModeNumber(missionType) > ModeNumber(eMission::DragRace)) {
+        // The file could not be read back with such a record in it.
+        engine::Log::Warning(fmt::format("{} - UpdateMission for mode {} mission {} is out of range; ignored", kClass,
+                                         ModeNumber(missionType), missionNumber));
+        return;
+    }
     if (!g_data) {
         // Writing now would replace the player's file with this one result; the store opens at start-up.
         engine::Log::Warning(fmt::format("{} - UpdateMission before the store was opened; ignored", kClass));
@@ -129,11 +180,11 @@ void MissionsData::UpdateMission(eMission missionType, int missionNumber, eMissi
         MissionState* state = GetStateMission(missionType, missionNumber);
         state->State = State;
         state->Prize = std::max(state->Prize, Prize);
-        if (BestTime > 0) state->BestTime = BestTime;
+        if (ValidTime(BestTime)) state->BestTime = BestTime;
     } else {
         MissionNode node;
         node.MissionType = missionType;
-        node.States.push_back({missionNumber, State, Prize, BestTime});
+        node.States.push_back({missionNumber, State, Prize, ValidTime(BestTime) ? BestTime : 0.0f});
         g_data->nodes.push_back(std::move(node));
     }
     SaveFile(false);
@@ -246,34 +297,35 @@ std::string MissionsData::ToJson(const DataMissions& data) {
 }
 
 std::optional<DataMissions> MissionsData::FromJson(std::string_view text) {
-    // Keys are matched by name; a missing key keeps the record's default. Anything of the wrong shape
-    // makes the whole document unreadable, so a damaged file is never half-loaded.
-    const json root = json::parse(text, nullptr, false);
-    if (!root.is_object()) return std::nullopt;
+    // Keys are matched by name; a missing key keeps the record's default. Anything of the wrong shape,
+    // a number that is not whole or out of its range, or a time that is not finite makes the whole
+    // document unreadable: a damaged file is never half-loaded, and what loads saves back the same.
+    const std::optional<json> root = engine::JsonReader::Parse<json>(text, kFileName, nullptr, {.maxDepth = 8});
+    if (!root || !root->is_object()) return std::nullopt;
     DataMissions data;
-    try {
-        if (!root.contains("nodes")) return data;
-        if (!root.at("nodes").is_array()) return std::nullopt;
-        for (const auto& entry : root.at("nodes")) {
-            if (!entry.is_object()) return std::nullopt;
-            MissionNode node;
-            node.MissionType = static_cast<eMission>(entry.value("MissionType", 0));
-            if (entry.contains("States")) {
-                if (!entry.at("States").is_array()) return std::nullopt;
-                for (const auto& s : entry.at("States")) {
-                    if (!s.is_object()) return std::nullopt;
-                    MissionState state;
-                    state.Number = s.value("Number", 0);
-                    state.State = static_cast<eMissionState>(s.value("State", 0));
-                    state.Prize = static_cast<ePrize>(s.value("Prize", 0));
-                    state.BestTime = s.value("BestTime", 0.0f);
-                    node.States.push_back(state);
-                }
+    const auto nodes = root->find("nodes");
+    if (nodes == root->end()) return data;
+    if (!nodes->is_array() || nodes->size() > kMaxNodes) return std::nullopt;
+    for (const auto& entry : *nodes) {
+        if (!entry.is_object()) return std::nullopt;
+        MissionNode node;
+        const auto mode = WholeNumber(entry, "MissionType", 0, ModeNumber(eMission::DragRace), 0);
+        if (!mode) return std::nullopt;
+        node.MissionType = static_cast<eMission>(*mode);
+        if (const auto states = entry.find("States"); states != entry.end()) {
+            if (!states->is_array() || states->size() > kMaxStates) return std::nullopt;
+            for (const auto& s : *states) {
+                if (!s.is_object()) return std::nullopt;
+                const auto number = WholeNumber(s, "Number", 0, kMaxMissionNumber, 0);
+                const auto state = WholeNumber(s, "State", 0, static_cast<int>(eMissionState::completed), 0);
+                const auto prize = WholeNumber(s, "Prize", 0, static_cast<int>(ePrize::gold), 0);
+                const auto time = StoredTime(s, "BestTime");
+                if (!number || !state || !prize || !time) return std::nullopt;
+                node.States.push_back(
+                    {*number, static_cast<eMissionState>(*state), static_cast<ePrize>(*prize), *time});
             }
-            data.nodes.push_back(std::move(node));
         }
-    } catch (const json::exception&) {
-        return std::nullopt;
+        data.nodes.push_back(std::move(node));
     }
     return data;
 }

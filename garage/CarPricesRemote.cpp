@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Logger.h"
+#include "engine/core/JsonReader.h"
 #include "platform/RemoteConfigManager.h"
 #include "platform/RemoteJsonReader.h"
 
@@ -26,7 +27,11 @@ void Warn(const std::string& message) { Logger::LogMessage("CarPricesRemote", me
 
 CarPricesRemote CarPricesRemote::FromJson(std::string_view text) {
     CarPricesRemote table;
-    nlohmann::json root = nlohmann::json::parse(RemoteJsonReader::StripTrailingCommas(text), nullptr, false);
+    // A remote value: size and depth are bounded before a tree is built (each entry is re-read below).
+    std::optional<nlohmann::json> parsed = engine::JsonReader::Parse(RemoteJsonReader::StripTrailingCommas(text),
+                                                                     "car_prices_values", nullptr,
+                                                                     {.maxBytes = 1u << 20, .maxDepth = 32});
+    const nlohmann::json root = parsed ? std::move(*parsed) : nlohmann::json();
     if (!root.is_object()) {
         Warn("car_prices_values is not a JSON object; every car keeps its built-in price");
         return table;

@@ -6,6 +6,7 @@
 void ButtonMissionType::Reflect(engine::TypeBuilder<ButtonMissionType>& type) {
     type.Field("missionType", &ButtonMissionType::missionType)
         .Field("_labelNewLevels", &ButtonMissionType::_labelNewLevels)
+        .Field("_labelUpcoming", &ButtonMissionType::_labelUpcoming)
         .Method("ShowInfo", &ButtonMissionType::ShowInfo);
 }
 

@@ -94,6 +94,11 @@ void GuiLevelSelector::Start() {
     SetPlayButton(false);
     Show(_selectModeContainer, !Configuration::Instance().ShowSelectMode);
     CheckNewMissions();
+    // A mode without missions yet is shown, marked as coming, and not offered.
+    for (const auto& button : _levelButtons)
+        if (const auto* type = button ? button->GetComponent<ButtonMissionType>() : nullptr)
+            if (engine::GameObject* upcoming = type->LabelUpcoming()) upcoming->SetActive(!ModePlayable(type->missionType));
+    SetModeButtonsInteractable(true);
     if (_canvasScaler) _canvasScaler->matchWidthOrHeight = GetScale() > 1.599f ? 0.0f : 1.0f;
 
     if (Configuration::Instance().GetTutorialState() == eTutorialState::goselectmission) {
@@ -165,10 +170,21 @@ bool GuiLevelSelector::TakeTruckSelected() { return std::exchange(_isTruckSelect
 
 bool GuiLevelSelector::TakeCarSelected() { return std::exchange(_isCarSelected, false); }
 
+bool GuiLevelSelector::ModePlayable(eMission mode) {
+    if (mode == eMission::Freeride) return true;
+    const MissionScriptable* missions = MissionScreens::MissionManager();
+    return missions == nullptr || missions->GetMaxMissionNumber(mode) > 0;
+}
+
 void GuiLevelSelector::SetModeButtonsInteractable(bool interactable) {
-    for (const auto& button : _levelButtons)
-        if (button)
-            if (auto* b = button->GetComponent<engine::Button>()) b->interactable = interactable && !_tutorialOnly;
+    for (const auto& button : _levelButtons) {
+        if (!button) continue;
+        auto* b = button->GetComponent<engine::Button>();
+        if (!b) continue;
+        const auto* type = button->GetComponent<ButtonMissionType>();
+        const bool playable = !type || ModePlayable(type->missionType);
+        b->interactable = interactable && !_tutorialOnly && playable;
+    }
 }
 
 void GuiLevelSelector::SetPlayButton(bool on) {
@@ -212,6 +228,7 @@ void GuiLevelSelector::OpenModeInfo(eMission mode) {
 void GuiLevelSelector::ShowInfo(int missionType) {
     if (_tutorialOnly) return;
     const auto mode = static_cast<eMission>(missionType);
+    if (!ModePlayable(mode)) return;
     _isTruckSelected = false;
     _currentMission = _missionSelected = mode;
     _isPopUpOpen = true;
@@ -280,9 +297,14 @@ void GuiLevelSelector::goBack() { LoadScene(eScene::SceneMenu); }
 
 void GuiLevelSelector::ChangeInfo() {
     const auto* at = std::find(missionsNumber.begin(), missionsNumber.end(), _currentMission);
-    // A mode outside the list (a drag race shown from elsewhere) moves on to the first mode.
-    const eMission next = (at == missionsNumber.end() || std::next(at) == missionsNumber.end()) ? missionsNumber.front()
-                                                                                                 : *std::next(at);
+    // A mode outside the list (a drag race shown from elsewhere) moves on to the first mode; modes
+    // that cannot be played are stepped over (free ride always can, so the walk ends).
+    const std::size_t size = missionsNumber.size();
+    std::size_t index = at == missionsNumber.end() ? size - 1 : static_cast<std::size_t>(at - missionsNumber.begin());
+    do {
+        index = (index + 1) % size;
+    } while (!ModePlayable(missionsNumber[index]));
+    const eMission next = missionsNumber[index];
     _currentMission = _missionSelected = next;
     const SelectedCarTraits car = SelectedCarTraits::Selected();
     if (next == eMission::Truck && !car.isTruck) {

@@ -65,6 +65,9 @@ public:
     bool checkTruckSelected() const;
     /// Screen height / 720.
     static float GetScale();
+    /// A mode can be played: free ride always; another mode when the shared catalogue holds
+    /// missions for it (a mode whose missions are not made yet is shown but not offered).
+    static bool ModePlayable(eMission mode);
 
     eMission MissionSelected() const { return _missionSelected; }
     eMission CurrentMission() const { return _currentMission; }
@@ -73,7 +76,7 @@ public:
     /// One-shot requests to the next information popup to show its truck or car popup.
     bool TakeTruckSelected();
     bool TakeCarSelected();
-    /// Makes every mode button usable or not.
+    /// Makes every mode button usable or not (a mode that cannot be played never is).
     void SetModeButtonsInteractable(bool interactable);
     /// Shows the play button on or off.
     void SetPlayButton(bool on);

@@ -8,6 +8,7 @@
 #include "core/MissionsData.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/StoredCounter.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/KvAds.h"
 #include "platform/PrivacyManager.h"
@@ -267,8 +268,7 @@ void AnalyticsUtils::SendMission_Initialized(bool desdeFreeride) {
 }
 
 void AnalyticsUtils::SendNewMissionCompleted() {
-    const int total = PlayerPrefs::GetInt("TotalMissionsComplete", 0) + 1;
-    PlayerPrefs::SetInt("TotalMissionsComplete", total);
+    const int total = engine::StoredCounter::Increment("TotalMissionsComplete");
     Send("missions_completed", "Brackets", std::to_string(total));
 }
 

@@ -1,8 +1,11 @@
 #include "platform/LocalGameServices.h"
 
 #include <algorithm>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 
@@ -113,9 +116,12 @@ void LocalGameServices::Tick(double realSeconds) {
 void LocalGameServices::Load() {
     if (_file.empty() || !engine::DataFolder::Exists(_file)) return;
     const auto text = engine::DataFolder::Read(_file);
-    nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    std::string why = "cannot be read";
+    std::optional<nlohmann::json> parsed;
+    if (text) parsed = engine::JsonReader::Parse(*text, _file.filename().string(), &why, {.maxDepth = 8});
+    const nlohmann::json doc = parsed ? std::move(*parsed) : nlohmann::json();
     if (!doc.is_object()) {
-        engine::Log::Warning("Game services: the stored file is unreadable; it is left as it is");
+        engine::Log::Warning(fmt::format("Game services: the stored file is unreadable ({}); it is left as it is", why));
         _readOnly = true;
         return;
     }

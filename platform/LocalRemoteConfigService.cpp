@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 
@@ -50,12 +51,13 @@ void LocalRemoteConfigService::RunFetch(std::chrono::seconds cacheExpiration, Fe
             if (engine::DataFolder::Exists(file)) {
                 const std::optional<std::string> text = engine::DataFolder::Read(file);
                 std::optional<std::map<std::string, RemoteValue>> parsed;
-                if (text) parsed = ParseValues(*text);
+                std::string why;
+                if (text) parsed = ParseValues(*text, file.filename().string(), &why);
                 if (parsed) {
                     values = std::move(*parsed);
                 } else {
                     outcome = FetchOutcome::Failure;
-                    _failureReason = fmt::format("{} is not a readable JSON object", file.filename().string());
+                    _failureReason = why.empty() ? fmt::format("{} cannot be read", file.filename().string()) : why;
                     engine::Log::Warning(fmt::format("Remote config: {}; the built-in values stay in use.",
                                                      _failureReason));
                 }
@@ -109,11 +111,20 @@ std::optional<RemoteValue> LocalRemoteConfigService::GetValue(const std::string&
     return std::nullopt;
 }
 
-std::optional<std::map<std::string, RemoteValue>> LocalRemoteConfigService::ParseValues(const std::string& text) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!document.is_object()) return std::nullopt;
+std::optional<std::map<std::string, RemoteValue>> LocalRemoteConfigService::ParseValues(const std::string& text,
+                                                                                      std::string_view source,
+                                                                                      std::string* error) {
+    // The file stands for a server's answer: its size and depth are bounded before a tree is built,
+    // so re-writing a nested value as text below cannot be driven into a stack overflow.
+    const std::optional<nlohmann::json> document =
+        engine::JsonReader::Parse(text, source, error, {.maxBytes = 1u << 20, .maxDepth = 32});
+    if (!document) return std::nullopt;
+    if (!document->is_object()) {
+        if (error) *error = fmt::format("{}: not a JSON object", source);
+        return std::nullopt;
+    }
     std::map<std::string, RemoteValue> values;
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& [key, value] : document->items()) {
         if (value.is_boolean()) {
             values[key] = RemoteValue::Bool(value.get<bool>());
         } else if (value.is_number_integer()) {

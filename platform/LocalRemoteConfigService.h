@@ -2,6 +2,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "platform/IRemoteConfigService.h"
@@ -35,8 +36,11 @@ public:
 
     /// Reads a JSON object text into values: switches, whole numbers, numbers and texts as they are,
     /// nested objects and arrays as their JSON text; null members are skipped. Nothing when the text
-    /// is not a JSON object.
-    static std::optional<std::map<std::string, RemoteValue>> ParseValues(const std::string& text);
+    /// is not a JSON object, is larger than 1 MiB or nests deeper than 32 levels (the reason, naming
+    /// `source`, goes to `error`).
+    static std::optional<std::map<std::string, RemoteValue>> ParseValues(const std::string& text,
+                                                                         std::string_view source = "remote_config.json",
+                                                                         std::string* error = nullptr);
 
 private:
     void RunFetch(std::chrono::seconds cacheExpiration, FetchDone done);

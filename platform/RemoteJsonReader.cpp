@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -56,12 +57,16 @@ std::optional<int> AsInt(const nlohmann::json& value) {
 }  // namespace
 
 std::optional<RemoteJsonReader> RemoteJsonReader::Open(std::string_view text, std::string_view record) {
-    nlohmann::json document = nlohmann::json::parse(StripTrailingCommas(text), nullptr, /*allow_exceptions=*/false);
-    if (!document.is_object()) {
-        engine::Log::Warning(fmt::format("Remote record {}: the text is not a JSON object; using its defaults.", record));
+    // A remote value comes from a server: its size and depth are bounded before a tree is built.
+    std::string why;
+    std::optional<nlohmann::json> document =
+        engine::JsonReader::Parse(StripTrailingCommas(text), record, &why, {.maxBytes = 1u << 20, .maxDepth = 32});
+    if (!document || !document->is_object()) {
+        engine::Log::Warning(fmt::format("Remote record {}: the text is not a JSON object{}; using its defaults.", record,
+                                         why.empty() ? "" : " (" + why + ")"));
         return std::nullopt;
     }
-    return RemoteJsonReader(std::move(document), std::string(record));
+    return RemoteJsonReader(std::move(*document), std::string(record));
 }
 
 std::string RemoteJsonReader::StripTrailingCommas(std::string_view text) {

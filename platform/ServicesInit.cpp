@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/StoredCounter.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/AnalyticsUtils.h"
 #include "platform/DeepLinkService.h"
@@ -47,8 +48,7 @@ void ServicesInit::OnDestroy() {
 void ServicesInit::OnEnable() {
     if (_counted) return;
     _counted = true;
-    _session = engine::PlayerPrefs::GetInt("session_counter", 0) + 1;
-    engine::PlayerPrefs::SetInt("session_counter", _session);
+    _session = engine::StoredCounter::Increment("session_counter");
 
     engine::Ref<ServicesInit> self(this);
     std::weak_ptr<Handover> handover = _handover;

@@ -157,14 +157,13 @@ bool ReferralManager::PersistentFileExists() const {
 
 bool ReferralManager::LoadFile() {
     if (persistentFile.empty()) return false;
-    EncryptedDataFile::Result read = EncryptedDataFile::Read(persistentFile, kClass);
+    // A file that cannot be used is set aside (kept for recovery) and its last good copy used.
+    std::optional<referralPendingList> list;
+    EncryptedDataFile::Result read = EncryptedDataFile::Load(persistentFile, kClass, [&](const std::string& text) {
+        list = referralPendingList::FromJson(text);
+        return list.has_value();
+    });
     if (read.status != EncryptedDataFile::Status::Loaded) return false;
-    std::optional<referralPendingList> list = referralPendingList::FromJson(read.text);
-    if (!list) {
-        // Keep the player's file for recovery instead of writing a fresh list over it later.
-        EncryptedDataFile::SetAside(persistentFile, "not a pending-referral list", kClass);
-        return false;
-    }
     pendingReferralRewards = std::move(*list);
     return true;
 }

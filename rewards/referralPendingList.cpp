@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
+
 void referralPendingList::AddPendingRewards(const std::vector<std::string>& names) {
     PendingNodes.insert(PendingNodes.end(), names.begin(), names.end());
 }
@@ -21,8 +23,9 @@ std::string referralPendingList::ToJson() const {
 }
 
 std::optional<referralPendingList> referralPendingList::FromJson(std::string_view text) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (!document.is_object()) return std::nullopt;
+    const std::optional<nlohmann::json> parsed = engine::JsonReader::Parse(text, "referral list", nullptr, {.maxDepth = 8});
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const nlohmann::json& document = *parsed;
     referralPendingList list;
     if (auto it = document.find("IsReferred"); it != document.end()) {
         if (!it->is_boolean()) return std::nullopt;

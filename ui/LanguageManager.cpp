@@ -1,5 +1,6 @@
 #include "ui/LanguageManager.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 
 #include "core/Logger.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SystemLanguage.h"
@@ -58,14 +60,40 @@ constexpr std::array<LanguageRow, 17> kRows{{
     {GameLanguages::turkish, eLanguage::Tr, "turkish", "tr"},
 }};
 
+// Language files ship with the game but can be replaced on a desktop install: bounded like any
+// other file from outside.
+constexpr std::size_t kMaxFileBytes = 8u << 20;
+constexpr int kMaxDepth = 32;
+
+// The next node of `root`'s subtree in document order (children first), or null at its end;
+// `depth` follows the moves. Walking by links, not by recursion, keeps the stack flat.
+pugi::xml_node Next(pugi::xml_node node, const pugi::xml_node& root, int& depth) {
+    if (node.first_child()) {
+        ++depth;
+        return node.first_child();
+    }
+    while (node != root) {
+        if (node.next_sibling()) return node.next_sibling();
+        node = node.parent();
+        --depth;
+    }
+    return {};
+}
+
+// How deep elements nest below `root`, stopping once past `limit`.
+int Depth(const pugi::xml_node& root, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    for (pugi::xml_node node = Next(root, root, depth); node && deepest <= limit; node = Next(node, root, depth))
+        deepest = std::max(deepest, depth);
+    return deepest;
+}
+
 // The text of an element and all its descendants, joined in document order.
-void AppendText(const pugi::xml_node& node, std::string& out) {
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            out += child.value();
-        } else if (child.type() == pugi::node_element) {
-            AppendText(child, out);
-        }
+void AppendText(const pugi::xml_node& element, std::string& out) {
+    int depth = 0;
+    for (pugi::xml_node node = Next(element, element, depth); node; node = Next(node, element, depth)) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) out += node.value();
     }
 }
 
@@ -141,38 +169,52 @@ void LanguageManager::LoadResources() {
         }
         std::ostringstream bytes;
         bytes << file.rdbuf();
-        const std::string content = bytes.str();
-
-        pugi::xml_document document;
-        const pugi::xml_parse_result parsed = document.load_buffer(content.data(), content.size());
-        if (!parsed) {
-            Log(logType::error, std::string("Parse error with message: ") + parsed.description() + " language");
-            continue;
-        }
-        Texts texts;
-        for (const pugi::xml_node& child : document.document_element().children()) {
-            if (child.type() != pugi::node_element) continue;
-            const pugi::xml_attribute name = child.attribute("name");
-            if (!name) {
-                Log(logType::warning, std::string("Text without a name in ") + row.filename + " skipped");
-                continue;
-            }
-            std::string value;
-            AppendText(child, value);
-            // The first text of a key wins: a duplicate further down is a copy-paste slip, and
-            // keeping the first makes the outcome independent of later edits below it.
-            if (!texts.emplace(name.value(), std::move(value)).second) {
-                Log(logType::warning, "Duplicate key " + std::string(name.value()) + " in " + row.filename + " skipped");
-            }
-        }
+        std::optional<Texts> texts = ReadTexts(bytes.str(), row.filename);
+        if (!texts) continue;
         // A second row with the same code would replace the first one's texts; the first row wins.
-        if (!traductions.emplace(row.code, std::move(texts)).second) {
+        if (!traductions.emplace(row.code, std::move(*texts)).second) {
             Log(logType::warning, "Duplicate language code " + row.code + " skipped");
             continue;
         }
         Log(logType::debug, "Parse data completed for " + std::string(GameLanguageName(row.language)) + " language");
     }
     _isLoadResources = true;
+}
+
+std::optional<LanguageManager::Texts> LanguageManager::ReadTexts(std::string_view content, std::string_view fileName) {
+    const std::string name(fileName);
+    if (content.size() > kMaxFileBytes) {
+        engine::Log::Error("Language file " + name + " is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+        return std::nullopt;
+    }
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(content.data(), content.size());
+    if (!parsed) {
+        engine::Log::Error("Language file " + name + ": parse error with message: " + parsed.description());
+        return std::nullopt;
+    }
+    if (Depth(document, kMaxDepth) > kMaxDepth) {
+        engine::Log::Error("Language file " + name + " nests elements deeper than " + std::to_string(kMaxDepth) +
+                           " levels");
+        return std::nullopt;
+    }
+    Texts texts;
+    for (const pugi::xml_node& child : document.document_element().children()) {
+        if (child.type() != pugi::node_element) continue;
+        const pugi::xml_attribute key = child.attribute("name");
+        if (!key) {
+            Log(logType::warning, "Text without a name in " + name + " skipped");
+            continue;
+        }
+        std::string value;
+        AppendText(child, value);
+        // The first text of a key wins: a duplicate further down is a copy-paste slip, and
+        // keeping the first makes the outcome independent of later edits below it.
+        if (!texts.emplace(key.value(), std::move(value)).second) {
+            Log(logType::warning, "Duplicate key " + std::string(key.value()) + " in " + name + " skipped");
+        }
+    }
+    return texts;
 }
 
 std::string LanguageManager::GetValue(std::string_view key) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -86,16 +87,21 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
-    void Register();
-    void Unregister();
-
+public:
     // Looked up by string_view without building a key string.
     struct KeyHash {
         using is_transparent = void;
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
     using Texts = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
+
+    /// The texts of one language file's bytes; nothing (logged, naming `fileName`) when it is not
+    /// XML, is larger than 8 MiB or nests elements deeper than 32 levels.
+    static std::optional<Texts> ReadTexts(std::string_view content, std::string_view fileName);
+
+private:
+    void Register();
+    void Unregister();
 
     std::vector<Language> languages;
     GameLanguages defaultLanguage = GameLanguages::english;

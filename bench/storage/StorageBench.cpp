@@ -62,8 +62,15 @@ void BM_PlayerPrefsSetString(benchmark::State& state) {
         state.SkipWithError("cannot open the store");
         return;
     }
-    const std::string value(static_cast<size_t>(state.range(0)), 'v');
-    for (auto _ : state) engine::PlayerPrefs::SetString("fixedDateUnity", value);
+    // A new value on every write (the store skips writing a value the key already holds): the
+    // first bytes carry the iteration number.
+    std::string value(static_cast<size_t>(state.range(0)), 'v');
+    unsigned n = 0;
+    for (auto _ : state) {
+        for (size_t b = 0; b < sizeof n && b < value.size(); ++b) value[b] = static_cast<char>('a' + ((n >> (4 * b)) & 15));
+        ++n;
+        engine::PlayerPrefs::SetString("fixedDateUnity", value);
+    }
     SetPerWrite(state);
     engine::PlayerPrefs::Close();
 }

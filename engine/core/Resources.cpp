@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -99,19 +100,14 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path,
         if (error) *error = why;
         return nullptr;
     }
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded()) {
-        // Ask again with exceptions on, only to get the position of the fault for the message.
-        try {
-            nlohmann::json ignored = nlohmann::json::parse(*text);
-            (void)ignored;
-        } catch (const nlohmann::json::parse_error& e) {
-            why = e.what();
-        }
-        if (error) *error = fmt::format("{}: not valid JSON ({})", path, why);
+    // Assets may be edited or replaced by hand: size and nesting are bounded before a tree is built,
+    // so readers that walk the document by recursion stay within a fixed depth.
+    auto parsed = JsonReader::Parse(*text, path, &why, {.maxBytes = 64u << 20, .maxDepth = 256});
+    if (!parsed) {
+        if (error) *error = why;
         return nullptr;
     }
-    auto shared = std::make_shared<const nlohmann::json>(std::move(parsed));
+    auto shared = std::make_shared<const nlohmann::json>(std::move(*parsed));
     std::lock_guard lock(c.mutex);
     c.json[key] = shared;
     return shared;

@@ -91,6 +91,10 @@ const std::set<std::string>& NodeKeys() {
 // Paths of templates being read on this thread: a template that contains itself is refused.
 thread_local std::vector<std::string> t_loading;
 
+// Objects nested inside one another in one document, and templates nested through "template".
+constexpr int kMaxObjectDepth = 64;
+constexpr std::size_t kMaxTemplateNesting = 16;
+
 }  // namespace
 
 const TemplateComponent* TemplateNode::FindComponent(std::string_view type) const {
@@ -130,12 +134,12 @@ public:
             }
             for (std::size_t i = 0; i < objects.size(); ++i) {
                 TemplateNode node;
-                if (!ParseNode(objects[i], node, "", i, error)) return false;
+                if (!ParseNode(objects[i], node, "", i, 1, error)) return false;
                 out._roots.push_back(std::move(node));
             }
         } else {
             TemplateNode node;
-            if (!ParseNode(doc, node, "", 0, error)) return false;
+            if (!ParseNode(doc, node, "", 0, 1, error)) return false;
             out._name = node.name;
             out._roots.push_back(std::move(node));
         }
@@ -149,8 +153,12 @@ private:
     }
 
     bool ParseNode(const nlohmann::json& j, TemplateNode& node, const std::string& parentPath, std::size_t index,
-                   std::string& error) {
+                   int depth, std::string& error) {
         _reader.SetComponent({});
+        // Reading, building and writing a hierarchy all recurse over it: a document cannot take them
+        // past a fixed depth.
+        if (depth > kMaxObjectDepth)
+            return Fail(fmt::format("objects are nested deeper than {} levels", kMaxObjectDepth), error);
         std::string label = j.is_object() && j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
                                                                                          : fmt::format("#{}", index);
         std::string path = parentPath.empty() ? label : parentPath + "/" + label;
@@ -204,7 +212,7 @@ private:
             if (!list.is_array()) return Fail("'children' must be a list", error);
             for (std::size_t i = 0; i < list.size(); ++i) {
                 TemplateNode child;
-                if (!ParseNode(list[i], child, path, i, error)) return false;
+                if (!ParseNode(list[i], child, path, i, depth + 1, error)) return false;
                 node.children.push_back(std::move(child));
                 _reader.SetObject(path);
             }
@@ -311,6 +319,8 @@ std::shared_ptr<const Template> Template::Load(std::string_view path, std::strin
     std::shared_ptr<const Template> result;
     if (std::find(t_loading.begin(), t_loading.end(), key) != t_loading.end()) {
         why = fmt::format("{}: the template contains itself", key);
+    } else if (t_loading.size() >= kMaxTemplateNesting) {
+        why = fmt::format("{}: templates are nested deeper than {} levels", key, kMaxTemplateNesting);
     } else if (auto doc = Resources::LoadJson(path, &why)) {
         t_loading.push_back(key);
         result = FromJson(key, *doc, &why);

@@ -37,6 +37,8 @@ public:
 
     /// Called at the start of every frame to let the window poll its events into Handle().
     void SetEventPump(std::function<void()> pump) { _pump = std::move(pump); }
+    /// The pump set now (empty headless), so scripted input can run after the window's events.
+    const std::function<void()>& EventPump() const { return _pump; }
     /// One SDL event from the window.
     void Handle(const SDL_Event& event) { _translator.Handle(event); }
     /// Takes the screen size and dots per inch from the open window and starts game pad support.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,8 @@ constexpr const char* kFolderName = "citydrive";
 
 std::mutex g_mutex;
 std::filesystem::path g_path;  // empty until first use or SetPath
+int g_lockFd = -1;             // the open lock file while this process holds a folder
+std::filesystem::path g_locked;
 
 std::string Reason(int error) { return std::generic_category().message(error); }
 
@@ -198,6 +201,43 @@ bool DataFolder::Delete(const std::filesystem::path& file) {
     std::filesystem::remove(file, ec);
     if (ec) Log::Error(fmt::format("DataFolder: cannot delete {}: {}", file.string(), ec.message()));
     return !std::filesystem::exists(file, ec) && !ec;
+}
+
+bool DataFolder::Lock(std::string* why) {
+    const std::filesystem::path folder = Path();
+    std::lock_guard lock(g_mutex);
+    if (g_lockFd >= 0 && g_locked == folder) return true;
+    const std::filesystem::path file = folder / "citydrive.lock";
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (why) *why = fmt::format("the data folder {} cannot be locked: {}", folder.string(), Reason(errno));
+        return false;
+    }
+    // flock, not fcntl: it belongs to this open file, so nothing else in the process that opens and
+    // closes the same file (a backup copy, a test) can drop it by accident.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        char holder[32] = {};
+        const ssize_t n = ::pread(fd, holder, sizeof holder - 1, 0);
+        ::close(fd);
+        std::string pid = n > 0 ? std::string(holder, static_cast<size_t>(n)) : std::string();
+        while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
+        if (why) {
+            *why = error == EWOULDBLOCK
+                       ? fmt::format("the data folder {} is in use by another copy of the game{}; close it first",
+                                     folder.string(), pid.empty() ? "" : " (process " + pid + ")")
+                       : fmt::format("the data folder {} cannot be locked: {}", folder.string(), Reason(error));
+        }
+        return false;
+    }
+    // The holder's process number, for the message a second copy shows.
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0)
+        Log::Warning(fmt::format("DataFolder: cannot note the process in {}", file.string()));
+    if (g_lockFd >= 0) ::close(g_lockFd);
+    g_lockFd = fd;
+    g_locked = folder;
+    return true;
 }
 
 }  // namespace engine

@@ -31,6 +31,11 @@ public:
     static bool Exists(const std::filesystem::path& file);
     /// Removes the file; true when it is gone afterwards.
     static bool Delete(const std::filesystem::path& file);
+
+    /// Takes the data folder for this process: an advisory lock on "citydrive.lock" inside it, held
+    /// until the process ends. False when another running game holds it (or the lock file cannot be
+    /// made), with a sentence for the player in `why`. Taking it again in the same process is true.
+    static bool Lock(std::string* why = nullptr);
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -28,30 +30,57 @@ bool PrefsStore::Open(const std::filesystem::path& file) {
     _values.clear();
     _unwritten.clear();
     _file = file;
-    const int rc = sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        LogFailure("open");
+    _readOnly = false;
+    _writeFailing = false;
+    if (OpenWritable()) return true;
+    const std::string reason = _failure;
+    CloseFile();
+    _values.clear();
+    _unwritten.clear();
+    // The player's settings must not give way to a fresh profile because the file cannot be written
+    // (a full disk, a read-only folder): what can be read is kept, read-only, for this session.
+    if (OpenReadOnly()) {
+        _readOnly = true;
+        Log::Error(fmt::format("PlayerPrefs: cannot open {} for writing: {}; the stored settings are kept read-only "
+                               "for this session and nothing is written",
+                               _file.string(), reason));
+    } else {
         CloseFile();
+        _values.clear();
+        Log::Error(fmt::format("PlayerPrefs: cannot open {}: {}; settings live in memory for this session",
+                               _file.string(), reason));
+    }
+    return false;
+}
+
+bool PrefsStore::OpenWritable() {
+    if (sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        NoteFailure("open");
         return false;
     }
     sqlite3_busy_timeout(_db, kBusyTimeoutMs);
     sqlite3_extended_result_codes(_db, 1);
-    // WAL with synchronous=NORMAL: a commit is in the log before the call returns, so a killed
-    // process loses nothing; only a power cut can lose the last few commits, never corrupt the file.
-    // That keeps a write in the tens of microseconds instead of an fsync each.
-    const bool ok = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") &&
-                    Exec("CREATE TABLE IF NOT EXISTS prefs("
-                         "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID") &&
-                    Prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", &_upsert) &&
-                    Prepare("DELETE FROM prefs WHERE key = ?1", &_erase) && Prepare("DELETE FROM prefs", &_clear) &&
-                    Load();
-    if (!ok) {
-        CloseFile();
-        _values.clear();
-        _unwritten.clear();
-        return false;
-    }
-    return true;
+    // One game owns the data folder (its lock says so), so the file is held exclusively: the WAL
+    // index then lives in memory instead of a shared-memory file, which spares a lock round per
+    // write and cannot fail on a nearly full disk. WAL with synchronous=NORMAL: a commit is in the
+    // log before the call returns, so a killed process loses nothing; only a power cut can lose the
+    // last few commits, never corrupt the file. That keeps a write in the tens of microseconds
+    // instead of an fsync each.
+    return Exec("PRAGMA locking_mode=EXCLUSIVE") && Exec("PRAGMA journal_mode=WAL") &&
+           Exec("PRAGMA synchronous=NORMAL") &&
+           Exec("CREATE TABLE IF NOT EXISTS prefs("
+                "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID") &&
+           Prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", &_upsert) &&
+           Prepare("DELETE FROM prefs WHERE key = ?1", &_erase) && Prepare("DELETE FROM prefs", &_clear) && Load();
+}
+
+bool PrefsStore::OpenReadOnly() {
+    // Reads only: the exclusive mode keeps SQLite from needing a shared-memory file it may not create.
+    const bool ok = sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                    Exec("PRAGMA locking_mode=EXCLUSIVE") && Load();
+    // The values are in memory now; the file is let go so nothing can write to it by mistake.
+    CloseFile();
+    return ok;
 }
 
 void PrefsStore::Close() {
@@ -59,6 +88,8 @@ void PrefsStore::Close() {
     _values.clear();
     _unwritten.clear();
     _file.clear();
+    _readOnly = false;
+    _writeFailing = false;
 }
 
 const PrefsStore::Value* PrefsStore::Find(const std::string& key) const {
@@ -97,14 +128,15 @@ void PrefsStore::Clear() {
 }
 
 bool PrefsStore::Exec(const char* sql) {
+    errno = 0;
     if (sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    LogFailure(sql);
+    NoteFailure(sql, errno);
     return false;
 }
 
 bool PrefsStore::Prepare(const char* sql, sqlite3_stmt** statement) {
     if (sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK) return true;
-    LogFailure(sql);
+    NoteFailure(sql);
     return false;
 }
 
@@ -140,7 +172,7 @@ bool PrefsStore::Load() {
     }
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) {
-        LogFailure("read the stored keys");
+        NoteFailure("read the stored keys");
         return false;
     }
     return true;
@@ -163,18 +195,40 @@ bool PrefsStore::WriteRow(const std::string& key, const Value& value) {
 }
 
 bool PrefsStore::Step(sqlite3_stmt* statement, const char* what) {
+    errno = 0;
     const int rc = sqlite3_step(statement);
+    // The reason is taken before the reset, which rolls back and forgets the system's error.
+    const std::string reason = rc == SQLITE_DONE || _writeFailing ? std::string() : Reason(errno);
     sqlite3_reset(statement);
     // Bound texts point into the caller's strings; drop them before those go away.
     sqlite3_clear_bindings(statement);
-    if (rc == SQLITE_DONE) return true;
-    LogFailure(what);
+    if (rc == SQLITE_DONE) {
+        if (_writeFailing) Log::Warning(fmt::format("PlayerPrefs: {} can be written again", _file.string()));
+        _writeFailing = false;
+        return true;
+    }
+    // Said once while writes keep failing (a full disk fails every one of them), again after one
+    // has gone through.
+    if (!_writeFailing)
+        Log::Error(fmt::format("PlayerPrefs: cannot {} in {}: {}; the value is kept for this session", what,
+                               _file.string(), reason));
+    _writeFailing = true;
     return false;
 }
 
-void PrefsStore::LogFailure(const char* what) const {
-    const char* reason = _db ? sqlite3_errmsg(_db) : "out of memory";
-    Log::Error(fmt::format("PlayerPrefs: cannot {} in {}: {}", what, _file.string(), reason));
+std::string PrefsStore::Reason(int systemError) const {
+    if (!_db) return "out of memory";
+    std::string reason = sqlite3_errmsg(_db);
+    // SQLite says only "disk I/O error" for a full disk; the system's word says which.
+    const int code = sqlite3_extended_errcode(_db) & 0xff;
+    int error = sqlite3_system_errno(_db);
+    if (error == 0 && (code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN)) error = systemError;
+    if (error != 0) reason += " (" + std::string(std::strerror(error)) + ")";
+    return reason;
+}
+
+void PrefsStore::NoteFailure(const char* what, int systemError) {
+    _failure = fmt::format("cannot {}: {}", what, Reason(systemError));
 }
 
 void PrefsStore::CloseFile() {

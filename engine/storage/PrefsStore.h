@@ -24,13 +24,16 @@ public:
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
-    /// Attaches (creating if needed) the SQLite file and loads its rows. False, with an error
-    /// logged, when it cannot be opened or read; the store then stays empty and in memory, and the
+    /// Attaches (creating if needed) the SQLite file and loads its rows. False, with one error
+    /// logged, when it cannot be opened for writing: the values that can still be read are loaded
+    /// and kept read-only (changes live in memory), or the store stays empty and in memory; the
     /// file is left as it was so nothing of the player's is thrown away.
     bool Open(const std::filesystem::path& file);
     /// Detaches the file and forgets every value: an empty in-memory store again.
     void Close();
     bool IsPersistent() const { return _db != nullptr; }
+    /// True when the file could only be read: its values are here, changes stay in memory.
+    bool IsReadOnly() const { return _readOnly; }
 
     /// The stored value, or null when the key is missing.
     const Value* Find(const std::string& key) const;
@@ -39,17 +42,23 @@ public:
     void Clear();
 
 private:
+    bool OpenWritable();
+    bool OpenReadOnly();
     bool Exec(const char* sql);
     bool Prepare(const char* sql, sqlite3_stmt** statement);
     bool Load();
     bool WriteRow(const std::string& key, const Value& value);
     bool Step(sqlite3_stmt* statement, const char* what);
-    void LogFailure(const char* what) const;
+    std::string Reason(int systemError = 0) const;
+    void NoteFailure(const char* what, int systemError = 0);
     void CloseFile();
 
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string, std::less<>> _unwritten;  // keys whose last write failed: retried even if unchanged
     std::filesystem::path _file;
+    std::string _failure;       // why the last open step failed
+    bool _readOnly = false;     // the file could be read but not written
+    bool _writeFailing = false; // the last write failed (reported once until one succeeds)
     sqlite3* _db = nullptr;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _erase = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -57,8 +58,21 @@ void UiSystem::OnDetach(World&) {
     _gl.reset();
 }
 
+EventSystem* UiSystem::FallbackEventSystem() const { return _fallback.Get(); }
+
+void UiSystem::EnsureEventSystem() {
+    if (!_input || EventSystem::current()) return;
+    if (Canvas::RootCanvasesInDrawOrder().empty()) return;
+    // Ours was switched off by someone: leave it to them rather than fight over it.
+    if (_fallback) return;
+    GameObject* object = GameObject::Create("EventSystem");
+    Object::DontDestroyOnLoad(object);
+    _fallback = object->AddComponent<EventSystem>();
+}
+
 void UiSystem::OnBeginFrame() {
     LayoutAll(0.0f);
+    EnsureEventSystem();
     if (_input)
         if (EventSystem* es = EventSystem::current()) es->Process(*_input);
 }

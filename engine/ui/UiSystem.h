@@ -5,12 +5,14 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
 #include "engine/render/RenderOverlay.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
+class EventSystem;
 class Input;
 class RenderSystem;
 class UiGlRenderer;
@@ -20,6 +22,10 @@ class UiGlRenderer;
 /// again (so what scripts changed this frame is drawn and hit next frame); and when the render
 /// system draws with OpenGL it draws the canvases (after their camera, or on top of everything).
 /// Headless it does all but the drawing, so positions, sizes and events are testable.
+///
+/// Pointer events need an event system: when a canvas is up and none is enabled, the UI system
+/// makes one ("EventSystem", kept across scene loads), so no scene or screen can be built that
+/// ignores the player's touches. A scene that brings its own takes over while it is loaded.
 class UiSystem : public EngineSystem, public RenderOverlay {
 public:
     /// `input` (may be null: no events) must outlive the system.
@@ -43,13 +49,19 @@ public:
     void OnLateUpdate() override;
     void DrawOverlay(RenderBackend& backend, const CameraView* camera) override;
 
+    /// The event system this system made because none was enabled, or null.
+    EventSystem* FallbackEventSystem() const;
+
 private:
+    void EnsureEventSystem();
+
     Input* _input;
     glm::vec2 _screenSize{0.0f};
     GlyphAtlas _atlas;
     std::vector<UiDrawList> _lists;
     RenderSystem* _renderSystem = nullptr;
     std::unique_ptr<UiGlRenderer> _gl;
+    Ref<EventSystem> _fallback;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/render/Animator.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/StoredCounter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -397,8 +398,7 @@ void GuiCarSelection::buyCarCallback(KvLib::Store::TransactionVirtual& transacti
 }
 
 void GuiCarSelection::CountCarBought() {
-    const int count = engine::PlayerPrefs::GetInt(kCarBoughtCount, 0) + 1;
-    engine::PlayerPrefs::SetInt(kCarBoughtCount, count);
+    const int count = engine::StoredCounter::Increment(kCarBoughtCount);
     if (const char* range = PurchasedRange(count)) AnalyticsUtils::SendSpendVirtualCurrencyCar(range);
 }
 

@@ -4,6 +4,8 @@
 #include "core/MissionsData.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/Button.h"
+#include "missions/ButtonMissionType.h"
 #include "missions/GuiLevelSelector.h"
 #include "missions/GuiModeInfo.h"
 #include "missions/ItemMissionInfo.h"
@@ -24,7 +26,47 @@ protected:
         MissionsData::UpdateMission(mode, n, state, prize, time);
     }
     static void SelectCar(eCar car) { Configuration::Instance().Car.setCar(car); }
+    /// The catalogue lists a mission for every mode of the selector (the packaged one has none yet
+    /// for some), so the car checks of those modes can be seen.
+    void CatalogueOffersEveryMode() {
+        for (eMission mode : GuiLevelSelector::missionsNumber)
+            if (mode != eMission::Freeride && missions->GetMaxMissionNumber(mode) == 0)
+                missions->MissionsSerializedList().emplace_back(mode, 1);
+        if (missions->GetMaxMissionNumber(eMission::DragRace) == 0)
+            missions->MissionsSerializedList().emplace_back(eMission::DragRace, 1);
+    }
 };
+
+// A mode whose catalogue holds no mission yet is shown but not offered: its button does not respond,
+// asking for it opens nothing, and the next-mode arrow steps over it.
+TEST_F(LevelSelector, ModesWithoutMissionsAreNotOffered) {
+    ASSERT_EQ(missions->GetMaxMissionNumber(eMission::Park), 0) << "the packaged catalogue has park missions now";
+    GuiLevelSelector* selector = OpenSelector();
+    ASSERT_NE(selector, nullptr);
+    Step();
+    for (const auto& button : selector->_levelButtons) {
+        const auto* type = button->GetComponent<ButtonMissionType>();
+        ASSERT_NE(type, nullptr);
+        const bool playable = type->missionType == eMission::Freeride || missions->GetMaxMissionNumber(type->missionType) > 0;
+        EXPECT_EQ(button->GetComponent<engine::Button>()->interactable, playable) << button->name();
+    }
+    selector->ShowInfo(static_cast<int>(eMission::Park));
+    Step();
+    EXPECT_EQ(Info(), nullptr);
+    EXPECT_FALSE(selector->IsPopUpOpen());
+    // Arrive -> (Truck has none) -> Checkpoint.
+    selector->ShowInfo(static_cast<int>(eMission::Arrive));
+    Step();
+    selector->ChangeInfo();
+    EXPECT_EQ(selector->CurrentMission(), eMission::Checkpoint);
+    // Closing the popup gives the playable modes their buttons back, and only those.
+    selector->ClosePopUp(nullptr);
+    for (const auto& button : selector->_levelButtons) {
+        const auto* type = button->GetComponent<ButtonMissionType>();
+        EXPECT_EQ(button->GetComponent<engine::Button>()->interactable, GuiLevelSelector::ModePlayable(type->missionType))
+            << button->name();
+    }
+}
 
 // Each row shows its mission's state: medal and best time when completed, the reward when open or
 // blocked, and a blocked row cannot be pressed.
@@ -142,6 +184,7 @@ TEST_F(LevelSelector, CarChecksRefuseModesTheCarCannotPlay) {
                                   {eCar::carTeslaRoadster, eMission::DragRace, "SelectNoElectricCar"},
                                   {eCar::carMercedesTruck, eMission::Freeride, nullptr},
                                   {eCar::carTeslaRoadster, eMission::Arrive, nullptr}};
+    CatalogueOffersEveryMode();
     for (const Case& c : cases) {
         SelectCar(c.car);
         missions->MissionInfo = {eMission::Checkpoint, 7};
@@ -165,6 +208,7 @@ TEST_F(LevelSelector, CarChecksRefuseModesTheCarCannotPlay) {
 // The popup's switch button stores the offered car and returns to the menu; the back key closes the
 // popup first and leaves the scene only when nothing is open.
 TEST_F(LevelSelector, CarPopupSwitchesCarAndBackKeyWalksThePopups) {
+    CatalogueOffersEveryMode();
     SelectCar(eCar::carMercedesTruck);
     GuiLevelSelector* selector = OpenSelector();
     selector->ShowInfo(static_cast<int>(eMission::Park));
@@ -184,6 +228,7 @@ TEST_F(LevelSelector, CarPopupSwitchesCarAndBackKeyWalksThePopups) {
 // The next-mode arrow walks the list and comes round from the last mode to the first; a truck
 // reaching a mode it cannot play gets the popup's car offer.
 TEST_F(LevelSelector, NextModeArrowComesRound) {
+    CatalogueOffersEveryMode();
     SelectCar(eCar::carMercedesTruck);
     GuiLevelSelector* selector = OpenSelector();
     selector->ShowInfo(static_cast<int>(eMission::Freeride));

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "engine/core/GameObject.h"
@@ -183,7 +184,7 @@ TEST_F(RemoteConfigManagerTest, AnUnreadableFileFailsTheFetchAndKeepsDefaults) {
     manager->Initialize();
     ASSERT_TRUE(StepUntil([&] { return heard.load() == 1; }));
     EXPECT_EQ(log.Count(LogLevel::Debug, "Fetch encountered an error."), 1);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "remote_config.json is not a readable JSON object"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "remote_config.json: not valid JSON"), 1);
     EXPECT_EQ(RemoteConfigManager::GetValueLong("splash_time"), 5);
 }
 
@@ -226,4 +227,41 @@ TEST_F(RemoteConfigManagerTest, TheStartUpDocumentCanForceTheDefaults) {
     ASSERT_NE(manager, nullptr);
     manager->Initialize();
     EXPECT_TRUE(manager->IsInitialized());
+}
+
+// The file stands for a server's answer: nested or sized past the bounds, the fetch fails with the
+// file named and the defaults stay; within them a nested value arrives as its JSON text.
+TEST(LocalRemoteConfigService, HostileFilesFailTheFetchWithTheFileNamed) {
+    auto nested = [](int depth) {
+        return "{\"splash_time\": 9, \"deep\": " + std::string(static_cast<size_t>(depth), '[') +
+               std::string(static_cast<size_t>(depth), ']') + "}";
+    };
+    const struct {
+        std::string text;
+        const char* reason;  // empty: fetched
+    } cases[] = {
+        {nested(50000), "remote_config.json: nested deeper than 32 levels"},
+        {nested(31), ""},
+        {"{\"a\": \"" + std::string(1u << 20, 'x') + "\"}", "remote_config.json: "},
+        {"[1, 2]", "remote_config.json: not a JSON object"},
+    };
+    testsupport::TempDir dir;
+    for (const auto& c : cases) {
+        LocalRemoteConfigService::Options options;
+        options.file = dir.Path() / "remote_config.json";
+        std::ofstream(options.file, std::ios::binary | std::ios::trunc) << c.text;
+        LocalRemoteConfigService service(options);
+        std::promise<FetchOutcome> fetched;
+        service.FetchAsync(std::chrono::seconds(0), [&](FetchOutcome outcome) { fetched.set_value(outcome); });
+        const FetchOutcome outcome = fetched.get_future().get();
+        if (*c.reason == '\0') {
+            EXPECT_EQ(outcome, FetchOutcome::Success);
+            service.ActivateAsync({});
+            EXPECT_EQ(service.GetValue("deep")->ToString(), std::string(31, '[') + std::string(31, ']'));
+        } else {
+            EXPECT_EQ(outcome, FetchOutcome::Failure) << c.reason;
+            EXPECT_NE(service.GetLastFetchFailureReason().find(c.reason), std::string::npos)
+                << service.GetLastFetchFailureReason();
+        }
+    }
 }

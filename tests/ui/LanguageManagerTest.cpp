@@ -116,7 +116,7 @@ TEST_F(LanguageManagerFixture, BrokenFilesAreSkippedWhileTheOthersLoad) {
     manager->LoadResources();
 
     EXPECT_TRUE(manager->IsLoaded());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Parse error with message: "));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Language file de.xml: parse error with message: "));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Language: missing.xml with bad filename reference"));
     EXPECT_TRUE(log.Contains(LogLevel::Debug, "Parse data completed for english language"));
     EXPECT_FALSE(log.Contains(LogLevel::Debug, "Parse data completed for german language"));
@@ -207,4 +207,41 @@ TEST_F(LanguageManagerFixture, FirstManagerRegistersAndTheNextIsFoundWhenItGoes)
 
     engine::Object::DestroyImmediate(second->gameObject());
     EXPECT_EQ(LanguageManager::Instance(), nullptr);
+}
+
+// Language files can be replaced on a desktop install: a file nested past the bound or too large is
+// refused with its name (the others still load), never walked by recursion; texts nested within the
+// bound keep all their text in document order.
+TEST_F(LanguageManagerFixture, DeeplyNestedOrHugeFilesAreRefusedWithTheirName) {
+    auto nested = [](int depth) {
+        std::string text = R"(<texts><t name="hello">)";
+        for (int i = 0; i < depth; ++i) text += "<b>" + std::to_string(i % 10);
+        for (int i = 0; i < depth; ++i) text += "</b>";
+        return text + "</t></texts>";
+    };
+    const struct {
+        std::string text;
+        const char* error;  // empty: loads
+    } cases[] = {
+        {nested(200000), "Language file de.xml nests elements deeper than 32 levels"},
+        {nested(29), ""},
+        {"<texts><t name=\"hello\">" + std::string((8u << 20) + 1, 'x') + "</t></texts>",
+         "Language file de.xml is larger than"},
+    };
+    for (const auto& c : cases) {
+        Write("de.xml", c.text);
+        auto* manager = Manager();
+        testsupport::LogCapture log;
+        manager->LoadResources();
+        manager->SetCurrentLanguage(GameLanguages::german);
+        const std::string value = manager->GetValue("hello");
+        if (*c.error != '\0') {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, c.error)) << c.error;
+            EXPECT_EQ(value, "");
+        } else {
+            EXPECT_EQ(value, "01234567890123456789012345678");
+        }
+        manager->SetCurrentLanguage(GameLanguages::english);
+        EXPECT_EQ(manager->GetValue("hello"), "Hello") << "the other files still load";
+    }
 }

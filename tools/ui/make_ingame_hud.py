@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the in-game HUD templates: assets/ui/IngameHud.json, assets/ui/BonusPrefabIngame.json and
-the control-layout popup assets/ui/GuiControlSelection.json.
+the control-layout popup assets/ui/GuiControlSelection.json. The HUD carries the count-down
+assets/ui/IngameCountDown.json as a nested template.
 
 The HUD is laid out for a 1280 x 720 reference screen (the canvas scaler matches width and height
 half and half). Deterministic: run it again after changing the layout and commit both outputs.
@@ -221,7 +222,8 @@ def movement():
 def hud():
     holder_fields = {"_ingameHUD": ref("HUD"), "_fadeImage": ref("Fade"), "_totalTimeFade": 0.6,
                      "_baseIngameUis": [ref("HUD/Steering"), ref("HUD/Movement"), ref("HUD/Keyboard"),
-                                        ref("HUD/TopBar"), ref("HUD/Speedometer"), ref("HUD/Mirror"), ref("HUD/Feed")]}
+                                        ref("HUD/TopBar"), ref("HUD/Speedometer"), ref("HUD/Mirror"), ref("HUD/Feed"),
+                                        ref("IngameCountDown")]}
     children = [
         obj("HUD", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], [
             top_bar(),
@@ -245,6 +247,10 @@ def hud():
                 "_directionModule": ref("HUD/Steering"), "_movementModule": ref("HUD/Movement")}}]),
         ], active=False),
         obj("Fade", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#000000FF")]),
+        # The count-down (written by make_mission_screens.py) sits beside the HUD, not in it: the HUD
+        # is hidden until the run is set up, and a restart begins the count-down before that, so the
+        # count-down must be awake and listening from the scene's start. It takes no touches.
+        {"name": "IngameCountDown", "template": "ui/IngameCountDown.json"},
     ]
     return {"name": "IngameHud",
             "components": [{"type": "RectTransform", "fields": {}},

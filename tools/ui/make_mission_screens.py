@@ -87,13 +87,19 @@ def level_selector():
     for i, (mode, key, color) in enumerate(MODES):
         col, row = i % 3, i // 3
         r = rect((0.5, 0.5), None, (-380 + col * 380, 90 - row * 200), (340, 170))
-        buttons.append(button(f"Btn{mode}", r, color, [(f"Modes/Btn{mode}", "ShowInfo")], mode.upper(), key,
-                              extra=[{"type": "ButtonMissionType", "fields": {
-                                  "missionType": mode, "_labelNewLevels": {"ref": f"Modes/Btn{mode}/NewLevels"}}}],
-                              children=[node("NewLevels", [rect((1, 1), None, (-50, -20), (90, 30)),
-                                                           image("#FFD700FF")],
-                                             [label("Label", "NEW", stretch(), 18, "#000000FF", "lbl_new")],
-                                             active=False)]))
+        b = button(f"Btn{mode}", r, color, [(f"Modes/Btn{mode}", "ShowInfo")], mode.upper(), key,
+                   extra=[{"type": "ButtonMissionType", "fields": {
+                       "missionType": mode, "_labelNewLevels": {"ref": f"Modes/Btn{mode}/NewLevels"},
+                       "_labelUpcoming": {"ref": f"Modes/Btn{mode}/Upcoming"}}}],
+                   children=[node("NewLevels", [rect((1, 1), None, (-50, -20), (90, 30)), image("#FFD700FF")],
+                                  [label("Label", "NEW", stretch(), 18, "#000000FF", "lbl_new")], active=False),
+                             # Shown by the selector while the mode has no missions (not offered).
+                             node("Upcoming", [rect((0.5, 0), None, (0, 28), (300, 36)), image("#000000A0")],
+                                  [label("Label", "COMING SOON", stretch(), 20, "#FFD54FFF", "lbl_quest_upcoming")],
+                                  active=False)])
+        # A mode that is not offered is drawn clearly greyed.
+        b["components"][2]["fields"]["colors"] = {"disabledColor": "#6E6E6EFF"}
+        buttons.append(b)
 
     def car_popup(name, key, action, caption_key):
         return node(name, [stretch(), image("#000000C0", True)], [
@@ -126,13 +132,15 @@ def level_selector():
         node("Modes", [stretch()], buttons),
         node("SelectMode", [rect((0.5, 0), None, (0, 130), (700, 50))], [
             label("Text", "SELECT A MODE", stretch(), 26, "#FFD54FFF", "lbl_select_mode")]),
+        # The shade behind the mode information dims the modes but not the bottom bar: PLAY, drawn
+        # after it, stays bright and free while the popup (which ends above the bar) is open.
+        node("BackgroundModeInfo", [stretch(), image("#00000099")], active=False),
         node("Bottom", [rect((0, 0), (1, 0), (0, 50), (0, 100))], [
             button("BtnPlayOn", rect((1, 0.5), None, (-180, 0), (300, 80)), "#00A65AFF", [("", "Play")],
                    "PLAY", "btn_play", active=False),
             node("BtnPlayOff", [rect((1, 0.5), None, (-180, 0), (300, 80)), image("#546E7AFF")],
                  [label("Label", "PLAY", stretch(), 26, "#90A4AEFF", "btn_play")]),
         ]),
-        node("BackgroundModeInfo", [stretch(), image("#00000099")], active=False),
         car_popup("SelectTruckPopUp", "lbl_select_truck", "SetTruck", "btn_take_truck"),
         car_popup("SelectCarPopUp", "lbl_select_car", "SetCar", "btn_take_car"),
         car_popup("SelectNoElectricCar", "lbl_select_no_electric", "SetCar", "btn_take_car"),
@@ -170,7 +178,9 @@ def mode_info():
         "_newLevelsLabel": {"ref": "Panel/NewLevels"},
         "_popUpSelectTruck": {"ref": "Panel/PopUpSelectTruck"}, "_popUpSelectCar": {"ref": "Panel/PopUpSelectCar"},
     }}], [
-        node("Panel", [rect((0.5, 0.5), None, (0, -20), (1160, 560)), image("#263238FF", True)], [
+        # Between the selector's top bar (100 units) and its bottom bar with PLAY (100 units), with a
+        # margin of 10 to 20: the popup never covers the button that plays the mission it selects.
+        node("Panel", [rect((0.5, 0.5), None, (0, -5), (1160, 490)), image("#263238FF", True)], [
             node("ModeImage", [rect((0, 1), None, (90, -70), (120, 100)), image("#3C8DBCFF")]),
             label("Title", "", rect((0, 1), None, (400, -45), (420, 50)), 34, key="", align="MiddleLeft"),
             label("Description", "", rect((0, 1), None, (560, -100), (740, 60)), 20, "#CFD8DCFF", key="",

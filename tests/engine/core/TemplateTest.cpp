@@ -200,7 +200,19 @@ TEST_F(TemplateTest, BadDocumentsAreRefusedWithFileObjectAndField) {
         const char* text;
         const char* expected;
     };
+    // Children nested as deep as a hostile file likes: refused by the reader before any recursion.
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += R"({"name": "a", "children": [)";
+        text += R"({"name": "z"})";
+        for (int i = 0; i < depth; ++i) text += "]}";
+        return text;
+    };
+    const std::string tooDeepForTheReader = nested(5000);
+    const std::string tooDeepForTheObjects = nested(100);
     const Case cases[] = {
+        {tooDeepForTheReader.c_str(), "nested deeper than 256 levels"},
+        {tooDeepForTheObjects.c_str(), "objects are nested deeper than 64 levels"},
         {"{ not json", "not valid JSON"},
         {R"([1, 2])", "not a JSON object"},
         {R"({"tag": "x"})", "needs a 'name'"},

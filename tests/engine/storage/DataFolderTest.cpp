@@ -1,6 +1,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -168,4 +169,34 @@ TEST(DataFolderDefault, FollowsTheBaseDirectoryRules) {
         ScopedEnv home("HOME", c.home);
         EXPECT_EQ(DataFolder::DefaultPath(), fs::path(c.expected)) << (c.xdg ? c.xdg : "(unset)");
     }
+}
+
+// One running game per data folder: while another process holds it, taking it fails with a sentence
+// that names the folder and the holder; once that process is gone (even killed) it can be taken.
+TEST_F(DataFolderTest, TheFolderIsHeldByOneProcessAtATime) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const char held = DataFolder::Lock() ? 1 : 0;
+        if (write(ready[1], &held, 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    ASSERT_EQ(held, 1);
+    std::string why;
+    EXPECT_FALSE(DataFolder::Lock(&why));
+    EXPECT_NE(why.find("is in use by another copy of the game (process " + std::to_string(holder) + ")"),
+              std::string::npos)
+        << why;
+    EXPECT_NE(why.find(dir.Path().string()), std::string::npos) << why;
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_TRUE(DataFolder::Lock(&why)) << why;
+    EXPECT_TRUE(DataFolder::Lock()) << "taking it again in the same process";
 }

@@ -281,3 +281,83 @@ TEST_F(PlayerPrefsTest, EveryWriteThatReturnedSurvivesSigkill) {
     }
     EXPECT_EQ(wrong, 0);
 }
+
+namespace {
+
+// A full disk for this process: every write that would grow or change a file fails.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_saved);
+        _handler = signal(SIGXFSZ, SIG_IGN);
+        rlimit none = _saved;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_saved);
+        signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _saved{};
+    void (*_handler)(int) = nullptr;
+};
+
+int ErrorLines(const testsupport::LogCapture& log) {
+    int count = 0;
+    for (const auto& line : log.Lines()) count += line.level == LogLevel::Error;
+    return count;
+}
+
+}  // namespace
+
+// With no room at start the player's settings are still the ones shown; the failure is said once,
+// however many writes follow, and nothing stored is lost.
+TEST_F(PlayerPrefsTest, AFullDiskAtStartKeepsThePlayersValuesAndSaysSoOnce) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+    PlayerPrefs::SetInt("coins", 1234);
+    PlayerPrefs::SetInt("session_counter", 7);
+    PlayerPrefs::Close();
+    {
+        FullDisk full;
+        testsupport::LogCapture log;
+        PlayerPrefs::Open(dir.Path());
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1234) << "never a fresh profile over the real one";
+        for (int i = 0; i < 50; ++i) PlayerPrefs::SetInt("coins", 2000 + i);
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2049);
+        EXPECT_EQ(ErrorLines(log), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "File too large")) << "the system's reason is given: "
+                                                                        << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        PlayerPrefs::Close();
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1234);
+    EXPECT_EQ(PlayerPrefs::GetInt("session_counter"), 7);
+}
+
+// A store that cannot even be opened for writing (here: an older rollback-journal file that would
+// have to be converted, on a full disk) is read and kept read-only for the session.
+TEST_F(PlayerPrefsTest, AStoreThatCannotBeWrittenIsReadOnlyForTheSession) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+                           "INSERT INTO prefs VALUES('coins', 0, 1234);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    {
+        FullDisk full;
+        testsupport::LogCapture log;
+        EXPECT_FALSE(PlayerPrefs::Open(dir.Path()));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "kept read-only for this session")) << "said once, with the reason";
+        EXPECT_EQ(ErrorLines(log), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1234);
+        PlayerPrefs::SetInt("coins", 5);
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5) << "the session goes on in memory";
+        PlayerPrefs::Close();
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1234);
+}

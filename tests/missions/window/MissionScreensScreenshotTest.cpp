@@ -135,6 +135,7 @@ protected:
             Screenshot::SavePng(img, std::string(out) + "." + shot + ".png");
         return img;
     }
+    void Frame() { _world->Frame(); }
     static glm::u8vec4 At(const Image& img, int x, int y) { return img.PixelFromTop(x, img.height - 1 - y); }
     /// Pixels in the box brighter than `level` on every channel (glyphs on a dark panel).
     static int Bright(const Image& img, int x0, int y0, int x1, int y1, int level = 190) {
@@ -159,7 +160,8 @@ private:
     testsupport::TempDir _data;
 };
 
-// The level selector: six mode buttons in their colours with their names, the play button off.
+// The level selector: six mode buttons with their names, the play button off. The modes with
+// missions show their colours; those without (park, truck, race) carry a dark "coming soon" band.
 TEST_F(MissionScreensScreenshot, LevelSelector) {
     const Image img = Draw("GuiLevelSelector", "selector");
     ASSERT_EQ(img.width, 1280);
@@ -167,14 +169,45 @@ TEST_F(MissionScreensScreenshot, LevelSelector) {
     struct Button {
         int x, y;
         glm::ivec3 color;
-    } buttons[] = {{260, 450, {0x3C, 0x8D, 0xBC}}, {640, 450, {0x00, 0xA6, 0x5A}}, {1020, 450, {0xF3, 0x9C, 0x12}},
-                   {260, 250, {0x8E, 0x44, 0xAD}}, {640, 250, {0xDD, 0x4B, 0x39}}, {1020, 250, {0xD8, 0x1B, 0x60}}};
+        bool offered;
+    } buttons[] = {{260, 450, {0x3C, 0x8D, 0xBC}, true},  {640, 450, {0x00, 0xA6, 0x5A}, false},
+                   {1020, 450, {0xF3, 0x9C, 0x12}, true}, {260, 250, {0x8E, 0x44, 0xAD}, false},
+                   {640, 250, {0xDD, 0x4B, 0x39}, true},  {1020, 250, {0xD8, 0x1B, 0x60}, false}};
     for (const Button& b : buttons) {
-        EXPECT_TRUE(Near(At(img, b.x - 140, b.y + 60), b.color)) << b.x << "," << b.y;
+        if (b.offered) {
+            EXPECT_TRUE(Near(At(img, b.x - 140, b.y + 60), b.color)) << b.x << "," << b.y;
+        }
         EXPECT_GT(Bright(img, b.x - 120, b.y - 20, b.x + 120, b.y + 20), 30) << "label of " << b.x << "," << b.y;
+        // The band across the button's foot: dark behind amber text when the mode is not offered.
+        const glm::u8vec4 band = At(img, b.x - 140, b.y - 57);
+        const bool dark = band.r + band.g + band.b < (b.color.r + b.color.g + b.color.b) / 2;
+        EXPECT_EQ(dark, !b.offered) << "band of " << b.x << "," << b.y;
     }
     EXPECT_TRUE(Near(At(img, 1100 - 130, 50 - 30), {0x54, 0x6E, 0x7A}));  // play, off until a mission is chosen
     EXPECT_GT(Bright(img, 440, 640, 840, 700), 40);                        // the title
+}
+
+// The selector with a mode's information open, in English and in Arabic: the popup ends above the
+// bottom bar, so PLAY (on, since the popup selected the mode's open mission) is wholly visible, and
+// the mission cards show in the popup.
+TEST_F(MissionScreensScreenshot, LevelSelectorWithModeInformation) {
+    for (GameLanguages language : {GameLanguages::english, GameLanguages::arabic}) {
+        LanguageManager::Instance()->SetCurrentLanguage(language);
+        const char* shot = language == GameLanguages::english ? "selector-info-en" : "selector-info-ar";
+        const Image img = Draw("GuiLevelSelector", shot, [](GameObject& screen) {
+            screen.GetComponent<GuiLevelSelector>()->ShowInfo(static_cast<int>(eMission::Arrive));
+        });
+        SCOPED_TRACE(shot);
+        // PLAY on, green at its four corners and bright letters in it.
+        for (glm::ivec2 p : {glm::ivec2(960, 20), glm::ivec2(1240, 20), glm::ivec2(960, 80), glm::ivec2(1240, 80)})
+            EXPECT_TRUE(Near(At(img, p.x, p.y), {0x00, 0xA6, 0x5A})) << p.x << "," << p.y;
+        EXPECT_GT(Bright(img, 980, 30, 1220, 70), 30);
+        // The popup's panel between the bars, and the first mission card in it.
+        EXPECT_TRUE(Near(At(img, 75, 360), {0x26, 0x32, 0x38}));
+        EXPECT_FALSE(Near(At(img, 75, 100), {0x26, 0x32, 0x38})) << "the popup reaches into the bottom bar";
+        GuiManager::Instance()->DestroyAllGui();
+        Frame();
+    }
 }
 
 // The briefing of the first arrive mission: the panel, the mode and number texts and the GO button.
