@@ -32,14 +32,11 @@
 
 #include "app/AppOptions.h"
 #include "app/Backends.h"
-#include "app/GameLinks.h"
-#include "app/GameTypes.h"
-#include "city/CityLoader.h"
+#include "app/GameStartup.h"
 #include "core/Configuration.h"
 #include "core/LevelUpgradeResolve.h"
 #include "core/MissionsData.h"
 #include "core/run/Game.h"
-#include "core/run/InGameScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -166,10 +163,7 @@ protected:
         world = std::make_unique<engine::World>(Backends::MakeClock(options));
         ASSERT_TRUE(Backends::Install(*world, options));
         road = std::make_unique<roadtest::ScriptRecorder>(*world, width, height);
-        RegisterGameTypes();
-        GameLinks::Install();
-        CityLoader::BuildWithScene("SceneInGame");
-        InGameScene::BuildWithScene("SceneInGame");
+        GameStartup::Wire();
     }
 
     /// Waits (at most `maxFrames`) until `object()` can be tapped and has stayed in one place for
@@ -240,7 +234,9 @@ protected:
         CarController* car = Game::Instance() ? Game::Instance()->GetCarController() : nullptr;
         ASSERT_NE(car, nullptr);
         EXPECT_GT(car->veloKmh, 10.0f) << "the held pedal drives the car";
-        // A second finger on the wheel: ten degrees to the left and back.
+        // A second finger steers a little to the left and back: on the wheel, or on the arrows when
+        // the layout has them.
+        const float heading = steering->Angle();
         if (steering->_steerWheel && TapPoint(steering->_steerWheel->gameObject())) {
             const std::optional<engine::UiRect> wheel = testsupport::ScreenRect(*steering->_steerWheel->gameObject());
             ASSERT_TRUE(wheel);
@@ -252,10 +248,20 @@ protected:
             };
             road->Press(at(0), 1);
             for (int d = 2; d <= 10; d += 2) road->Move(at(static_cast<float>(d)), 1);
-            road->Frames(10);
-            EXPECT_GT(steering->Angle(), 5.0f) << "the finger turned the wheel";
+            EXPECT_GT(steering->Angle(), heading + 5.0f) << "the finger turned the wheel to the left";
             for (int d = 8; d >= 0; d -= 2) road->Move(at(static_cast<float>(d)), 1);
             road->Release(at(0), 1);
+        } else {
+            const std::optional<glm::vec2> left = steering->_leftArrow ? TapPoint(steering->_leftArrow->gameObject()) : std::nullopt;
+            const std::optional<glm::vec2> right = steering->_rightArrow ? TapPoint(steering->_rightArrow->gameObject()) : std::nullopt;
+            ASSERT_TRUE(left && right) << "neither the wheel nor the arrows can be touched";
+            road->Press(*left, 1);
+            road->Frames(1);
+            EXPECT_GT(steering->Angle(), heading) << "the finger on the left arrow turned the wheel to the left";
+            road->Release(*left, 1);
+            road->Press(*right, 1);
+            road->Frames(1);
+            road->Release(*right, 1);
         }
         // The keys: right for three frames, then left for three.
         road->KeyDown(engine::Key::RightArrow);
@@ -363,13 +369,15 @@ TEST_F(MainRoad, TheProgramInAWindowPlaysTheSameRoadFromAScript) {
     StartProgram(data.Path() / "recorded", kWindowWidth, kWindowHeight);
     const float coins = PlayTheMainRoad();
     ASSERT_FALSE(HasFailure()) << "the road does not play headless, so there is nothing to replay";
-    const std::filesystem::path script = data.Path() / "main-road.txt";
+    // Kept beside the test for a person to read or replay.
+    const std::filesystem::path script = std::filesystem::path(CITYDRIVE_BINARY_DIR) / "main-road.txt";
     std::ofstream(script) << road->Script(60);
     const int frames = road->FrameCount();
     road.reset();
     world.reset();
 
-    const std::filesystem::path played = data.Path() / "played", log = data.Path() / "program.log";
+    const std::filesystem::path played = data.Path() / "played";
+    const std::filesystem::path log = std::filesystem::path(CITYDRIVE_BINARY_DIR) / "main-road-window.log";
     const int status = RunProgram({CITYDRIVE_BINARY, "--window-size", fmt::format("{}x{}", kWindowWidth, kWindowHeight),
                                    "--data-dir", played.string(), "--input-script", script.string(), "--frames",
                                    std::to_string(frames + 60 * 60)},
@@ -402,7 +410,7 @@ TEST_F(MainRoad, ThePictureOfTheRunningMission) {
     road->Press(*throttle);  // held to the end: the script leaves the finger on the pedal
     road->Frames(120);
     ASSERT_GT(Game::Instance()->GetCarController()->veloKmh, 20.0f);
-    const std::filesystem::path script = data.Path() / "drive.txt";
+    const std::filesystem::path script = std::filesystem::path(CITYDRIVE_BINARY_DIR) / "main-road-picture.txt";
     std::ofstream(script) << road->Script(-1);
     const int frames = road->FrameCount();
     road.reset();
@@ -411,7 +419,7 @@ TEST_F(MainRoad, ThePictureOfTheRunningMission) {
     // Where the picture is kept for a person to look at.
     const std::filesystem::path shot = std::filesystem::path(CITYDRIVE_BINARY_DIR) / "main-road-driving.png";
     std::filesystem::remove(shot);
-    const std::filesystem::path log = data.Path() / "program.log";
+    const std::filesystem::path log = std::filesystem::path(CITYDRIVE_BINARY_DIR) / "main-road-picture.log";
     const int status = RunProgram({CITYDRIVE_BINARY, "--data-dir", (data.Path() / "played").string(), "--input-script",
                                    script.string(), "--screenshot", shot.string(), "--frames", std::to_string(frames)},
                                   600, log);
