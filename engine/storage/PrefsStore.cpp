@@ -65,9 +65,11 @@ bool PrefsStore::OpenWritable() {
     // write and cannot fail on a nearly full disk. WAL with synchronous=NORMAL: a commit is in the
     // log before the call returns, so a killed process loses nothing; only a power cut can lose the
     // last few commits, never corrupt the file. That keeps a write in the tens of microseconds
-    // instead of an fsync each.
+    // instead of an fsync each. The log is copied into the file (two fsyncs) every 4000 pages
+    // (16 MB) rather than SQLite's 1000: a 4 KB text takes five pages a write, and the copy was half
+    // of its cost. Closing the store copies and removes the log.
     return Exec("PRAGMA locking_mode=EXCLUSIVE") && Exec("PRAGMA journal_mode=WAL") &&
-           Exec("PRAGMA synchronous=NORMAL") &&
+           Exec("PRAGMA synchronous=NORMAL") && Exec("PRAGMA wal_autocheckpoint=4000") &&
            Exec("CREATE TABLE IF NOT EXISTS prefs("
                 "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID") &&
            Prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", &_upsert) &&

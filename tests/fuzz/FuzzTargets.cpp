@@ -1,5 +1,6 @@
 // The readers of outside input, each as a fuzz target, with the properties each one promises.
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "core/Crypto.h"
@@ -9,8 +10,10 @@
 #include "engine/core/Template.h"
 #include "engine/ui/RichText.h"
 #include "garage/CarPricesRemote.h"
+#include "garage/StoreInventorySerializer.h"
 #include "platform/LocalGameServices.h"
 #include "platform/LocalRemoteConfigService.h"
+#include "platform/MilestoneSerializer.h"
 #include "platform/RemoteJsonReader.h"
 #include "rewards/referralPendingList.h"
 #include "tests/fuzz/FuzzDriver.h"
@@ -97,6 +100,31 @@ const std::vector<Target>& Targets() {
          {"{\"name\":\"a\",\"children\":[", "{\"objects\":[", "\"components\":[", "{\"type\":\"Transform\"",
           "\"fields\":{", "\"template\":\"x\"", "\"position\":[", "\"layer\":"}},
         {"rich_text", [](std::string_view in) { (void)engine::RichText::Parse(in); }, kRich},
+        {"inventory",
+         // The store's inventory bytes of the cloud save: counts and lengths from outside.
+         [](std::string_view in) {
+             KvLib::Store::StoreInventorySerializer inventory;
+             if (inventory.DeserializeFromByteArray(in)) {
+                 KvLib::Store::StoreInventorySerializer again;
+                 Check(again.DeserializeFromByteArray(inventory.SerializeToByteArray()), "an inventory does not reload");
+             }
+         },
+         {std::string("\xff\xff\xff\x7f", 4), std::string("\0\0\0\x80", 4), std::string(4, '\0')},
+         // A corpus file lists "product key value" lines; the seed is their bytes as the store writes them.
+         [](const std::string& lines) {
+             KvLib::Store::StoreInventorySerializer inventory;
+             std::istringstream in(lines);
+             std::string product, key, value;
+             while (in >> product >> key >> value) {
+                 KvLib::Store::StringDictionary entry = inventory.GetProduct(product).value_or(KvLib::Store::StringDictionary{});
+                 entry.Set(key, value);
+                 inventory.SetProduct(product, entry);
+                 inventory.SetCurrency("silver", entry);
+             }
+             return inventory.SerializeToByteArray();
+         }},
+        {"milestones", [](std::string_view in) { (void)MilestoneSerializer::DesSerializeFromString(in); },
+         {"\"", "\":\"", ",", "{", "}"}},
     };
     return targets;
 }
