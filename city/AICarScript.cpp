@@ -334,12 +334,16 @@ void AICarScript::checkFrontWalls() {
 void AICarScript::getWaypoint() {
     engine::Transform* car = _Car.Get();
     if (!car) return;
+    // The scene index lists the waypoints once per scene load; a car's first look reads that list,
+    // not every object of the city.
+    const Vector3 carPosition = car->position();
     float best = 100.0f;
     for (WayPoint* node : engine::GameObject::FindObjectsOfType<WayPoint>()) {
         const Vector3 p = node->transform()->position();
-        const float d = glm::distance(p, car->position());
+        const float d = glm::distance(p, carPosition);
+        if (d >= best) continue;
         const Vector3 local = transform()->InverseTransformPoint(p);
-        if (d < best && local.z > 0.0f && local.x < local.z) {
+        if (local.z > 0.0f && local.x < local.z) {
             _ObjetiveWayPoint = node->transform();
             if (node->transform()->parent()) _WaypointContainer = node->transform()->parent()->gameObject();
             best = d;

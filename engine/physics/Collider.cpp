@@ -92,6 +92,7 @@ void Collider::CreateOwnBody() {
     _body = _system->world().createBody(d);
     _syncedPosition = d.position;
     _syncedRotation = d.rotation;
+    _syncedVersion = 0;
     _system->Register(this);
 }
 

@@ -188,6 +188,19 @@ TEST_F(PhysicsComponents, MovingAStaticColliderMovesItsBody) {
     Run(0.05f);
     EXPECT_FALSE(physics->Raycast({0, 5, 0}, {0, -1, 0}, 10.0f).has_value());
     EXPECT_TRUE(physics->Raycast({20, 5, 0}, {0, -1, 0}, 10.0f).has_value());
+    // Bodies follow only transforms that moved: a parent's move moves its children's bodies too,
+    // a layer change is followed even when nothing moved.
+    GameObject* sign = GameObject::Create("Sign", wall->transform());
+    sign->transform()->SetLocalPosition({0, 3, 0});
+    sign->AddComponent<BoxCollider>();
+    Run(0.05f);
+    wall->transform()->SetPosition({-20, 0, 0});
+    Run(0.05f);
+    EXPECT_TRUE(physics->Raycast({-20, 10, 0}, {0, -1, 0}, 8.0f, 1u << 0).has_value());
+    EXPECT_FALSE(physics->Raycast({20, 10, 0}, {0, -1, 0}, 20.0f).has_value());
+    sign->SetLayer(4);
+    Run(0.05f);
+    EXPECT_TRUE(physics->Raycast({-20, 10, 0}, {0, -1, 0}, 8.0f, 1u << 4).has_value());
 }
 
 TEST_F(PhysicsComponents, DisablingAColliderInsideAContactCallbackIsSafe) {
