@@ -13,9 +13,14 @@ namespace engine {
 void Collider::SetIsTrigger(bool trigger) {
     if (trigger == _isTrigger) return;
     const bool live = Live();
-    if (live) OnDisable();
+    // The flag changes first: leaving a rigidbody rebuilds its compound from the colliders that
+    // are still solid, and a collider still marked solid there stayed in the compound (on the
+    // rigidbody's layer) beside its new trigger body.
     _isTrigger = trigger;
-    if (live) Attach();
+    if (live) {
+        OnDisable();
+        Attach();
+    }
 }
 
 void Collider::SetMaterial(const PhysicsMaterial& material) {
