@@ -19,8 +19,8 @@
 /// writes its stored setting at once. Session values live for the process only.
 class Configuration {
 public:
-    /// What the facade asks of other parts of the game. Each part installs its link when it starts;
-    /// an empty link behaves as when that part is absent.
+    /// What the facade asks of other parts of the game; the program installs every link at start-up
+    /// (app/GameLinks). An empty link behaves as when that part is absent (unit tests).
     struct Links {
         /// Overrides the trusted clock; when empty, TimeManager::GetNowTime, or the device's local time
         /// while no TimeManager exists.

@@ -75,6 +75,34 @@ std::shared_ptr<const engine::Template> PrefabsList::getGui(std::string_view nam
     return nullptr;
 }
 
+namespace {
+// The `_carName` a car template's controller declares (through nested templates); empty when none.
+std::string CarDisplayName(const engine::Template& car) {
+    for (const engine::TemplateNode* node = &car.root(); node; node = node->nested ? &node->nested->root() : nullptr) {
+        const engine::TemplateComponent* controller = node->FindComponent("CarController");
+        if (controller && controller->fields.contains("_carName") && controller->fields["_carName"].is_string())
+            return controller->fields["_carName"].get<std::string>();
+    }
+    return {};
+}
+}  // namespace
+
+const CarInformationList& PrefabsList::InfoCars() {
+    if (infoCars) return *infoCars;
+    CarInformationList list;
+    for (const auto& ref : Cars) {
+        if (ref.empty()) continue;
+        auto car = engine::Template::Load(ref.path);
+        if (!car) continue;
+        const std::optional<eCar> type = CarTypeOf(*car);
+        if (!type) continue;
+        std::string name = CarDisplayName(*car);
+        list._carInfoList.push_back({*type, {}, name.empty() ? eCarName(*type) : name});
+    }
+    infoCars = std::move(list);
+    return *infoCars;
+}
+
 std::optional<eCar> PrefabsList::CarTypeOf(const engine::Template& carTemplate) {
     const engine::TemplateNode* node = &carTemplate.root();
     const engine::TemplateComponent* controller = node->FindComponent("CarController");

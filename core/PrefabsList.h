@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CarTypes.h"
+#include "core/CarInformationList.h"
 #include "engine/core/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/TemplateRef.h"
@@ -42,6 +43,12 @@ public:
     /// The first car template whose CarController is of `type`; null when none is.
     std::shared_ptr<const engine::Template> getCar(eCar type);
     const std::vector<engine::TemplateRef>& getAllCars() const { return Cars; }
+    /// The display name and picture of every car of the registry, in the order of `Cars`, built from
+    /// the car templates on first use (a car's `_carName`, else its enumeration name; no rendered
+    /// pictures exist yet, so `_render` is empty). Templates without a readable car type are left out.
+    const CarInformationList& InfoCars();
+    /// Forgets the built list, so the next InfoCars reads the templates again (after editing `Cars`).
+    void ResetInfoCars() { infoCars.reset(); }
     /// A uniformly random pedestrian template; empty when there are none.
     engine::TemplateRef getRandomPeople() const;
 
@@ -107,4 +114,5 @@ private:
     engine::TemplateRef _RaceOpponentArrow;
     engine::AssetRef<engine::AudioClip> _touchSFX;
     bool _published = false;
+    std::optional<CarInformationList> infoCars;
 };

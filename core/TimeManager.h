@@ -28,8 +28,8 @@ public:
     /// The registered clock, or null.
     static TimeManager* Instance();
 
-    /// Where the server's UTC time text comes from (the platform layer's native plugin); empty
-    /// texts mean unknown. Until one is set the server time is always unknown.
+    /// Where the server's UTC time text comes from (the program installs the ads facade's native
+    /// plugin); empty texts mean unknown. Until one is set the server time is always unknown.
     static void SetServerTimeSource(ServerTimeSource source);
     /// True once a server-time source is installed.
     static bool HasServerTimeSource();

@@ -12,7 +12,8 @@
 /// hold across restarts. Main thread only.
 class AnalyticsUtils {
 public:
-    /// What the reports read from parts of the game built elsewhere. Empty links answer as shown.
+    /// What the reports read from parts of the game built elsewhere, installed by the program
+    /// (app/GameLinks). Empty links answer as shown.
     struct Links {
         /// The mission being set up: its mode and 0-based number (Freeride, 0 when empty).
         std::function<eMission()> currentMissionType;

@@ -24,7 +24,8 @@ public:
     /// Which mobile platform picks the SDK key; the desktop uses none.
     enum class Platform { Android, Apple, Other };
 
-    /// What the flow needs of the platform layer. Empty links answer as noted.
+    /// What the flow needs of the platform layer, installed by the program (app/GameLinks). Empty
+    /// links answer as noted.
     struct Links {
         /// The device has a network connection (true when empty).
         std::function<bool()> hasNetwork;

@@ -17,7 +17,8 @@
 /// opened the app. Every frame it also runs one action that the invitation code queued.
 class ServicesInit : public engine::Component {
 public:
-    /// What the start-up reaches in parts of the game built elsewhere. Empty links do nothing.
+    /// What the start-up reaches in parts of the game built elsewhere (the referral system), installed
+    /// by the program (app/GameLinks). Empty links do nothing.
     struct Links {
         /// Marks the pending-referral list as referred.
         std::function<void(bool)> setReferred;

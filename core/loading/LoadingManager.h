@@ -20,7 +20,8 @@ template <class T> class TypeBuilder;
 /// Singleton kept across scenes: the first one registers, a later copy destroys its own object.
 class LoadingManager : public LoadingBase {
 public:
-    /// What the screen asks of the device. Empty links answer as noted.
+    /// What the screen asks of the device, installed by the program (app/GameLinks). Empty links
+    /// answer as noted.
     struct Links {
         /// The device has a network connection (true when empty).
         std::function<bool()> hasNetwork;

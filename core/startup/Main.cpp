@@ -1,7 +1,8 @@
 #include "core/startup/Main.h"
 
-
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -43,7 +44,12 @@ void SendEvent(const std::string& name) {
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogEvent(name);
 }
 
-int RemoteInt(const char* key) { return static_cast<int>(RemoteConfigManager::GetValueLong(key)); }
+// The epic container's remote counts, rewards and hour spans: never negative, and small enough that
+// no later sum, day-to-hour product or date step can overflow.
+constexpr std::int64_t kMaxRemoteCount = 1'000'000;
+int RemoteInt(const char* key) {
+    return static_cast<int>(std::clamp<std::int64_t>(RemoteConfigManager::GetValueLong(key), 0, kMaxRemoteCount));
+}
 
 DateTime Now() {
     if (TimeManager* clock = TimeManager::Instance()) return clock->GetNowTime();

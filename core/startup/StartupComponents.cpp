@@ -1,6 +1,7 @@
 #include "core/startup/StartupComponents.h"
 
 #include "core/loading/GuiLoadingIngame.h"
+#include "core/loading/GuiResourcesLoader.h"
 #include "core/loading/LoadingManager.h"
 #include "core/startup/GameLauncher.h"
 #include "core/startup/InitGame.h"
@@ -16,5 +17,6 @@ void StartupComponents::Register() {
     engine::TypeRegistry::Register<PersistentRoot>("PersistentRoot");
     engine::TypeRegistry::Register<LoadingManager>("LoadingManager");
     engine::TypeRegistry::Register<GuiLoadingIngame>("GuiLoadingIngame");
+    engine::TypeRegistry::Register<GuiResourcesLoader>("GuiResourcesLoader");
     engine::TypeRegistry::Register<ReferralManager>("ReferralManager");
 }

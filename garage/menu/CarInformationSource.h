@@ -1,12 +1,11 @@
 #pragma once
-#include "garage/CarInformationList.h"
+#include "core/CarInformationList.h"
 
-/// The car information list the menus show: one entry per car template of the registry, named by the
-/// template's controller (`_carName`). The cars have no rendered pictures yet, so `_render` is empty.
+/// The car information list the menus show: the template registry's `InfoCars` (empty without a
+/// registry).
 class CarInformationSource {
 public:
-    /// The list, read from the registry's car templates on first use (empty without a registry).
     static const CarInformationList& Info();
-    /// Forgets the list, so the next Info reads the registry again (tests, a new registry).
+    /// Makes the registry read its car templates again (tests, an edited registry).
     static void Reset();
 };

@@ -20,8 +20,11 @@ namespace {
 /// Stands in for the vehicle module's controller: the registry only reads its type from documents.
 class CarController : public engine::Component {
 public:
-    static void Reflect(engine::TypeBuilder<CarController>& type) { type.Field("_carType", &CarController::_carType); }
+    static void Reflect(engine::TypeBuilder<CarController>& type) {
+        type.Field("_carType", &CarController::_carType).Field("_carName", &CarController::_carName);
+    }
     eCar _carType = eCar::carGolf;
+    std::string _carName;
 };
 
 class PrefabsListTest : public testsupport::GameWorldFixture {
@@ -106,6 +109,15 @@ TEST_F(PrefabsListTest, CarsByTypeTakeTheFirstMatch) {
         }
     }
     EXPECT_EQ(list->getAllCars().size(), 5u);
+
+    // The menus' car list: one entry per readable car, in order, named by the controller or the type.
+    list->Cars.insert(list->Cars.begin(), {Write("cars/named.json", R"({"name": "Car", "components": [
+        {"type": "CarController", "fields": {"_carType": 32, "_carName": "City Cab"}}]})")});
+    const auto& info = list->InfoCars()._carInfoList;
+    ASSERT_EQ(info.size(), 4u) << "the unreadable and plain templates are left out";
+    EXPECT_EQ(info[0]._name, "City Cab");
+    EXPECT_EQ(info[1]._name, eCarName(eCar::carGolf));
+    EXPECT_EQ(info[2]._carType, eCar::carTaxi);
 }
 
 TEST_F(PrefabsListTest, PublishesTheCarOrderAtFirstEnableAndRegistersOnce) {

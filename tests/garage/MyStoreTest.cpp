@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "garage/CarInformationList.h"
+#include "core/CarInformationList.h"
 #include "garage/MyStore.h"
 #include "garage/StockText.h"
 #include "platform/LocalRemoteConfigService.h"

@@ -17,14 +17,11 @@
 #include "app/AppOptions.h"
 #include "app/Backends.h"
 #include "app/GameLinks.h"
-#include "app/GameTypes.h"
-#include "city/CityLoader.h"
+#include "app/GameStartup.h"
 #include "core/Configuration.h"
-#include "core/GameMessenger.h"
 #include "core/MissionsData.h"
 #include "core/TimeManager.h"
 #include "core/run/Game.h"
-#include "core/run/InGameScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -32,12 +29,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/input/InputModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/vehicle/Drivetrain.h"
 #include "garage/menu/CarInformationSource.h"
 #include "garage/menu/GuiCarSelection.h"
@@ -53,9 +47,11 @@
 #include "platform/KvAds.h"
 #include "platform/PrivacyManager.h"
 #include "core/LevelUpgradeResolve.h"
+#include "rewards/EpicContainerInfo.h"
 #include "rewards/InviteLinksManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/UiTap.h"
 #include "vehicle/CarController.h"
 
 namespace {
@@ -71,6 +67,8 @@ protected:
         // The remote values the desktop's configuration service reads from the data folder.
         std::ofstream(data.Path() / "remote_config.json") << R"({
             "video_rewarded_rotation_hours": 30,
+            "EpicContainerGoldCoinsReward_small": -500,
+            "EpicContainerRestartTime": 99999999999,
             "New_Rate_Reward_Data": "{\"time_in_free_ride_to_rate\": 1, \"rate_frequency\": 5}"
         })";
         Configuration::Instance().CarSelectionShowed = false;
@@ -80,18 +78,12 @@ protected:
         options.headless = true;
         world = std::make_unique<engine::World>(Backends::MakeClock(options));
         EXPECT_TRUE(Backends::Install(*world, options));
-        // A finger's events arrive inside the frame, where the window's pump would deliver them.
-        world->GetSystem<engine::InputModule>()->SetEventPump([this] {
-            for (auto& event : _pending) event();
-            _pending.clear();
-        });
+        driver = std::make_unique<testsupport::InputDriver>(*world);
         // As the program does.
-        RegisterGameTypes();
-        GameLinks::Install();
-        CityLoader::BuildWithScene("SceneInGame");
-        InGameScene::BuildWithScene("SceneInGame");
+        GameStartup::Wire();
     }
     ~RealStartup() override {
+        driver.reset();
         world.reset();
         PrivacyManager::ConsentSdk().settings = {};
         engine::PlayerPrefs::Close();
@@ -123,14 +115,7 @@ protected:
         return widget && Tap(widget);
     }
     bool Tap(engine::GameObject* widget) {
-        auto* rect = widget ? widget->GetComponent<engine::RectTransform>() : nullptr;
-        engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
-        if (!canvas || !widget->activeInHierarchy()) return false;
-        const glm::vec2 at = rect->canvasRect().center() * canvas->scaleFactor();
-        engine::Input& input = engine::InputModule::Active();
-        _pending.push_back([&input, at] { input.InjectTouchDown(0, at); });
-        Step();
-        _pending.push_back([&input, at] { input.InjectTouchUp(0, at); });
+        if (!widget || !widget->activeInHierarchy() || !driver->TapCentre(*widget)) return false;
         Step(2);
         return true;
     }
@@ -174,9 +159,7 @@ protected:
 
     testsupport::TempDir data;
     std::unique_ptr<engine::World> world;
-
-private:
-    std::vector<std::function<void()>> _pending;
+    std::unique_ptr<testsupport::InputDriver> driver;
 };
 
 TEST_F(RealStartup, EveryLinkIsInstalledAndTheGameRecordsWhatThePlayerDid) {
@@ -185,6 +168,9 @@ TEST_F(RealStartup, EveryLinkIsInstalledAndTheGameRecordsWhatThePlayerDid) {
 
     // The links answer from the real collaborators.
     EXPECT_EQ(Configuration::Services().videoRewardedRotationHours(), 30) << "the remote value";
+    // Remote rewards and hour spans that would pay negative coins or overflow are held in range.
+    EXPECT_EQ(EpicContainerInfo::gold_coins_small, 0);
+    EXPECT_EQ(EpicContainerInfo::restart_time_hours, 1'000'000);
     Configuration::Instance().ShowSocialLoginButton();
     EXPECT_TRUE(Configuration::Instance().SocialLoginButtonInScreen()) << "Main's game-services switch";
     ASSERT_NE(TimeManager::Instance(), nullptr);
@@ -239,9 +225,7 @@ TEST_F(RealStartup, EveryLinkIsInstalledAndTheGameRecordsWhatThePlayerDid) {
     ASSERT_TRUE(Tap("GuiTutorialMission/Panel/BtnGo"));
     Mission* mission = MissionScreens::MissionManager()->MissionInstance();
     ASSERT_NE(mission, nullptr);
-    // Until the in-game scene carries the HUD's count-down, its end is what starts the run.
-    if (!Until([&] { return mission->Initated(); }, 60 * 8)) GameMessenger::Broadcast(GameMessageType::CountDownEnds);
-    ASSERT_TRUE(Until([&] { return mission->Initated(); }, 5));
+    ASSERT_TRUE(Until([&] { return mission->Initated(); }, 60 * 8)) << "the count-down's end started the run";
     DriveThroughCheckpoints(*mission, *car);
     ASSERT_TRUE(mission->Finished());
     EXPECT_FALSE(mission->Lost());

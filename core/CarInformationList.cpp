@@ -1,4 +1,4 @@
-#include "garage/CarInformationList.h"
+#include "core/CarInformationList.h"
 
 const CarInformationList::CarInfo* CarInformationList::GetInfoCar(eCar car) const {
     for (const auto& info : _carInfoList)
