@@ -27,6 +27,18 @@ engine::GameObject* ObjectOf(const engine::PhysicsHit& hit) {
     return hit.collider ? hit.collider->gameObject() : nullptr;
 }
 
+// Where the thing a collider belongs to stands: the object of its rigidbody (a car whose box sits
+// on a child), else the traffic car above it, else the collider's own object. Never simply the
+// parent: in the city a traffic car's parent is the pool and the player's is "Cars", both at the
+// origin, and measuring them there made every car driving away from the origin blind to the car
+// in front of it.
+Vector3 OwnerPosition(const engine::Collider& collider) {
+    if (const engine::Rigidbody* body = collider.attachedRigidbody()) return body->transform()->position();
+    if (const AICarScript* traffic = collider.gameObject()->GetComponentInParent<AICarScript>(true))
+        return traffic->transform()->position();
+    return collider.transform()->position();
+}
+
 }  // namespace
 
 void AICarScript::Reflect(engine::TypeBuilder<AICarScript>& type) {
@@ -262,7 +274,7 @@ void AICarScript::RayCastChecks() {
             }
             return;
         }
-        const Vector3 p = t->InverseTransformPoint(other->transform()->position());
+        const Vector3 p = t->InverseTransformPoint(OwnerPosition(*a->collider));
         if (p.z > 1.5f && p.x > 0.75f && p.x < 5.5f) _CrashWithCar = true;
         else FowardRaycastCheck();
         return;
@@ -271,7 +283,7 @@ void AICarScript::RayCastChecks() {
                                     engine::QueryTriggers::Collide);
     if (engine::GameObject* other = b ? ObjectOf(*b) : nullptr) {
         if (!other->CompareTag(CityTags::kAI)) return;
-        const Vector3 p = t->InverseTransformPoint(other->transform()->position());
+        const Vector3 p = t->InverseTransformPoint(OwnerPosition(*b->collider));
         if (p.x > -1.0f && p.x < -0.5f && p.z > 4.2f) _CrashWithCar = true;
         else FowardRaycastCheck();
         return;
@@ -306,8 +318,7 @@ void AICarScript::FowardRaycastCheck() {
         if (!other->CompareTag(CityTags::kAI) && !other->CompareTag(CityTags::kCar) &&
             !other->CompareTag(CityTags::kParkCollider))
             continue;
-        engine::Transform* parent = other->transform()->parent();
-        const Vector3 at = parent ? parent->position() : other->transform()->position();
+        const Vector3 at = OwnerPosition(*hit.collider);
         if (t->InverseTransformPoint(at).z > -2.0f) {
             _CrashWithCar = true;
             if (glm::distance(at, t->position()) < 2.0f) _auxVelocityMultiplier = 0.0f;
@@ -334,12 +345,16 @@ void AICarScript::checkFrontWalls() {
 void AICarScript::getWaypoint() {
     engine::Transform* car = _Car.Get();
     if (!car) return;
+    // The scene index lists the waypoints once per scene load; a car's first look reads that list,
+    // not every object of the city.
+    const Vector3 carPosition = car->position();
     float best = 100.0f;
     for (WayPoint* node : engine::GameObject::FindObjectsOfType<WayPoint>()) {
         const Vector3 p = node->transform()->position();
-        const float d = glm::distance(p, car->position());
+        const float d = glm::distance(p, carPosition);
+        if (d >= best) continue;
         const Vector3 local = transform()->InverseTransformPoint(p);
-        if (d < best && local.z > 0.0f && local.x < local.z) {
+        if (local.z > 0.0f && local.x < local.z) {
             _ObjetiveWayPoint = node->transform();
             if (node->transform()->parent()) _WaypointContainer = node->transform()->parent()->gameObject();
             best = d;

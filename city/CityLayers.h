@@ -11,6 +11,9 @@ constexpr int kTrafficCars = 8;    ///< the pooled traffic cars
 constexpr int kPlayerCar = 9;      ///< the player's car (and race opponents)
 constexpr int kCrossings = 10;     ///< crossing triggers carrying a TrafficLightsHandler
 constexpr int kParked = 11;        ///< parked cars and barriers (tag "ParkCollider")
+/// Triggers riding on a car (the player's traffic detector): off the sensing layers, so the
+/// traffic's rays never take a car's detector for a car.
+constexpr int kCarSensors = 12;
 
 constexpr std::uint32_t Bit(int layer) { return 1u << layer; }
 /// What the traffic cars' sensing rays see: other traffic cars, the player car, crossing triggers

@@ -22,6 +22,9 @@ endfunction()
 
 if(CITYDRIVE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Long soaks read this to run a shorter form: the sanitizers look for memory and UB faults, which
+  # show in the first minutes as well as in the tenth, at several times the debug build's cost.
+  add_compile_definitions(CITYDRIVE_SANITIZED=1)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

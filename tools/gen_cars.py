@@ -109,6 +109,71 @@ def r3(v):
     return [round(x, 3) for x in v]
 
 
+RPM_TO_RAD = 0.10471976
+# The layer of drivable cars (the city's traffic senses it; CityLayers::kPlayerCar).
+PLAYER_CAR_LAYER = 9
+# Yaw acceleration (rad/s^2) the turn torque gives at full steering. The torque is mass x factor,
+# and a box body's yaw inertia is mass x (L^2 + W^2) / 12, so the factor follows the body's size.
+TURN_YAW_ACCEL = 1.2
+# Half the track over the centre of mass's height: above the tyres' grip, so cars slide, not roll.
+MIN_STABILITY = 1.4
+
+
+def turn_factor(length, width):
+    return round(TURN_YAW_ACCEL * (length * length + width * width) / 12.0, 2)
+
+
+
+def torque_at(rpm, kw, nm, torque_rpm, power_rpm, electric):
+    """The engine's full-throttle torque, as the vehicle package computes it."""
+    if electric:
+        return max(min(nm, kw * 1000.0 / (max(rpm, 1.0) * RPM_TO_RAD)), 0.0)
+    power_rpm = max(power_rpm, torque_rpm + 1.0)
+    at_power = min(kw * 1000.0 / (power_rpm * RPM_TO_RAD), nm)
+    k = (nm - at_power) / ((power_rpm - torque_rpm) ** 2)
+    t = nm - k * (rpm - torque_rpm) ** 2
+    if rpm < torque_rpm:
+        t = max(t, 0.5 * nm)
+    return max(t, 0.0)
+
+
+def friction_at(rpm, nm, max_rpm):
+    return nm * (0.04 + 0.08 * min(max(rpm / max_rpm, 0.0), 1.5))
+
+
+def shift_points(gears, kw, nm, torque_rpm, power_rpm, max_rpm, engage_rpm, electric):
+    """Up- and down-shift rpm the car can reach and that never hunt.
+
+    Up: where the next gear pulls harder than this one (the wheel torques cross), and always
+    below the rpm where the engine's torque is used up by its own friction, with a margin; never
+    above 95 % of the limiter. Down: far enough under where an up-shift lands that the two never
+    chase each other, and above the clutch's engage speed so the clutch stays shut after a shift.
+    """
+    net = lambda r: torque_at(r, kw, nm, torque_rpm, power_rpm, electric) - friction_at(r, nm, max_rpm)
+    ceiling = max_rpm * 0.95
+    r = power_rpm
+    while r < ceiling and net(r) > 0.25 * net(power_rpm):
+        r += 10
+    ceiling = min(ceiling, r)
+    forward = [g for g in gears if g > 0]
+    ups = []
+    for a, b in zip(forward, forward[1:]):
+        cross = ceiling
+        r = torque_rpm
+        while r < ceiling:
+            if net(r) * a < net(r * b / a) * b:
+                cross = r
+                break
+            r += 10
+        ups.append(cross)
+    up = max(min(ups), power_rpm * 0.9) if ups else ceiling
+    up = min(up, ceiling)
+    step = min(b / a for a, b in zip(forward, forward[1:])) if len(forward) > 1 else 0.7
+    down = up * step * 0.85
+    down = max(down, engage_rpm * 1.1)
+    return round(up), round(down)
+
+
 def gearbox(kw, kg, style):
     heavy = style in ("truck", "bus")
     if heavy:
@@ -130,6 +195,9 @@ def build(slot, member, display, style_name, colour, kw, nm, kg, drive, klass, f
     rear_z = -L / 2 + max(0.55, r * 2.0)
     if style_name == "bus":
         front_z, rear_z = L / 2 - 2.2, -L / 2 + 2.6
+    if style_name == "monster":
+        # Big wheels near the ends: on a short wheelbase the pull stood the truck on its tail.
+        front_z, rear_z = L / 2 - r * 1.1, -L / 2 + r * 1.1
     cab_share, cab_h, cab_z = s["cabin"]
     max_rpm = 6500 if not electric else 12000
     if style_name in ("super",):
@@ -138,15 +206,32 @@ def build(slot, member, display, style_name, colour, kw, nm, kg, drive, klass, f
         max_rpm = 3000
     power_rpm = max_rpm * 0.9
     torque_rpm = max_rpm * 0.6
+    if electric:
+        # A motor: full torque up to its base speed, constant power above it.
+        power_rpm = kw * 1000.0 / (nm * RPM_TO_RAD)
+        torque_rpm = power_rpm * 0.5
     gears = gearbox(kw, kg, style_name)
+    engage_rpm = 1200 if truck else 1800
+    shift_up, shift_down = shift_points(gears, kw, nm, torque_rpm, power_rpm, max_rpm, engage_rpm, electric)
     # Final drive chosen so the car tops out near a plausible speed for its power.
-    top_kmh = min(120 + kw * 0.55, 400) if not truck else min(90 + kw * 0.1, 130)
+    heavy = kg >= 5000
+    top_kmh = min(120 + kw * 0.55, 400)
+    if truck:
+        top_kmh = min(90 + kw * 0.1, 130) if heavy else min(top_kmh, 170)
     wheel_circ = 2 * 3.14159 * r
     final = max_rpm / 60 * wheel_circ / abs(gears[-1]) / (top_kmh / 3.6) * 1.05
+    # The collision box runs from the body's top down to the wheels' centre line: the traffic's
+    # rays look 0.5 m above the road, and a box starting above the wheels let them pass under it.
+    box_top = body_y + 0.05 + H / 2
+    box_bottom = ride - min(0.1, r - 0.08)
+    # Centre of mass low enough that half the track over its height above the road stays at
+    # MIN_STABILITY: tall bodies (SUVs, the monster truck) rolled over in a hard turn at 50 km/h.
+    ground_y = ride - 0.1 - r
+    com_y = min(body_y - H * 0.6, ground_y + track / MIN_STABILITY)
     wheel_w = 0.22 + 0.06 * (klass in "AS") + (0.1 if style_name in ("monster",) else 0)
     body = {
-        "_mass": kg, "_bodySize": r3([W, H, L]), "_bodyCenter": r3([0, body_y - 0.05 + 0.1, 0]),
-        "_centerOfMass": r3([0, body_y - H * 0.6, 0.05 * L / 4]), "_dragArea": round(0.28 * W * (H + cab_h) * 1.1 + (0.6 if truck else 0), 3),
+        "_mass": kg, "_bodySize": r3([W, box_top - box_bottom, L]), "_bodyCenter": r3([0, (box_top + box_bottom) / 2, 0]),
+        "_centerOfMass": r3([0, com_y, 0.05 * L / 4]), "_dragArea": round(0.28 * W * (H + cab_h) * 1.1 + (0.6 if truck else 0), 3),
         "_wheelRadius": r, "_track": round(track, 3), "_frontAxleZ": round(front_z, 3), "_rearAxleZ": round(rear_z, 3),
         "_wheelHolderHeight": ride, "_suspensionTravel": 0.25 if style_name in ("suv", "pickup", "monster") else 0.2,
         "_springRate": round(s["spring"] * kg / 1200 if not truck else s["spring"] * kg / 8000 + s["spring"] * 0.2),
@@ -154,14 +239,14 @@ def build(slot, member, display, style_name, colour, kw, nm, kg, drive, klass, f
         "_maxSteerAngle": 30 if truck else 35, "_frontBrakeTorque": round(2.4 * kg), "_rearBrakeTorque": round(1.3 * kg),
         "_handbrakeTorque": round(2.5 * kg), "_drive": drive, "_gearRatios": gears, "_finalDriveRatio": round(final, 3),
         "_maxPower": kw, "_maxPowerRPM": round(power_rpm), "_maxTorque": nm, "_maxTorqueRPM": round(torque_rpm),
-        "_minRPM": 600 if truck else 800, "_maxRPM": max_rpm, "_shiftUpRPM": round(max_rpm * 0.95), "_shiftDownRPM": round(max_rpm * 0.45),
-        "_clutchEngageRPM": 1200 if truck else 1800, "_clutchMaxTorque": round(nm * 1.6), "_electricEngine": electric,
+        "_minRPM": 600 if truck else 800, "_maxRPM": max_rpm, "_shiftUpRPM": shift_up, "_shiftDownRPM": shift_down,
+        "_clutchEngageRPM": engage_rpm, "_clutchMaxTorque": round(nm * 1.6), "_electricEngine": electric,
     }
     accel = round(min(10.0, max(1.0, kw / kg * 40)), 2)
     controller = {
         "_carType": member if not member.isdigit() else slot, "_carClass": klass, "_isTruck": truck, "_acceleration": accel,
         "_carName": display, "_electricEngine": electric, "_strength": round(10 + kg / 400, 2),
-        "_autoHandBrake": not truck, "_brakeAsistanceFactor": 0.0,
+        "_autoHandBrake": not truck, "_angularForceFactor": turn_factor(L, W), "_brakeAsistanceFactor": 0.0,
     }
     base = CLASS_PRICE[klass]
     upgrades = []
@@ -227,7 +312,7 @@ def build(slot, member, display, style_name, colour, kw, nm, kg, drive, klass, f
         "_wheelsGO": [{"key": k, "imgName": f"wheel_{RIMS[k][0].lower()}", "_listWheels": {"wheelsArray": [{"ref": i} for i in wheel_ids[k]]},
                        "_storePrices": prices(k)} for k in range(len(RIMS))],
     }
-    doc = {"name": member if not member.isdigit() else f"car{slot}", "tag": "Car", "components": [
+    doc = {"name": member if not member.isdigit() else f"car{slot}", "tag": "Car", "layer": PLAYER_CAR_LAYER, "components": [
         {"type": "CarBody", "fields": body},
         {"type": "CarController", "fields": controller},
         {"type": "CarUpgrades", "fields": {"_upgrades": upgrades}},

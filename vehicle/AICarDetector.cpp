@@ -1,8 +1,12 @@
 #include "vehicle/AICarDetector.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "city/AICarScript.h"
+#include "city/CityGeometry.h"
+#include "city/CityLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -10,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "vehicle/CarBody.h"
 
 namespace {
 std::function<void()>& OvertakeListener() {
@@ -22,6 +27,23 @@ constexpr float kSideRayShare = 0.55f;
 
 void AICarDetector::Reflect(engine::TypeBuilder<AICarDetector>& type) {
     type.Field("_aiCarsLayer", &AICarDetector::_aiCarsLayer);
+}
+
+AICarDetector* AICarDetector::AttachTo(engine::GameObject& car) {
+    if (AICarDetector* existing = car.GetComponentInChildren<AICarDetector>(true)) return existing;
+    engine::Vector3 size{1.7f, 0.7f, 4.2f};
+    engine::Vector3 centre{0.0f, 0.1f, 0.0f};
+    if (const auto* body = car.GetComponent<CarBody>()) {
+        size = body->_bodySize;
+        centre = body->_bodyCenter;
+    }
+    engine::GameObject* detector = engine::GameObject::Create("AICarDetector", car.transform());
+    detector->SetLayer(CityLayers::kCarSensors);
+    detector->transform()->SetLocalPosition(centre);
+    auto* box = detector->AddComponent<engine::BoxCollider>();
+    box->SetSize({std::max(size.x, 2.0f * CityGeometry::kLaneOffset), size.y + 1.0f, size.z * 1.5f});
+    box->SetIsTrigger(true);
+    return detector->AddComponent<AICarDetector>();
 }
 
 void AICarDetector::SetOvertakeListener(std::function<void()> listener) { OvertakeListener() = std::move(listener); }

@@ -7,6 +7,7 @@
 
 namespace engine {
 class BoxCollider;
+class GameObject;
 class Collider;
 class Rigidbody;
 template <class T> class TypeBuilder;
@@ -19,6 +20,12 @@ template <class T> class TypeBuilder;
 class AICarDetector : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<AICarDetector>& type);
+
+    /// Gives `car` (a car built from its template) its detector, unless it has one: a trigger as
+    /// wide as the car's own lane (the car's width at least) and half a body longer than the car,
+    /// on the car-sensors layer. Wider, it turned cars passing in the next lane into wrecks; on the
+    /// car's layer, the traffic's rays took it for the car itself.
+    static AICarDetector* AttachTo(engine::GameObject& car);
 
     /// Who hears the overtakes (the run controller installs itself; null removes it).
     static void SetOvertakeListener(std::function<void()> listener);

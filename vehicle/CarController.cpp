@@ -254,9 +254,24 @@ void CarController::DrivetrainActions() {
     }
 }
 
+namespace {
+// Share of the tyres' grip the arcade turn may steer the car to: the rest is left for the load
+// shifting onto the outer wheels of tall cars.
+constexpr float kTurnGripShare = 0.7f;
+}  // namespace
+
 void CarController::AutoHandBrake() {
     if (!_autoHandBrake || _inAir || velo <= 10.0f || !_body) return;
-    const float size = _body->mass() * steerInput * _angularForceFactor * _vehicle->axles.grip() * engine::Time::deltaTime() * 60.0f;
+    // The arcade turn helps the car toward the yaw its steering asks for and no further: the
+    // wheels' geometric turn rate at this speed, but never more than the tyres can hold.
+    const engine::Axles& axles = _vehicle->axles;
+    const float wheelbase = std::max(axles.frontAxle.leftWheel.localPosition.z - axles.rearAxle.leftWheel.localPosition.z, 0.5f);
+    const float angle = std::abs(steerInput) * axles.frontAxle.leftWheel.maxSteerAngle * 0.017453293f;
+    const float friction = axles.frontAxle.leftWheel.tyre.friction * axles.grip();
+    const float wanted = std::min(velo * std::tan(std::min(angle, 1.2f)) / wheelbase, kTurnGripShare * friction * 9.81f / std::max(velo, 1.0f));
+    const float yawRate = glm::dot(_body->angularVelocity(), transform()->up());
+    const float share = TurnTorqueShare(steerInput, yawRate, wanted, std::abs(GetLateralSlip()));
+    const float size = _body->mass() * steerInput * _angularForceFactor * axles.grip() * engine::Time::deltaTime() * 60.0f * share;
     _body->AddTorque(transform()->up() * size);
 }
 
@@ -275,6 +290,12 @@ void CarController::CheckEvents() {
 float CarController::ThrottleCutFactor(float rearSlip) {
     if (rearSlip <= 1.5f) return 1.0f;
     return std::max(2.5f - rearSlip, 0.5f);
+}
+
+float CarController::TurnTorqueShare(float steer, float yawRate, float wantedYawRate, float rearSlip) {
+    if (steer == 0.0f || wantedYawRate <= 0.0f) return 0.0f;
+    const float reached = (steer > 0.0f ? yawRate : -yawRate) / wantedYawRate;
+    return std::clamp(1.0f - reached, 0.0f, 1.0f) * std::clamp(1.0f - rearSlip, 0.0f, 1.0f);
 }
 
 CarController::TcsResult CarController::TractionLimit(float excess) {

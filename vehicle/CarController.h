@@ -188,6 +188,11 @@ public:
     // The pure parts of the step, exposed for the tuning tests.
     /// Throttle factor for a rear slip magnitude: 1 up to 1.5, then 2.5 - s, not below 0.5.
     static float ThrottleCutFactor(float rearSlip);
+    /// Share of the turn torque for a steering value, the car's yaw rate and the yaw rate the
+    /// steering asks for (rad/s, positive to the right) and the rear slip magnitude: all of it
+    /// while the car turns less than asked on gripping tyres, none once it turns as much as asked
+    /// or the rear slides (1), so the arcade turn helps a car into a corner but never spins it.
+    static float TurnTorqueShare(float steer, float yawRate, float wantedYawRate, float rearSlip);
     /// Traction control for a slip excess e: the throttle limit and whether it counts as acting.
     struct TcsResult {
         float maxThrottle = 1.0f;
@@ -213,7 +218,7 @@ private:
     void SteerAssistance(float dt);
     void DoTCS();
     void DoESP();
-    void DoABS();
+    void DoABS(float dt);
     engine::Routine SlowDownPunish();
     engine::CarDynamics* dynamics() const;
 
@@ -222,6 +227,11 @@ private:
     engine::Vehicle* _vehicle = nullptr;
     engine::Rigidbody* _body = nullptr;
     std::vector<engine::Wheel*> _allWheels;
+    /// Anti-lock brakes: each wheel's share of the brake command (1 = the full pedal).
+    std::vector<float> _absPressure;
+    static constexpr float kAbsReleaseShare = 0.5f;  ///< pressure kept per step past the release point
+    static constexpr float kAbsPeakShare = 0.95f;    ///< share of the tyre's peak grip a brake may ask for
+    static constexpr float kAbsApplyRate = 4.0f;     ///< pressure regained per second while rolling
     std::shared_ptr<CarControls> _controls;
     std::unique_ptr<engine::SkidMarks> _skidMarks;
     bool _bound = false;

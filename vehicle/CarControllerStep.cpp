@@ -94,15 +94,47 @@ void CarController::DoESP() {
     }
 }
 
-void CarController::DoABS() {
-    for (engine::Wheel* w : _allWheels) {
-        if (-w->longitudinalSlip() >= ABSThreshold + 1.0f) {
-            w->brake = 0.0f;
-            ABSTriggered = true;
-        } else {
-            w->brake = brake;
-            ABSTriggered = false;
-        }
+namespace {
+constexpr float kGravity = 9.81f;
+}  // namespace
+
+// Anti-lock braking. A brake stronger than its tyre's grip locks the wheel within one step, and the
+// package's slip readings describe the wheel at the start of its previous step: an on/off release
+// on them locked and freed the wheel on alternate steps, and every stop grew (by a tenth on cars,
+// by a factor of ten on lorries). So the anti-lock brakes modulate instead:
+// - each wheel's brake is capped at what its tyre can take at the grip peak (its load, friction
+//   and grip factors over the brake's torque), so the wheel settles just short of the peak;
+// - past the release point (on the worse of the wheel's reading and its slip now, rim speed
+//   against the car's speed) the wheel's pressure halves, and it builds back up while the wheel
+//   rolls, for ground the load alone does not describe.
+// `ABSTriggered` keeps its meaning: the last wheel's brake is being eased.
+void CarController::DoABS(float dt) {
+    if (_absPressure.size() != _allWheels.size()) _absPressure.assign(_allWheels.size(), 1.0f);
+    const float release = ABSThreshold + 1.0f;
+    const float ground = std::max(velo, 1.0f);
+    // A powered wheel slows the engine with it while the clutch is shut.
+    const engine::Drivetrain& d = _vehicle->drivetrain;
+    const auto& powered = d.poweredWheels();
+    const float overall = d.changingGear() ? 0.0f : d.ratio() * d.finalDriveRatio;
+    const float engineShare = powered.empty() ? 0.0f
+        : d.engineInertia * overall * overall * d.clutch.clutchPosition() / static_cast<float>(powered.size());
+    for (std::size_t i = 0; i < _allWheels.size(); ++i) {
+        engine::Wheel* w = _allWheels[i];
+        const bool driven = std::find(powered.begin(), powered.end(), w) != powered.end();
+        const float inertia = w->inertia + (driven ? engineShare : 0.0f);
+        const float now = -w->tyre.longitudinalReading((w->angularVelocity() * w->radius - velo) / ground);
+        const float slip = std::max(-w->longitudinalSlip(), now);
+        float& pressure = _absPressure[i];
+        if (slip >= release) pressure *= kAbsReleaseShare;
+        else pressure = std::min(pressure + dt * kAbsApplyRate, 1.0f);
+        // The tyre's peak force at the rim, plus what slowing the wheel itself with the car takes.
+        const float friction = w->tyre.friction * w->gripFactor;
+        const float grip = friction * w->suspensionForce() * w->radius * kAbsPeakShare +
+                           inertia * friction * kGravity / std::max(w->radius, 0.05f);
+        const float cap = w->maxBrakeTorque > 0.0f ? grip / w->maxBrakeTorque : 1.0f;
+        const float command = std::min(brake * pressure, cap);
+        ABSTriggered = command < brake;
+        w->brake = command;
     }
 }
 
@@ -143,7 +175,8 @@ void CarController::PhysicsStep(float dt) {
     ESPTriggered = false;
     if (ESP && d.ratio() > 0.0f && onGround && veloKmh > ESPMinVelocity) DoESP();
     ABSTriggered = false;
-    if (ABS && brake > 0.0f && veloKmh > ABSMinVelocity && onGround) DoABS();
+    if (ABS && brake > 0.0f && veloKmh > ABSMinVelocity && onGround) DoABS(dt);
+    else _absPressure.assign(_allWheels.size(), 1.0f);
 
     const float gearRatio = d.ratio();
     const float limit = gearRatio > 0.0f ? maxThrottle : maxThrottleInReverse;

@@ -1,25 +1,45 @@
 // The real in-game scene as the program opens it: "SceneInGame" with the generated city, its traffic
-// pool and the run the program wires into it (run controller, player car on its spawn point, car
-// camera rig). The bench moves the car along its street at 54 km/h (set each frame, so the view and
-// the traffic zones move the same way in every run). One frame is the whole engine frame (physics,
-// every component, traffic, drawing).
+// pool (40 cars: the city's 36 and copies, or the count a case names) and the run the program wires
+// into it (run controller, player car on its spawn point, car camera rig, the HUD). The player's car
+// moves along its street at 54 km/h with a finger held on the HUD's throttle pedal. One frame is the
+// whole engine frame (input, HUD, physics, every component, traffic, drawing).
 //
 //   build/release/bin/bench_city_window --benchmark_filter=Headless     (no display needed)
 //   xvfb-run -a -s "-screen 0 1280x720x24" env LIBGL_ALWAYS_SOFTWARE=1 build/release/bin/bench_city_window
 //
-// The window case needs a display; without one it reports an error and the headless case still runs.
+// Instruction counts of the timed frames alone (steady on a loaded machine): set
+// CITYDRIVE_BENCH_FRAMES=N to run N frames a case and count with
+//   valgrind --tool=callgrind --instr-atstart=no build/release/bin/bench_city_window --benchmark_filter=Headless/40
+// (instrumentation is on only around the timed loop); instructions per frame = Ir / N.
+//
+// The window case needs a display; without one it reports an error and the headless cases still run.
+// Minimum times are the library's --benchmark_min_time when given, else 2 s headless and 3 s in the
+// window.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include "app/GameTypes.h"
-#include "city/CityLoader.h"
+#include "city/CityBuilder.h"
 #include "city/CityLayers.h"
 #include "city/AICarScript.h"
 #include "city/IaCarList.h"
@@ -34,6 +54,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -41,6 +62,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "vehicle/CarControls.h"
 #include "vehicle/CarController.h"
@@ -55,10 +77,30 @@ constexpr int kAudioOrder = 500;
 // The car's run along its street: metres a frame, and how far before it starts over.
 constexpr float kMetresPerFrame = 0.25f;
 constexpr float kRunLength = 400.0f;
+constexpr int kTouchFinger = 1;
+
+// The committed city with its pool cut or grown to `cars` (copies of the city's own cars, never
+// bills cars), as the city bench does.
+nlohmann::json City(int cars) {
+    std::ifstream in(std::string(CITYDRIVE_SOURCE_DIR) + "/assets/city/SceneInGame.city.json", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    auto city = nlohmann::json::parse(s.str());
+    auto& pool = city["pool"];
+    for (std::size_t k = pool.size(); k < static_cast<std::size_t>(cars); ++k) {
+        auto copy = pool[k % pool.size()];
+        copy["name"] = "IaCar_extra_" + std::to_string(k);
+        copy["bills"] = false;
+        pool.push_back(copy);
+    }
+    pool.erase(pool.begin() + std::min<std::ptrdiff_t>(cars, static_cast<std::ptrdiff_t>(pool.size())), pool.end());
+    return city;
+}
 
 class InGameRun {
 public:
-    explicit InGameRun(bool headless) {
+    // `warmUp` frames run before the caller's frames (0: the caller sees the run from its start).
+    InGameRun(bool headless, int cars, int warmUp) {
         engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
         auto clock = std::make_unique<engine::ManualClock>();
         _clock = clock.get();
@@ -73,6 +115,8 @@ public:
         if (_windowed) _renderer = opened->GetWindow()->GlRenderer();
         _display = opened.get();
         auto& input = _world->EmplaceSystem<engine::InputModule>(engine::InputModule::kOrder);
+        _input = &input.GetInput();
+        _input->SetScreen(1280, 720);
         if (engine::Window* window = opened->GetWindow()) input.SetEventPump([window] { window->PumpEvents(); });
         _world->EmplaceSystem<engine::PhysicsSystem>(kPhysicsOrder);
         _world->EmplaceSystem<engine::AudioModule>(kAudioOrder, std::make_unique<engine::SilentAudioBackend>());
@@ -81,7 +125,9 @@ public:
         RegisterGameTypes();
         engine::Random::Global().InitState(7);
         TrafficContext::Reset();
-        CityLoader::BuildWithScene("SceneInGame");
+        _world->sceneManager().AddSceneLoadedListener([city = City(cars)](engine::Scene& scene, engine::LoadSceneMode) {
+            if (scene.name() == "SceneInGame") CityBuilder::Build(city, scene);
+        });
 
         InGameScene::BuildWithScene("SceneInGame");
         _loaded = _world->sceneManager().LoadScene("SceneInGame");
@@ -113,8 +159,8 @@ public:
         _player = _car->transform();
         _startPosition = _player->position();
         _startRotation = _player->rotation();
-        // Warm up: the zones place the pool around the player and the caches fill.
-        for (int i = 0; i < 600; ++i) Frame();
+        if (auto* pool = engine::GameObject::FindObjectOfType<IaCarList>()) _poolSize = static_cast<int>(pool->_IaCars.size());
+        for (int i = 0; i < warmUp; ++i) Frame();
         if (auto* pool = engine::GameObject::FindObjectOfType<IaCarList>())
             for (auto& car : pool->_IaCars) _trafficDriving += car && !car->_farCrash ? 1 : 0;
     }
@@ -129,12 +175,17 @@ public:
     bool windowed() const { return _windowed; }
     const std::string& renderer() const { return _renderer; }
     int trafficDriving() const { return _trafficDriving; }
+    int poolSize() const { return _poolSize; }
     bool ownCar() const { return _camera != nullptr; }
 
     const engine::FrameStats& stats() const { return _display->Renderer().LastFrame(); }
 
     void Frame() {
         if (_player) {
+            if (!_pressing) PressThrottle();
+            // The run's car stands still in a headless run of today's scene whatever its pedal
+            // says, so the bench moves it along its street at 54 km/h (set each frame: every run
+            // sees the same streets and zone changes), with the finger held on the HUD's pedal.
             _along = _along + kMetresPerFrame > kRunLength ? 0.0f : _along + kMetresPerFrame;
             const engine::Vector3 ahead = _startRotation * engine::Vector3(0.0f, 0.0f, 1.0f);
             const engine::Vector3 at = _startPosition + ahead * _along;
@@ -154,7 +205,24 @@ public:
     }
 
 private:
+    // A finger on the HUD's throttle pedal, where the interface laid it out.
+    void PressThrottle() {
+        engine::GameObject* pedal = engine::GameObject::Find("HUD/Movement/Throttle");
+        if (!pedal) pedal = engine::GameObject::Find("IngameHud/HUD/Movement/Throttle");
+        engine::RectTransform* rect = pedal ? engine::RectTransform::Of(pedal) : nullptr;
+        if (rect) {
+            _throttleAt = rect->canvasRect().center();
+            _input->InjectTouchDown(kTouchFinger, _throttleAt);
+        }
+        _pressing = true;
+    }
+
     std::unique_ptr<engine::World> _world;
+    engine::Input* _input = nullptr;
+    glm::vec2 _throttleAt{0.0f};
+    bool _pressing = false;
+    float _along = 0.0f;
+    int _poolSize = 0;
     engine::ManualClock* _clock = nullptr;
     engine::Display* _display = nullptr;
     CarController* _car = nullptr;
@@ -162,7 +230,6 @@ private:
     engine::GameObject* _camera = nullptr;  // set only when the bench drives the view itself
     engine::Vector3 _startPosition{0.0f};
     engine::Quaternion _startRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    float _along = 0.0f;
     int _trafficDriving = 0;
     std::string _renderer;
     bool _windowed = false;
@@ -175,8 +242,8 @@ double ProcessCpuMs() {
     return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void Run(benchmark::State& state, bool headless) {
-    InGameRun run(headless);
+void Run(benchmark::State& state, bool headless, int cars) {
+    InGameRun run(headless, cars, 600);
     if (!headless && !run.windowed()) {
         state.SkipWithError("no window could be opened (run under xvfb-run)");
         return;
@@ -188,14 +255,17 @@ void Run(benchmark::State& state, bool headless) {
     if (!headless) state.SetLabel(run.renderer());
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = ProcessCpuMs();
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) run.Frame();
+    CALLGRIND_STOP_INSTRUMENTATION;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const double frames = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     state.counters["ms_per_frame"] = ms / frames;
     // CPU time of every thread (llvmpipe shades on its own threads): steadier than wall time on a
-    // shared machine, so before/after comparisons read it.
+    // shared machine.
     state.counters["cpu_ms_per_frame"] = (ProcessCpuMs() - cpuStart) / frames;
     state.counters["fps"] = 1000.0 * frames / ms;
+    state.counters["pool"] = run.poolSize();
     state.counters["traffic"] = run.trafficDriving();
     state.counters["own_car"] = run.ownCar() ? 1 : 0;
     state.counters["submitted"] = run.stats().submitted;
@@ -205,14 +275,86 @@ void Run(benchmark::State& state, bool headless) {
     state.counters["triangles"] = static_cast<double>(run.stats().triangles);
 }
 
-// The whole frame with the null renderer: simulation plus collecting, culling and ordering.
-void BM_SceneInGameHeadless(benchmark::State& state) { Run(state, true); }
-BENCHMARK(BM_SceneInGameHeadless)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+// The whole frame with the null renderer: simulation plus collecting, culling and ordering. The
+// argument is the traffic pool's size (the cost per added car is the slope).
+void BM_SceneInGameHeadless(benchmark::State& state) { Run(state, true, static_cast<int>(state.range(0))); }
 
 // The same frame drawn into a 1280x720 window (Mesa's software renderer under Xvfb).
-void BM_SceneInGameWindow(benchmark::State& state) { Run(state, false); }
-BENCHMARK(BM_SceneInGameWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+void BM_SceneInGameWindow(benchmark::State& state) { Run(state, false, 40); }
+
+// The first 300 frames of a run, each timed on its own, from the scene's load (the frame that runs
+// every Start of the city is the load's, counted apart as `load_frame_ms`): the worst frame against
+// the median. A frame that walks the whole scene (a look-up by name or kind) shows up here.
+void BM_RunStartFrames(benchmark::State& state) {
+    constexpr int kFrames = 300;
+    std::vector<double> worstToMedian, worst, median, loadFrame;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<InGameRun>(true, 40, 0);
+        if (!run->loaded()) {
+            state.SkipWithError("SceneInGame or the player car could not be loaded");
+            return;
+        }
+        state.ResumeTiming();
+        std::vector<double> ms;
+        ms.reserve(kFrames + 1);
+        for (int i = 0; i <= kFrames; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            run->Frame();
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        state.PauseTiming();
+        loadFrame.push_back(ms.front());
+        ms.erase(ms.begin());
+        std::vector<double> sorted = ms;
+        std::nth_element(sorted.begin(), sorted.begin() + kFrames / 2, sorted.end());
+        const double med = sorted[kFrames / 2];
+        const double top = *std::max_element(ms.begin(), ms.end());
+        worstToMedian.push_back(top / med);
+        worst.push_back(top);
+        median.push_back(med);
+        run.reset();
+        state.ResumeTiming();
+    }
+    auto mean = [](const std::vector<double>& v) {
+        double sum = 0.0;
+        for (double x : v) sum += x;
+        return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
+    };
+    state.counters["worst_to_median"] = *std::max_element(worstToMedian.begin(), worstToMedian.end());
+    state.counters["worst_ms"] = *std::max_element(worst.begin(), worst.end());
+    state.counters["median_ms"] = mean(median);
+    state.counters["load_frame_ms"] = mean(loadFrame);
+}
+
+// True when the command line sets the minimum time itself.
+bool MinTimeGiven(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--benchmark_min_time", 20) == 0) return true;
+    return false;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Registered here so a --benchmark_min_time on the command line is obeyed: a minimum time set
+    // on a registration would override it.
+    const bool ownMinTime = !MinTimeGiven(argc, argv);
+    auto* headless = benchmark::RegisterBenchmark("BM_SceneInGameHeadless", BM_SceneInGameHeadless);
+    headless->Arg(40)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+    auto* window = benchmark::RegisterBenchmark("BM_SceneInGameWindow", BM_SceneInGameWindow);
+    window->Unit(benchmark::kMillisecond)->UseRealTime();
+    if (const char* frames = std::getenv("CITYDRIVE_BENCH_FRAMES")) {
+        headless->Iterations(std::max(1, std::atoi(frames)));
+        window->Iterations(std::max(1, std::atoi(frames)));
+    } else if (ownMinTime) {
+        headless->MinTime(2.0);
+        window->MinTime(3.0);
+    }
+    benchmark::RegisterBenchmark("BM_RunStartFrames", BM_RunStartFrames)->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

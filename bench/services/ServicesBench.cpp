@@ -28,8 +28,9 @@ void BM_GameMessengerBroadcast(benchmark::State& state) {
         GameMessenger::AddListener(GameMessageType::UpdateDrift, counters.back().get(), &Counter::OnValue);
     }
     for (auto _ : state) GameMessenger::Broadcast(GameMessageType::UpdateDrift, 3);
-    state.counters["ns_per_handler"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * listeners, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Inverted rates are seconds per unit; scaled by 1e-9 they read in nanoseconds, as named.
+    state.counters["ns_per_handler"] = benchmark::Counter(static_cast<double>(state.iterations()) * listeners * 1e-9,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     for (auto& c : counters) GameMessenger::RemoveListener(GameMessageType::UpdateDrift, c.get(), &Counter::OnValue);
 }
 BENCHMARK(BM_GameMessengerBroadcast)->Arg(1)->Arg(10)->Arg(100);

@@ -90,8 +90,9 @@ void BM_CanvasLayout500(benchmark::State& state) {
     Screen s;
     for (auto _ : state) s.canvas->Layout({1280, 720});
     state.counters["elements"] = s.elements;
-    state.counters["ns_per_element"] =
-        benchmark::Counter(static_cast<double>(s.elements), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Inverted rates are seconds per unit; scaled by 1e-9 they read in nanoseconds, as named.
+    state.counters["ns_per_element"] = benchmark::Counter(static_cast<double>(s.elements) * 1e-9,
+                                                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CanvasLayout500)->Unit(benchmark::kMicrosecond);
 

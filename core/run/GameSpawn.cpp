@@ -22,10 +22,8 @@
 #include "missions/MissionScriptable.h"
 #include "multiplayer/PlayersManager.h"
 #include "ui/CameraMenu.h"
-#include "engine/physics/BoxCollider.h"
 #include "vehicle/AICarDetector.h"
 #include "vehicle/CarAccesories.h"
-#include "vehicle/CarBody.h"
 #include "vehicle/CarCamerasController.h"
 #include "vehicle/CarCollision.h"
 #include "vehicle/CarController.h"
@@ -145,25 +143,7 @@ engine::Routine Game::SpawnPlayers() {
     GameMessenger::Broadcast(GameMessageType::CarLoaded);
 }
 
-void Game::AddTrafficDetector(CarController& car) {
-    engine::GameObject* object = car.gameObject();
-    if (object->GetComponentInChildren<AICarDetector>(true)) return;
-    // The templates carry no detector: a trigger around the car's body, three bodies wide (so the
-    // neighbouring lanes are watched) and half a body longer, so a car leaves it once passed.
-    engine::Vector3 size{1.7f, 0.7f, 4.2f};
-    engine::Vector3 centre{0.0f, 0.1f, 0.0f};
-    if (auto* body = object->GetComponent<CarBody>()) {
-        size = body->_bodySize;
-        centre = body->_bodyCenter;
-    }
-    engine::GameObject* detector = engine::GameObject::Create("AICarDetector", object->transform());
-    detector->SetLayer(object->layer());
-    detector->transform()->SetLocalPosition(centre);
-    auto* box = detector->AddComponent<engine::BoxCollider>();
-    box->SetSize({size.x * 3.0f, size.y + 1.0f, size.z * 1.5f});
-    box->SetIsTrigger(true);
-    detector->AddComponent<AICarDetector>();
-}
+void Game::AddTrafficDetector(CarController& car) { AICarDetector::AttachTo(*car.gameObject()); }
 
 void Game::SpawnOpponents(SpawnGrid& grid, const engine::Quaternion& rotation) {
     auto* race = dynamic_cast<IRaceMission*>(RunningMission());

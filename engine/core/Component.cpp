@@ -19,6 +19,16 @@ Component::~Component() {
     if (World* world = World::Current()) world->UnregisterBehaviour(this);
 }
 
+void Component::FixedUpdate() {
+    if (World* world = World::Current()) world->LeavePhase(this, World::kFixedPhase);
+}
+void Component::Update() {
+    if (World* world = World::Current()) world->LeavePhase(this, World::kUpdatePhase);
+}
+void Component::LateUpdate() {
+    if (World* world = World::Current()) world->LeavePhase(this, World::kLatePhase);
+}
+
 Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
 
 const std::string& Component::name() const { return _gameObject ? _gameObject->name() : kNoName; }

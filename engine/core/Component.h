@@ -78,9 +78,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults take the component out of that phase's per-frame list the first time they run,
+    // so a component that does not override one costs nothing in it from then on.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// The application went to the background (true) or came back (false).
@@ -106,7 +108,8 @@ private:
     bool _live = false;     // OnEnable has run without a matching OnDisable
     bool _started = false;  // Start has run
     bool _isTransform = false;
-    int _updateSlot = -1;   // index in the world's per-frame list, -1 when not in it
+    int _updateSlot = -1;   // index in the world's list of components, -1 when not in it
+    int _phaseSlots[3] = {-1, -1, -1};  // index in each phase's list (fixed, update, late), -1 when out
 };
 
 }  // namespace engine

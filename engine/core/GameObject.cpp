@@ -1,12 +1,14 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <typeindex>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTable.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneIndex.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -14,7 +16,26 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : Object(std::move(name)), _transform(new Transform(this)) {}
+GameObject::GameObject(std::string name) : Object(std::move(name)), _transform(new Transform(this)) {
+    if (World* world = World::Current()) world->sceneIndex().OnObjectNamed(*this);
+}
+
+void GameObject::SetTag(std::string tag) {
+    if (tag == _tag) return;
+    _tag = std::move(tag);
+    if (World* world = World::Current()) world->sceneIndex().OnObjectTagged(*this);
+}
+
+void GameObject::SetName(std::string name) {
+    if (name == this->name()) return;
+    Object::SetName(std::move(name));
+    if (World* world = World::Current()) world->sceneIndex().OnObjectNamed(*this);
+}
+
+std::vector<Component*> GameObject::IndexedComponents(const std::type_info& kind, bool (*test)(const Component*),
+                                                      bool includeInactive, bool first) {
+    return World::Require().sceneIndex().Components(std::type_index(kind), test, includeInactive, first);
+}
 
 GameObject::~GameObject() {
     // Children go first (they are owned by the transform), then components in reverse order of
@@ -89,6 +110,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     _components.push_back(std::move(component));
     World& world = World::Require();
     world.RegisterBehaviour(c);
+    world.sceneIndex().OnComponentAdded(*c);
     world.OnComponentAttached(c);
 }
 
@@ -130,26 +152,16 @@ GameObject* GameObject::Find(std::string_view name) {
         });
         return found;
     }
-    std::vector<GameObject*> all;
-    CollectAll(all, false);
-    for (GameObject* go : all)
-        if (go->name() == name) return go;
-    return nullptr;
+    return World::Require().sceneIndex().FirstNamed(name);
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    std::vector<GameObject*> all;
-    CollectAll(all, false);
-    for (GameObject* go : all)
-        if (go->CompareTag(tag)) return go;
-    return nullptr;
+    const std::vector<GameObject*> found = World::Require().sceneIndex().Tagged(tag, true);
+    return found.empty() ? nullptr : found.front();
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
-    std::vector<GameObject*> all;
-    CollectAll(all, false);
-    std::erase_if(all, [&](GameObject* go) { return !go->CompareTag(tag); });
-    return all;
+    return World::Require().sceneIndex().Tagged(tag, false);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,8 @@ public:
     Scene* scene() const { return _scene; }
 
     const std::string& tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    void SetTag(std::string tag);
+    void SetName(std::string name) override;
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     /// Layer 0..31 (physics and cameras select by layer); other values are clamped with a warning.
     int layer() const { return _layer; }
@@ -113,6 +115,10 @@ private:
     void RefreshActive();
     void SetSceneRecursive(Scene* scene);
     static void CollectAll(std::vector<GameObject*>& out, bool includeInactive);
+    template <class T> static bool IsKind(const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }
+    // The world's scene index, for the templates above.
+    static std::vector<Component*> IndexedComponents(const std::type_info& kind, bool (*test)(const Component*),
+                                                     bool includeInactive, bool first);
 
     std::unique_ptr<Transform> _transform;
     std::vector<std::unique_ptr<Component>> _components;
@@ -181,19 +187,26 @@ template <class F> void GameObject::ForEachInHierarchy(F&& visit, bool includeIn
 }
 
 template <class T> T* GameObject::FindObjectOfType(bool includeInactive) {
-    std::vector<GameObject*> all;
-    CollectAll(all, includeInactive);
-    for (GameObject* go : all)
-        if (T* found = go->GetComponent<T>()) return found;
-    return nullptr;
+    if constexpr (std::is_same_v<T, Transform>) {
+        std::vector<GameObject*> all;
+        CollectAll(all, includeInactive);
+        return all.empty() ? nullptr : all.front()->transform();
+    } else {
+        const std::vector<Component*> found = IndexedComponents(typeid(T), &IsKind<T>, includeInactive, true);
+        return found.empty() ? nullptr : dynamic_cast<T*>(found.front());
+    }
 }
 
 template <class T> std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
-    std::vector<GameObject*> all;
-    CollectAll(all, includeInactive);
     std::vector<T*> result;
-    for (GameObject* go : all)
-        for (T* c : go->GetComponents<T>()) result.push_back(c);
+    if constexpr (std::is_same_v<T, Transform>) {
+        std::vector<GameObject*> all;
+        CollectAll(all, includeInactive);
+        for (GameObject* go : all) result.push_back(go->transform());
+    } else {
+        for (Component* c : IndexedComponents(typeid(T), &IsKind<T>, includeInactive, false))
+            result.push_back(dynamic_cast<T*>(c));
+    }
     return result;
 }
 

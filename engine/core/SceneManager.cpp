@@ -7,6 +7,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneIndex.h"
 #include "engine/core/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -197,6 +198,8 @@ void SceneManager::Activate(const Template& document, LoadSceneMode mode) {
     Scene& scene = *_scenes.back();
     if (mode == LoadSceneMode::Single) _active = &scene;
     document.InstantiateInto(scene);
+    // The look-up tables start over from the scenes as they now stand, in their hierarchy order.
+    _world.sceneIndex().Invalidate();
     // Over a copy: a handler may remove itself or others, or add one (heard from the next load). A
     // handler removed before its turn is skipped; removing one must not make the next one be missed.
     const auto handlers = _loadedHandlers;

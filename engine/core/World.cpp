@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTable.h"
@@ -32,6 +33,7 @@ World::World(std::unique_ptr<Clock> clock) : _clock(clock ? std::move(clock) : s
     g_current = this;
     Time::Reset();
     _startClock = _lastClock = _clock->Now();
+    _index = std::make_unique<SceneIndex>();
     _scenes = std::make_unique<SceneManager>(*this);
     _scheduler = std::make_unique<Scheduler>();
     Template::RegisterLoader();
@@ -104,6 +106,18 @@ void World::UpdateTime() {
     ++t.frameCount;
 }
 
+template <class Call>
+void World::RunPhase(int phase, Call&& call) {
+    // Index loop over the length at the start: components added meanwhile wait for the next frame,
+    // and one leaving only leaves a hole.
+    std::vector<Component*>& items = _phases[phase].items;
+    const std::size_t n = items.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = items[i];
+        if (c && c->_live && c->_started && !c->_destroyRequested) call(*c);
+    }
+}
+
 void World::Frame() {
     if (_inFrame) {
         Log::Error("World: Frame() called from inside a frame; ignored");
@@ -120,32 +134,16 @@ void World::Frame() {
     while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-7) {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedTimeStep = true;
-        std::size_t n = _behaviours.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = _behaviours[i];
-            if (c && c->_live && c->_started && !c->_destroyRequested) c->FixedUpdate();
-        }
+        RunPhase(kFixedPhase, [](Component& c) { c.FixedUpdate(); });
         float step = t.fixedDeltaTime;
         ForEachSystem([step](EngineSystem& s) { s.OnFixedStep(step); });
         t.inFixedTimeStep = false;
     }
 
-    {
-        std::size_t n = _behaviours.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = _behaviours[i];
-            if (c && c->_live && c->_started && !c->_destroyRequested) c->Update();
-        }
-    }
+    RunPhase(kUpdatePhase, [](Component& c) { c.Update(); });
     _scheduler->RunAfterUpdate();
     ForEachSystem([](EngineSystem& s) { s.OnUpdate(); });
-    {
-        std::size_t n = _behaviours.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = _behaviours[i];
-            if (c && c->_live && c->_started && !c->_destroyRequested) c->LateUpdate();
-        }
-    }
+    RunPhase(kLatePhase, [](Component& c) { c.LateUpdate(); });
     ForEachSystem([](EngineSystem& s) { s.OnLateUpdate(); });
     ForEachSystem([](EngineSystem& s) { s.OnRender(); });
     _scheduler->RunEndOfFrame();
@@ -190,18 +188,46 @@ int World::Run(int frames, bool pace) {
 void World::RegisterBehaviour(Component* c) {
     c->_updateSlot = static_cast<int>(_behaviours.size());
     _behaviours.push_back(c);
+    for (int phase = 0; phase < 3; ++phase) {
+        c->_phaseSlots[phase] = static_cast<int>(_phases[phase].items.size());
+        _phases[phase].items.push_back(c);
+    }
 }
 
 void World::UnregisterBehaviour(Component* c) {
     if (_scheduler) _scheduler->ForgetOwner(c);
+    for (int phase = 0; phase < 3; ++phase) LeavePhase(c, phase);
     if (c->_updateSlot < 0) return;
     _behaviours[static_cast<std::size_t>(c->_updateSlot)] = nullptr;
     c->_updateSlot = -1;
     ++_freeBehaviourSlots;
 }
 
+void World::LeavePhase(Component* c, int phase) {
+    int& slot = c->_phaseSlots[phase];
+    if (slot < 0) return;
+    PhaseList& list = _phases[phase];
+    if (static_cast<std::size_t>(slot) < list.items.size() && list.items[static_cast<std::size_t>(slot)] == c) {
+        list.items[static_cast<std::size_t>(slot)] = nullptr;
+        ++list.holes;
+    }
+    slot = -1;
+}
+
 void World::CompactBehaviours() {
     // Only when enough holes piled up; keeps creation order, which is the Update order.
+    for (int phase = 0; phase < 3; ++phase) {
+        PhaseList& list = _phases[phase];
+        if (list.holes == 0 || list.holes * 4 < list.items.size()) continue;
+        std::size_t out = 0;
+        for (Component* c : list.items) {
+            if (!c) continue;
+            c->_phaseSlots[phase] = static_cast<int>(out);
+            list.items[out++] = c;
+        }
+        list.items.resize(out);
+        list.holes = 0;
+    }
     if (_freeBehaviourSlots == 0 || _freeBehaviourSlots * 4 < _behaviours.size()) return;
     std::size_t out = 0;
     for (Component* c : _behaviours) {

@@ -13,6 +13,7 @@ class Component;
 class GameObject;
 class Object;
 class Scene;
+class SceneIndex;
 class SceneManager;
 class Scheduler;
 
@@ -65,6 +66,8 @@ public:
 
     SceneManager& sceneManager() { return *_scenes; }
     Scheduler& scheduler() { return *_scheduler; }
+    /// Look-ups by name, tag and component kind over the loaded scenes (`GameObject::Find...`).
+    SceneIndex& sceneIndex() { return *_index; }
     Clock& clock() { return *_clock; }
 
     /// The application went to the background (true) or came back: components and systems hear it.
@@ -93,6 +96,14 @@ private:
 
     // Object model plumbing.
     void RegisterBehaviour(Component* component);
+    // Per-frame phases with a list each: a component is in all three until its default (empty)
+    // FixedUpdate, Update or LateUpdate first runs and takes it out of that one.
+    static constexpr int kFixedPhase = 0;
+    static constexpr int kUpdatePhase = 1;
+    static constexpr int kLatePhase = 2;
+    void LeavePhase(Component* component, int phase);
+    template <class Call>
+    void RunPhase(int phase, Call&& call);
     void UnregisterBehaviour(Component* component);
     void OnComponentAttached(Component* component);
     void WakeComponent(Component* component);
@@ -117,10 +128,16 @@ private:
     std::unique_ptr<Clock> _clock;
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<SceneIndex> _index;
     std::vector<SystemEntry> _systems;
 
     std::vector<Component*> _behaviours;  // per-frame list, null where a component left
     std::size_t _freeBehaviourSlots = 0;
+    struct PhaseList {
+        std::vector<Component*> items;  // creation order, null where a component left
+        std::size_t holes = 0;
+    };
+    PhaseList _phases[3];
     std::vector<ObjectHandle> _pendingStart;
     std::vector<ObjectHandle> _destroyQueue;
     std::vector<DelayedDestroy> _delayedDestroys;

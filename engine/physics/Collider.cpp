@@ -13,9 +13,14 @@ namespace engine {
 void Collider::SetIsTrigger(bool trigger) {
     if (trigger == _isTrigger) return;
     const bool live = Live();
-    if (live) OnDisable();
+    // The flag changes first: leaving a rigidbody rebuilds its compound from the colliders that
+    // are still solid, and a collider still marked solid there stayed in the compound (on the
+    // rigidbody's layer) beside its new trigger body.
     _isTrigger = trigger;
-    if (live) Attach();
+    if (live) {
+        OnDisable();
+        Attach();
+    }
 }
 
 void Collider::SetMaterial(const PhysicsMaterial& material) {
@@ -92,6 +97,7 @@ void Collider::CreateOwnBody() {
     _body = _system->world().createBody(d);
     _syncedPosition = d.position;
     _syncedRotation = d.rotation;
+    _syncedVersion = 0;
     _system->Register(this);
 }
 

@@ -318,6 +318,9 @@ glm::vec3 PhysicsBody::closestPoint(const glm::vec3& worldPoint) const {
 }
 
 void PhysicsBody::beginStep(float dt) {
+    // A static body does not move in a step (it is only placed between steps, which keeps its
+    // previous pose), and its velocity stays zero: nothing to note. A city has a thousand.
+    if (_type == BodyType::Static) return;
     _previousPosition = position();
     _previousRotation = rotation();
     if (_type == BodyType::Kinematic && _hasKinematicTarget) {

@@ -72,37 +72,52 @@ void PhysicsSystem::OnFixedStep(float dt) {
 
 void PhysicsSystem::SyncBodiesFromTransforms() {
     // A transform moved by code since the last step teleports its body (kinematic ones travel there).
+    // Only transforms whose world version moved are read: a standing city of a thousand colliders
+    // costs one comparison each, not a walk up its parent chain.
     auto follow = [](PhysicsBody* body, const Transform* t, Vector3& syncedPosition, Quaternion& syncedRotation,
-                     int layer) {
-        const Vector3 p = t->position();
-        const Quaternion q = t->rotation();
-        if (p != syncedPosition || q != syncedRotation) {
-            if (body->isKinematic()) {
-                body->movePosition(p);
-                body->moveRotation(q);
-            } else {
-                body->setPosition(p);
-                body->setRotation(q);
+                     std::uint64_t& syncedVersion, int layer) {
+        if (t->worldVersion() != syncedVersion) {
+            const Vector3 p = t->position();
+            const Quaternion q = t->rotation();
+            if (p != syncedPosition || q != syncedRotation) {
+                if (body->isKinematic()) {
+                    body->movePosition(p);
+                    body->moveRotation(q);
+                } else {
+                    body->setPosition(p);
+                    body->setRotation(q);
+                }
+                syncedPosition = p;
+                syncedRotation = q;
             }
-            syncedPosition = p;
-            syncedRotation = q;
+            syncedVersion = t->worldVersion();
         }
         if (body->layer() != layer) body->setLayer(layer);
     };
     for (Rigidbody* rb : _rigidbodies)
-        if (rb->_body) follow(rb->_body, rb->transform(), rb->_syncedPosition, rb->_syncedRotation, rb->gameObject()->layer());
+        if (rb->_body)
+            follow(rb->_body, rb->transform(), rb->_syncedPosition, rb->_syncedRotation, rb->_syncedVersion,
+                   rb->gameObject()->layer());
     for (Collider* c : _colliders)
-        if (c->_body) follow(c->_body, c->transform(), c->_syncedPosition, c->_syncedRotation, c->gameObject()->layer());
+        if (c->_body)
+            follow(c->_body, c->transform(), c->_syncedPosition, c->_syncedRotation, c->_syncedVersion,
+                   c->gameObject()->layer());
 }
 
 void PhysicsSystem::SyncTransformsFromBodies() {
     for (Rigidbody* rb : _rigidbodies) {
         if (!rb->_body) continue;
         Transform* t = rb->transform();
-        t->SetPositionAndRotation(rb->_body->position(), rb->_body->rotation());
+        const Vector3 p = rb->_body->position();
+        const Quaternion q = rb->_body->rotation();
+        // A body at rest under an unmoved transform leaves it alone, so what hangs below it (wheels,
+        // renderers, colliders) keeps what it derived.
+        if (t->worldVersion() == rb->_syncedVersion && p == rb->_syncedPosition && q == rb->_syncedRotation) continue;
+        t->SetPositionAndRotation(p, q);
         // Read back: under a parent the stored values may round differently from what we wrote.
         rb->_syncedPosition = t->position();
         rb->_syncedRotation = t->rotation();
+        rb->_syncedVersion = t->worldVersion();
     }
 }
 
@@ -116,6 +131,7 @@ void PhysicsSystem::OnUpdate() {
         t->SetPositionAndRotation(rb->_body->interpolatedPosition(alpha), rb->_body->interpolatedRotation(alpha));
         rb->_syncedPosition = t->position();
         rb->_syncedRotation = t->rotation();
+        rb->_syncedVersion = t->worldVersion();
     }
 }
 

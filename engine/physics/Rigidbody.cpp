@@ -126,6 +126,7 @@ void Rigidbody::CreateBody() {
     _body = _system->world().createBody(d);
     _syncedPosition = d.position;
     _syncedRotation = d.rotation;
+    _syncedVersion = 0;
     _system->Register(this);
     RebuildShapes();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "engine/core/TypeRegistry.h"
 #include <vector>
 
@@ -98,6 +99,7 @@ private:
     PhysicsSystem* _system = nullptr;
     Vector3 _syncedPosition{0.0f};
     Quaternion _syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    std::uint64_t _syncedVersion = 0;  // the transform's worldVersion when the body last matched it
 };
 
 }  // namespace engine

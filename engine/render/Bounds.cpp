@@ -29,11 +29,6 @@ bool Bounds::Intersects(const Bounds& other) const {
     return d.x <= r.x && d.y <= r.y && d.z <= r.z;
 }
 
-float Bounds::SqrDistance(const glm::vec3& point) const {
-    const glm::vec3 d = glm::max(glm::abs(point - _center) - _extents, glm::vec3(0.0f));
-    return glm::dot(d, d);
-}
-
 Bounds Bounds::Transformed(const glm::mat4& m) const {
     // Arvo's method: the new half size is |M3x3| times the old one, so rotated boxes stay tight.
     const glm::vec3 c = glm::vec3(m * glm::vec4(_center, 1.0f));

@@ -27,7 +27,11 @@ public:
     /// True when the two boxes overlap or touch.
     bool Intersects(const Bounds& other) const;
     /// Squared distance from `point` to the nearest point of the box (0 inside).
-    float SqrDistance(const glm::vec3& point) const;
+    float SqrDistance(const glm::vec3& point) const {
+        // Inline: the renderer asks it for every item of every camera each frame.
+        const glm::vec3 d = glm::max(glm::abs(point - _center) - _extents, glm::vec3(0.0f));
+        return glm::dot(d, d);
+    }
     /// The axis-aligned box around this box moved by `m` (tight for rotations: uses |m| on the extents).
     Bounds Transformed(const glm::mat4& m) const;
 

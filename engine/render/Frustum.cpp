@@ -19,15 +19,6 @@ Frustum Frustum::FromMatrix(const glm::mat4& m) {
     return f;
 }
 
-bool Frustum::Intersects(const Bounds& b) const {
-    for (const glm::vec4& p : _planes) {
-        const glm::vec3 n(p);
-        const float r = glm::dot(glm::abs(n), b.Extents());
-        if (glm::dot(n, b.Center()) + p.w < -r) return false;
-    }
-    return true;
-}
-
 bool Frustum::Contains(const glm::vec3& point) const {
     for (const glm::vec4& p : _planes) {
         if (glm::dot(glm::vec3(p), point) + p.w < -1e-5f) return false;

@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/render/RenderSystem.h"
+
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderComponents.h"
@@ -75,6 +77,7 @@ void MeshRenderer::Place() {
 void MeshRenderer::CollectDraws(const CameraView&, std::vector<DrawItem>& out) {
     if (!_mesh) return;
     Place();
+    if (!RenderSystem::AnyCameraMayDraw(gameObject()->layer(), _placedBounds, _cullDistance)) return;
     DrawItem d;
     d.mesh = _mesh.get();
     d.material = _material ? _material.get() : DefaultMaterial().get();

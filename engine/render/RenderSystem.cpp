@@ -10,6 +10,13 @@ namespace {
 RenderSystem* g_current = nullptr;
 // The renderer whose frame set `_visibleFrame` last; visibility reads against its frame count.
 const RenderSystem* g_lastRenderer = nullptr;
+// The eyes and culling masks of the frame being collected (AnyCameraMayDraw); empty otherwise.
+struct CollectingEye {
+    glm::vec3 position;
+    std::uint32_t mask;
+};
+std::vector<CollectingEye> g_collectingEyes;
+bool g_collecting = false;
 
 struct Registry {
     std::vector<CameraView*> cameras;
@@ -99,6 +106,17 @@ CameraView* RenderSystem::MainCamera() const {
     return nullptr;
 }
 
+bool RenderSystem::AnyCameraMayDraw(int layer, const Bounds& bounds, float cullDistance) {
+    if (!g_collecting) return true;
+    if (layer < 0 || layer > 31) return false;
+    const std::uint32_t bit = 1u << static_cast<unsigned>(layer);
+    for (const CollectingEye& e : g_collectingEyes) {
+        if ((e.mask & bit) == 0) continue;
+        if (cullDistance <= 0.0f || bounds.SqrDistance(e.position) <= cullDistance * cullDistance) return true;
+    }
+    return false;
+}
+
 bool RenderSystem::IsVisible(const CameraView& camera, const Bounds& bounds, int layer) {
     if (layer < 0 || layer > 31 || (camera.cullingMask & (1u << static_cast<unsigned>(layer))) == 0) return false;
     return camera.projection.ViewFrustum().Intersects(bounds);
@@ -120,16 +138,36 @@ void RenderSystem::Order(CameraPass& pass) {
     struct Key {
         int queue;
         bool blends;
+        std::uint32_t state;  // rank of the material's batch state in this pass
         std::uint64_t mesh;
         float depth;  // opaque: distance to the nearest point; blended: centre along the view
         const DrawItem* item;
+    };
+    // Each distinct material's batch state is ranked once (a pass has a few hundred materials and
+    // thousands of items), so the sort compares numbers, not materials.
+    std::vector<const Material*> materials;
+    materials.reserve(pass.items.size());
+    for (const DrawItem* d : pass.items) materials.push_back(d->material);
+    std::sort(materials.begin(), materials.end(), std::less<const Material*>());
+    materials.erase(std::unique(materials.begin(), materials.end()), materials.end());
+    std::vector<std::uint32_t> byState(materials.size());
+    for (std::uint32_t i = 0; i < byState.size(); ++i) byState[i] = i;
+    std::stable_sort(byState.begin(), byState.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return Material::BatchLess(*materials[a], *materials[b]); });
+    std::vector<std::uint32_t> rank(materials.size(), 0);
+    for (std::size_t i = 1; i < byState.size(); ++i) {
+        const bool newState = Material::BatchLess(*materials[byState[i - 1]], *materials[byState[i]]);
+        rank[byState[i]] = rank[byState[i - 1]] + (newState ? 1u : 0u);
+    }
+    auto rankOf = [&](const Material* m) {
+        return rank[static_cast<std::size_t>(std::lower_bound(materials.begin(), materials.end(), m, std::less<const Material*>()) - materials.begin())];
     };
     std::vector<Key> keys;
     keys.reserve(pass.items.size());
     for (const DrawItem* d : pass.items) {
         const bool blends = d->material->Blends();
         const float depth = blends ? glm::dot(d->worldBounds.Center() - eye, fwd) : d->worldBounds.SqrDistance(eye);
-        keys.push_back({d->material->Queue(), blends, d->mesh->Id(), depth, d});
+        keys.push_back({d->material->Queue(), blends, rankOf(d->material), d->mesh->Id(), depth, d});
     }
     // Opaque: by queue, then mesh and material state so batchable items sit together, then near
     // first so the depth test rejects hidden pixels before they are shaded (the nearest point, not
@@ -139,8 +177,7 @@ void RenderSystem::Order(CameraPass& pass) {
         if (a.blends != b.blends) return !a.blends;
         if (a.blends) return a.depth > b.depth;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        if (Material::BatchLess(*a.item->material, *b.item->material)) return true;
-        if (Material::BatchLess(*b.item->material, *a.item->material)) return false;
+        if (a.state != b.state) return a.state < b.state;
         return a.depth < b.depth;
     });
     for (std::size_t i = 0; i < keys.size(); ++i) pass.items[i] = keys[i].item;
@@ -178,11 +215,17 @@ void RenderSystem::Render() {
     for (RenderSource* s : RenderRegistry::Sources()) {
         if (_sources.empty() || std::find(_sources.begin(), _sources.end(), s) == _sources.end()) sources.push_back(s);
     }
+    // Sources may skip what no camera of this frame can draw (AnyCameraMayDraw): a city's lamps
+    // and props beyond their cull distance are not built into items only to be culled.
+    g_collectingEyes.clear();
+    for (const CameraView* c : cameras) g_collectingEyes.push_back({c->projection.Position(), c->cullingMask});
+    g_collecting = true;
     for (RenderSource* s : sources) {
         const std::size_t first = _items.size();
         s->CollectDraws(main ? *main : kNoCamera, _items);
         for (std::size_t i = first; i < _items.size(); ++i) _items[i].source = s;
     }
+    g_collecting = false;
     _stats.submitted = static_cast<int>(_items.size());
 
     // Cameras that draw into textures go first so the screen cameras can show their pictures.

@@ -92,6 +92,10 @@ public:
 
     /// True when `bounds` on `layer` would be drawn by `camera` (layer mask and frustum).
     static bool IsVisible(const CameraView& camera, const Bounds& bounds, int layer);
+    /// For sources while a frame collects: false when no camera of the frame can draw an item on
+    /// `layer` with those bounds and cull distance (its layer in no camera's mask, or farther than
+    /// its cull distance from every camera), so the source need not build it. True outside a frame.
+    static bool AnyCameraMayDraw(int layer, const Bounds& bounds, float cullDistance);
     /// Sizes the camera's projection to its target texture or the screen.
     void FitToScreen(CameraView& camera) const;
 

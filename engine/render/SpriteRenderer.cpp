@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/MeshFactory.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -31,10 +32,7 @@ SpriteRenderer::SpriteRenderer() : _material("Sprite") {
 }
 
 void SpriteRenderer::CollectDraws(const CameraView& eye, std::vector<DrawItem>& out) {
-    DrawItem d;
-    d.material = &_material;
-    d.layer = gameObject()->layer();
-    d.cullDistance = cullDistance;
+    const int layer = gameObject()->layer();
     if (billboard == BillboardMode::None) {
         static const std::shared_ptr<Mesh> quad = MeshFactory::Builtin("Quad");
         const Transform* t = transform();
@@ -45,20 +43,33 @@ void SpriteRenderer::CollectDraws(const CameraView& eye, std::vector<DrawItem>& 
             _placedVersion = t->worldVersion();
             _placedSize = sz;
         }
+        // A lamp beyond every camera's reach is not built into an item only to be culled.
+        if (!RenderSystem::AnyCameraMayDraw(layer, _placedBounds, cullDistance)) return;
+        DrawItem& d = out.emplace_back();
+        d.material = &_material;
+        d.layer = layer;
+        d.cullDistance = cullDistance;
         d.mesh = quad.get();
         d.model = _placedModel;
         d.worldBounds = _placedBounds;
-    } else {
-        const glm::vec3 scale = transform()->lossyScale();
-        std::vector<Vertex> v;
-        std::vector<std::uint32_t> i;
-        Billboard::AddQuad(v, i, eye.projection, transform()->position(), size * glm::vec2(scale), glm::vec4(1.0f),
-                           {0, 0, 1, 1}, billboard == BillboardMode::Upright);
-        _mesh.Set(std::move(v), std::move(i));
-        d.mesh = &_mesh;
-        d.worldBounds = _mesh.LocalBounds();
+        return;
     }
-    out.push_back(d);
+    const glm::vec3 scale = transform()->lossyScale();
+    const glm::vec2 extent = size * glm::vec2(scale);
+    const glm::vec3 at = transform()->position();
+    // The quad turns towards the camera, so its box is within its half diagonal of its centre.
+    const float reach = 0.5f * glm::length(extent);
+    if (!RenderSystem::AnyCameraMayDraw(layer, Bounds(at, glm::vec3(2.0f * reach)), cullDistance)) return;
+    std::vector<Vertex> v;
+    std::vector<std::uint32_t> i;
+    Billboard::AddQuad(v, i, eye.projection, at, extent, glm::vec4(1.0f), {0, 0, 1, 1}, billboard == BillboardMode::Upright);
+    _mesh.Set(std::move(v), std::move(i));
+    DrawItem& d = out.emplace_back();
+    d.material = &_material;
+    d.layer = layer;
+    d.cullDistance = cullDistance;
+    d.mesh = &_mesh;
+    d.worldBounds = _mesh.LocalBounds();
 }
 
 }  // namespace engine

@@ -81,8 +81,13 @@ void UiSystem::OnLateUpdate() { LayoutAll(Time::unscaledDeltaTime()); }
 
 void UiSystem::DrawOverlay(RenderBackend& backend, const CameraView* camera) {
     if (!_gl) return;
-    // Rebuilt per call: cheap next to drawing, and always what the last layout placed.
-    BuildDrawLists();
+    // Built once a frame, at the first overlay call (one per camera and one after them all):
+    // nothing lays out between those calls, so the later ones draw the same lists.
+    const long frame = _renderSystem ? _renderSystem->FrameCount() : -1;
+    if (frame < 0 || frame != _listsFrame) {
+        BuildDrawLists();
+        _listsFrame = frame;
+    }
     _gl->Draw(_lists, _atlas, backend.ScreenSize(), camera);
 }
 

@@ -59,6 +59,7 @@ private:
     glm::vec2 _screenSize{0.0f};
     GlyphAtlas _atlas;
     std::vector<UiDrawList> _lists;
+    long _listsFrame = -1;  // the render frame the lists were built for
     RenderSystem* _renderSystem = nullptr;
     std::unique_ptr<UiGlRenderer> _gl;
     Ref<EventSystem> _fallback;

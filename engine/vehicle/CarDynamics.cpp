@@ -18,6 +18,19 @@ constexpr float kLateralStopShare = 0.5f; // share of the lateral speed one step
 
 float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
+// The forward impulse a tyre may pass this step. Sliding (past the grip peak) it is the curve's
+// force for the slip the step starts with. Within the peak it is what the friction circle leaves
+// beside the side slip: the slip a wheel settles at under a steady torque lies inside the step, and
+// limiting a gripping tyre by the slip it started with let a rolling wheel be dragged into a skid
+// by a brake below its grip and snapped back to rolling the next step, over and over (braking at
+// half the grip a locked wheel has, anti-lock brakes that made every stop longer).
+float ForwardGripLimit(const Tyre& tyre, float load, float ratio, float angle, const TyreForces& sliding) {
+    const float nx = ratio / std::max(tyre.peakSlipRatio, 1e-4f);
+    const float ny = angle / std::max(tyre.peakSlipAngle, 1e-4f);
+    if (nx * nx + ny * ny >= 1.0f) return sliding.maxLongitudinal;
+    return tyre.friction * std::max(load, 0.0f) * std::sqrt(std::max(1.0f - ny * ny, 0.0f));
+}
+
 template <typename F>
 void forEachWheel(Axles& axles, F&& f) {
     for (Axle* axle : {&axles.frontAxle, &axles.rearAxle}) {
@@ -127,7 +140,7 @@ void CarDynamics::solve(float dt) {
             const float ratio = Tyre::slipRatio(w._omega * w.radius, w._groundForward);
             const float angle = Tyre::slipAngle(w._groundSide, w._groundForward);
             const TyreForces f = w.tyre.forces(w._load, ratio, angle);
-            w._maxLongitudinal = f.maxLongitudinal * std::max(w.gripFactor, 0.0f);
+            w._maxLongitudinal = ForwardGripLimit(w.tyre, w._load, ratio, angle, f) * std::max(w.gripFactor, 0.0f);
             w._maxLateral = f.maxLateral * std::max(w.sidewaysGripFactor, 0.0f);
         }
     });

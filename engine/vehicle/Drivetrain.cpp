@@ -9,6 +9,7 @@ namespace engine {
 
 namespace {
 constexpr float kRpmToRad = 0.10471976f;
+constexpr float kRoadShiftShare = 0.95f;  // of the up-shift rpm the car's speed must give
 }
 
 bool Drivetrain::shift(int g) {
@@ -24,6 +25,12 @@ float Drivetrain::ratio() const {
 }
 
 float Drivetrain::torqueAt(float r) const {
+    // An electric motor: full torque up to its base speed, then constant power (the torque falls
+    // as 1/rpm). A parabola would drop from full torque to the power peak's torque in one step.
+    if (electricEngine) {
+        const float omega = std::max(r, 1.0f) * kRpmToRad;
+        return std::max(std::min(maxTorque, maxPower * 1000.0f / omega), 0.0f);
+    }
     // A parabola through the torque peak and the power peak: what an engine's data sheet gives.
     const float peakRpm = std::max(maxTorqueRPM, 1.0f);
     const float powerRpm = std::max(maxPowerRPM, peakRpm + 1.0f);
@@ -31,7 +38,6 @@ float Drivetrain::torqueAt(float r) const {
     const float k = (maxTorque - torqueAtPower) / ((powerRpm - peakRpm) * (powerRpm - peakRpm));
     float t = maxTorque - k * (r - peakRpm) * (r - peakRpm);
     if (r < peakRpm) t = std::max(t, 0.5f * maxTorque);  // low-speed pull stays usable
-    if (electricEngine) t = r < powerRpm ? std::max(maxTorque, t) : t;
     return std::max(t, 0.0f);
 }
 
@@ -50,6 +56,18 @@ float Drivetrain::wheelTireVelocity() const {
     float sum = 0.0f;
     for (const Wheel* w : _powered) sum += w->angularVelocity() * w->radius;
     return sum / static_cast<float>(_powered.size());
+}
+
+float Drivetrain::roadRpm() const {
+    float speed = 0.0f;
+    int touching = 0;
+    for (const Wheel* w : _powered) {
+        if (!w->_contact) continue;
+        speed += std::abs(w->_groundForward) / std::max(w->radius, 0.01f);
+        ++touching;
+    }
+    if (touching == 0) return 0.0f;
+    return speed / static_cast<float>(touching) * std::abs(ratio() * finalDriveRatio) * 9.5492966f;
 }
 
 bool Drivetrain::onGround() const {
@@ -108,8 +126,12 @@ void Drivetrain::endStep(float) {
         _limiterReleased = true;
     }
     if (automatic && canShift && !changingGear() && gear >= first && onGround()) {
-        if (engineRpm > shiftUpRPM && gear < topGear()) shift(gear + 1);
-        else if (engineRpm < shiftDownRPM && gear > first) shift(gear - 1);
+        // Up-shifts also wait for the car's speed: a spinning wheel revs the engine past the
+        // up-shift point long before the car is fast enough for the next gear, which then lugs
+        // under the down-shift point and shifts back, again and again.
+        const float road = roadRpm();
+        if (engineRpm > shiftUpRPM && road > shiftUpRPM * kRoadShiftShare && gear < topGear()) shift(gear + 1);
+        else if (engineRpm < shiftDownRPM && road < shiftDownRPM && gear > first) shift(gear - 1);
     }
 }
 

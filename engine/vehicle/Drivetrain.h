@@ -71,6 +71,8 @@ public:
     float wheelTireVelocity() const;
     /// True when some powered wheel touches the ground.
     bool onGround() const;
+    /// Engine rpm the powered wheels' ground speed gives in the current gear (0 in the air).
+    float roadRpm() const;
     const std::vector<Wheel*>& poweredWheels() const { return _powered; }
     void setPoweredWheels(std::vector<Wheel*> wheels) { _powered = std::move(wheels); }
     /// Sets the engine speed (start-up, a reset).

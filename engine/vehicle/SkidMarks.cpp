@@ -13,11 +13,29 @@ int SkidMarks::add(const glm::vec3& position, const glm::vec3& normal, float wid
     if (previous >= 0 && static_cast<std::size_t>(previous) == index) m.previous = -1;
     if (_marks.size() < _capacity) {
         _marks.push_back(m);
+        _follower.push_back(-1);
+        _manyFollowers.push_back(false);
     } else {
-        _marks[index] = m;
         // Any mark that continued the overwritten slot now starts its own trail.
-        for (std::size_t i = 0; i < _marks.size(); ++i)
-            if (i != index && _marks[i].previous == static_cast<int>(index)) _marks[i].previous = -1;
+        if (_manyFollowers[index]) {
+            for (std::size_t i = 0; i < _marks.size(); ++i)
+                if (i != index && _marks[i].previous == static_cast<int>(index)) _marks[i].previous = -1;
+        } else if (const int f = _follower[index]; f >= 0 && static_cast<std::size_t>(f) != index &&
+                                                    _marks[static_cast<std::size_t>(f)].previous == static_cast<int>(index)) {
+            _marks[static_cast<std::size_t>(f)].previous = -1;
+        }
+        _marks[index] = m;
+        _follower[index] = -1;
+        _manyFollowers[index] = false;
+    }
+    if (m.previous >= 0) {
+        const auto p = static_cast<std::size_t>(m.previous);
+        if (p < _follower.size()) {
+            const int f = _follower[p];
+            if (f >= 0 && static_cast<std::size_t>(f) != index && _marks[static_cast<std::size_t>(f)].previous == m.previous)
+                _manyFollowers[p] = true;
+            _follower[p] = static_cast<int>(index);
+        }
     }
     _next = (_next + 1) % _capacity;
     ++_added;
@@ -26,6 +44,8 @@ int SkidMarks::add(const glm::vec3& position, const glm::vec3& normal, float wid
 
 void SkidMarks::clear() {
     _marks.clear();
+    _follower.clear();
+    _manyFollowers.clear();
     _next = 0;
     _added = 0;
 }

@@ -33,6 +33,11 @@ public:
 
 private:
     std::vector<SkidMark> _marks;
+    // Per slot, the last mark that continued it and whether more than one ever did: overwriting a
+    // slot cuts its followers' link without a walk over the whole ring (a full ring is the normal
+    // state of a long drive, and every new mark overwrites one).
+    std::vector<int> _follower;
+    std::vector<bool> _manyFollowers;
     std::size_t _capacity;
     std::size_t _next = 0;
     std::size_t _added = 0;

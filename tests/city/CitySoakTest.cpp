@@ -90,7 +90,11 @@ TEST_F(CitySoak, TenMinutesOfTrafficStayHealthy) {
     };
     std::map<AICarScript*, Track> tracks;
     PlayerLoop loop;
+#ifdef CITYDRIVE_SANITIZED
+    const int frames = 2 * 60 * 60;  // the sanitizer pass runs two minutes of it (see cmake/CityDrive.cmake)
+#else
     const int frames = 10 * 60 * 60;
+#endif
     int placements = 0, worstStuck = 0;
     std::string failure;
     for (int frame = 0; frame < frames && failure.empty(); ++frame) {

@@ -3,12 +3,17 @@
 // the run reset, and helpers to place a player car, waypoints and traffic cars.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "city/AICarScript.h"
 #include "city/CityLayers.h"
 #include "city/CityRegistration.h"
 #include "city/Collisionador.h"
 #include "city/TrafficContext.h"
 #include "city/WayPoint.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quat.h"
 #include "engine/core/Random.h"
@@ -17,6 +22,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "tests/support/GameWorldFixture.h"
+#include "vehicle/AICarDetector.h"
+#include "vehicle/CarController.h"
+#include "vehicle/ControlsManager.h"
+#include "vehicle/VehicleComponents.h"
 
 namespace citytest {
 
@@ -28,11 +37,54 @@ protected:
         TrafficContext::Reset();
         engine::Random::Global().InitState(1234);
     }
-    ~CityWorld() override { TrafficContext::Reset(); }
+    ~CityWorld() override {
+        TrafficContext::Reset();
+        world.reset();
+        if (_assetsSet) {
+            engine::Resources::UnloadUnusedAssets();
+            engine::Resources::SetRoot(_previousRoot);
+        }
+    }
 
-    /// A player car: a box tagged "Car" on the player's layer, at `at` facing `yaw`.
+    /// The object that parents the spawned cars, at the origin as in the game.
+    engine::GameObject* CarsRoot() {
+        if (engine::GameObject* cars = engine::GameObject::Find("Cars")) return cars;
+        return engine::GameObject::Create("Cars");
+    }
+    /// The object that parents the traffic cars, at the origin as the city's pool is.
+    engine::GameObject* PoolRoot() {
+        if (engine::GameObject* pool = engine::GameObject::Find("TrafficPool")) return pool;
+        return engine::GameObject::Create("TrafficPool");
+    }
+
+    /// The player's car as the run spawns it: the starter car's template under "Cars", with its
+    /// input record and traffic detector; layer and tag are the template's own.
+    CarController* MakeDrivablePlayer(engine::Vector3 at, float yaw = 0.0f, const char* name = "carGolf") {
+        VehicleComponents::Register();
+        if (!_assetsSet) {
+            _previousRoot = engine::Resources::Root();
+            engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
+            _assetsSet = true;
+        }
+        if (!_controls) _controls = engine::GameObject::Create("Controls")->AddComponent<ControlsManager>();
+        std::string error;
+        auto t = engine::Template::Load(std::string("cars/") + name + ".json", &error);
+        EXPECT_TRUE(t) << error;
+        if (!t) return nullptr;
+        engine::GameObject* car = t->Instantiate(at, engine::Quat::Euler(0.0f, yaw, 0.0f));
+        car->transform()->SetParent(CarsRoot()->transform(), true);
+        auto* controller = car->GetComponent<CarController>();
+        controller->SetId("0");
+        controller->SetControls(_controls->CreateControl("0"));
+        controller->setIsOpponentCar(false);
+        AICarDetector::AttachTo(*car);
+        return controller;
+    }
+
+    /// A stand-in player car: a box tagged "Car" on the player's layer under "Cars", at `at`
+    /// facing `yaw`.
     engine::GameObject* MakePlayer(engine::Vector3 at, float yaw = 0.0f) {
-        auto* car = engine::GameObject::Create("PlayerCar");
+        auto* car = engine::GameObject::Create("PlayerCar", CarsRoot()->transform());
         car->SetTag("Car");
         car->SetLayer(CityLayers::kPlayerCar);
         car->transform()->SetPosition(at);
@@ -59,7 +111,7 @@ protected:
     /// A traffic car as the pool's templates make it: box, car script and overlap checker.
     AICarScript* MakeTrafficCar(engine::Vector3 at, float yaw = 0.0f, float length = 4.4f) {
         engine::World::ConstructionScope scope(*world);
-        auto* go = engine::GameObject::Create("IaCar");
+        auto* go = engine::GameObject::Create("IaCar", PoolRoot()->transform());
         go->SetTag("AI");
         go->SetLayer(CityLayers::kTrafficCars);
         go->transform()->SetPosition(at);
@@ -76,6 +128,11 @@ protected:
     }
 
     engine::PhysicsSystem* physics = nullptr;
+
+private:
+    ControlsManager* _controls = nullptr;
+    bool _assetsSet = false;
+    std::filesystem::path _previousRoot;
 };
 
 }  // namespace citytest

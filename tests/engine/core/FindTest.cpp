@@ -1,5 +1,6 @@
 #include "tests/engine/core/WorldFixture.h"
 
+#include "engine/core/SceneIndex.h"
 #include "engine/core/SceneManager.h"
 #include "tests/support/LogCapture.h"
 
@@ -56,4 +57,76 @@ TEST_F(FindTest, ComponentQueriesUpAndDownTheHierarchy) {
     EXPECT_EQ(car->GetComponent<Siren>(), nullptr);
     EXPECT_EQ(car->GetComponent<Transform>(), car->transform());
     EXPECT_EQ(light->GetComponent<Siren>()->transform()->parent()->gameObject(), body);
+}
+
+// The look-ups read the scene index: one walk per table after a scene load, then only what was
+// made, renamed, re-tagged or destroyed since, with the same answers as a walk of the scenes.
+TEST_F(FindTest, IndexFollowsNewRenamedRetaggedAndDestroyedObjects) {
+    SceneIndex& index = world->sceneIndex();
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<Siren>();
+    EXPECT_EQ(GameObject::FindObjectsOfType<Siren>().size(), 1u);
+    EXPECT_EQ(GameObject::Find("A"), a);
+    EXPECT_EQ(GameObject::FindWithTag("Untagged"), a);
+    const int walks = index.walks();
+
+    GameObject* b = GameObject::Create("B", a->transform());
+    b->AddComponent<PoliceSiren>();
+    b->SetTag("Enemy");
+    GameObject* c = GameObject::Create("C");
+    c->SetTag("Enemy");
+    a->SetName("Renamed");
+    c->SetTag("Friend");
+    c->SetTag("Enemy");  // back again: listed once
+    b->SetName("B2");
+    b->SetName("B");
+
+    struct Case {
+        const char* what;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"new component of a derived kind", GameObject::FindObjectsOfType<Siren>() ==
+                                                (std::vector<Siren*>{a->GetComponent<Siren>(), b->GetComponent<PoliceSiren>()})},
+        {"old name gone", GameObject::Find("A") == nullptr},
+        {"new name found", GameObject::Find("Renamed") == a},
+        {"renamed back", GameObject::Find("B") == b},
+        {"tag listed once", GameObject::FindGameObjectsWithTag("Enemy") == (std::vector<GameObject*>{b, c})},
+        {"no tag left behind", GameObject::FindWithTag("Friend") == nullptr},
+    };
+    for (const Case& k : cases) EXPECT_TRUE(k.ok) << k.what;
+    EXPECT_EQ(index.walks(), walks);  // none of that walked the scenes again
+
+    b->SetActive(false);
+    EXPECT_EQ(GameObject::FindObjectsOfType<Siren>().size(), 1u);
+    EXPECT_EQ(GameObject::FindObjectsOfType<Siren>(true).size(), 2u);
+    Object::DestroyImmediate(b);
+    Object::DestroyImmediate(c);
+    EXPECT_EQ(GameObject::FindObjectsOfType<Siren>(true).size(), 1u);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Enemy"), std::vector<GameObject*>{});
+    EXPECT_EQ(index.walks(), walks);
+}
+
+namespace {
+// Counts its own Update calls; the plain Engine above has none of its own.
+class Ticker : public Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+}  // namespace
+
+// A component without an Update of its own leaves the per-frame list after its first frame; one
+// with it keeps being called, in creation order, also when added later.
+TEST_F(FindTest, ComponentsWithoutTheirOwnUpdateLeaveTheFrameLoop) {
+    for (int i = 0; i < 100; ++i) GameObject::Create("Plain")->AddComponent<Engine>();
+    auto* first = GameObject::Create("First")->AddComponent<Ticker>();
+    Step(3);
+    auto* later = GameObject::Create("Later")->AddComponent<Ticker>();
+    Step(2);
+    EXPECT_EQ(first->updates, 5);
+    EXPECT_EQ(later->updates, 2);
+    EXPECT_EQ(world->behaviourCount(), 102u);  // still registered: only the frame loop skips them
 }

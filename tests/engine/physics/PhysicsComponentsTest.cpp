@@ -188,6 +188,19 @@ TEST_F(PhysicsComponents, MovingAStaticColliderMovesItsBody) {
     Run(0.05f);
     EXPECT_FALSE(physics->Raycast({0, 5, 0}, {0, -1, 0}, 10.0f).has_value());
     EXPECT_TRUE(physics->Raycast({20, 5, 0}, {0, -1, 0}, 10.0f).has_value());
+    // Bodies follow only transforms that moved: a parent's move moves its children's bodies too,
+    // a layer change is followed even when nothing moved.
+    GameObject* sign = GameObject::Create("Sign", wall->transform());
+    sign->transform()->SetLocalPosition({0, 3, 0});
+    sign->AddComponent<BoxCollider>();
+    Run(0.05f);
+    wall->transform()->SetPosition({-20, 0, 0});
+    Run(0.05f);
+    EXPECT_TRUE(physics->Raycast({-20, 10, 0}, {0, -1, 0}, 8.0f, 1u << 0).has_value());
+    EXPECT_FALSE(physics->Raycast({20, 10, 0}, {0, -1, 0}, 20.0f).has_value());
+    sign->SetLayer(4);
+    Run(0.05f);
+    EXPECT_TRUE(physics->Raycast({-20, 10, 0}, {0, -1, 0}, 8.0f, 1u << 4).has_value());
 }
 
 TEST_F(PhysicsComponents, DisablingAColliderInsideAContactCallbackIsSafe) {
@@ -296,4 +309,36 @@ TEST_F(PhysicsComponents, TemplatesSetColliderAndBodyFields) {
     EXPECT_TRUE(object->transform()->Find("Sensor")->gameObject()->GetComponent<SphereCollider>()->isTrigger());
     Run(2.0f);
     EXPECT_NEAR(object->transform()->position().y, 1.0f, 0.05f) << "the 2 m box rests on its size";
+}
+
+// A collider made a trigger after it joined a rigidbody leaves the compound: it answers queries
+// once, as a trigger on its own object's layer, and back as a shape of the body when made solid.
+TEST_F(PhysicsComponents, ColliderTurnedTriggerUnderARigidbodyLeavesItsCompound) {
+    GameObject* car = GameObject::Create("Car");
+    car->SetLayer(9);
+    car->transform()->SetPosition({0, 5, 0});
+    car->AddComponent<BoxCollider>();
+    auto* rb = car->AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    GameObject* sensor = GameObject::Create("Sensor", car->transform());
+    sensor->SetLayer(12);
+    sensor->transform()->SetLocalPosition({0, 0, 3});
+    auto* box = sensor->AddComponent<BoxCollider>();
+    box->SetIsTrigger(true);
+    Run(0.1f);
+    EXPECT_EQ(rb->colliders().size(), 1u);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    auto hits = [&](std::uint32_t mask) {
+        int n = 0;
+        for (const auto& h : physics->RaycastAll({0, 5, 10}, {0, 0, -1}, 20.0f, mask, QueryTriggers::Collide))
+            n += h.collider == box ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(hits(1u << 9), 0) << "still a shape of the car's body";
+    EXPECT_EQ(hits(1u << 12), 1);
+    box->SetIsTrigger(false);
+    Run(0.1f);
+    EXPECT_EQ(rb->colliders().size(), 2u);
+    EXPECT_EQ(box->attachedRigidbody(), rb);
+    EXPECT_EQ(hits(1u << 9), 1);
 }

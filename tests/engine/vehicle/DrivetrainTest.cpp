@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/vehicle/Drivetrain.h"
 #include "engine/vehicle/EngineSound.h"
 #include "engine/vehicle/ReferenceCar.h"
@@ -97,4 +99,41 @@ TEST(SkidMarks, RingOverwritesTheOldestAndCutsTrailsThatLostTheirStart) {
     EXPECT_EQ(marks.marks()[1].previous, -1) << "its predecessor is gone";
     EXPECT_EQ(marks.added(), 5u);
     EXPECT_EQ(marks.marks().size(), 4u);
+}
+
+// The ring cuts exactly the links a walk over every mark would cut, for interleaved trails of four
+// wheels, trails that branch (two marks continuing one) and trails restarted, over many laps.
+TEST(SkidMarks, CutsTheSameLinksAsAWalkOverTheRing) {
+    constexpr std::size_t kCapacity = 16;
+    SkidMarks marks(kCapacity);
+    std::vector<SkidMark> reference;
+    std::size_t next = 0;
+    auto addReference = [&](int previous) {
+        SkidMark m;
+        m.previous = previous >= 0 && static_cast<std::size_t>(previous) == next ? -1 : previous;
+        if (reference.size() < kCapacity) {
+            reference.push_back(m);
+        } else {
+            reference[next] = m;
+            for (std::size_t i = 0; i < reference.size(); ++i)
+                if (i != next && reference[i].previous == static_cast<int>(next)) reference[i].previous = -1;
+        }
+        const int index = static_cast<int>(next);
+        next = (next + 1) % kCapacity;
+        return index;
+    };
+    int trails[4] = {-1, -1, -1, -1};
+    unsigned seed = 7;
+    for (int i = 0; i < 2000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int wheel = static_cast<int>((seed >> 16) % 4);
+        const unsigned kind = (seed >> 20) % 10;
+        int previous = kind == 0 ? -1 : trails[wheel];
+        if (kind == 1) previous = trails[(wheel + 1) % 4];  // a branch off another trail
+        const int got = marks.add({0, 0, 0}, {0, 1, 0}, 0.2f, 0.5f, previous);
+        ASSERT_EQ(got, addReference(previous));
+        trails[wheel] = got;
+        for (std::size_t k = 0; k < reference.size(); ++k)
+            ASSERT_EQ(marks.marks()[k].previous, reference[k].previous) << "after mark " << i << ", slot " << k;
+    }
 }

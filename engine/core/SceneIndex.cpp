@@ -1,0 +1,140 @@
+#include "engine/core/SceneIndex.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectTable.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+
+// Every object of the loaded scenes, inactive ones included, in hierarchy order.
+template <class F>
+void WalkLoadedScenes(F&& visit) {
+    World::Require().sceneManager().ForEachLoadedScene([&](Scene& scene) {
+        for (GameObject* root : scene.GetRootGameObjects()) root->ForEachInHierarchy(visit, true);
+    });
+}
+
+bool InLoadedScene(const GameObject& go) { return go.scene() && go.scene()->isLoaded(); }
+
+}  // namespace
+
+void SceneIndex::Invalidate() {
+    _kinds.clear();
+    _names.clear();
+    _tags.clear();
+    _namesBuilt = false;
+    _tagsBuilt = false;
+}
+
+void SceneIndex::OnComponentAdded(Component& component) {
+    for (auto& [kind, entry] : _kinds)
+        if (entry.test(&component)) entry.items.push_back(component.handle());
+}
+
+void SceneIndex::OnObjectNamed(GameObject& object) {
+    if (_namesBuilt) Add(_names, object.name(), object.handle());
+}
+
+void SceneIndex::OnObjectTagged(GameObject& object) {
+    if (_tagsBuilt) Add(_tags, object.tag(), object.handle());
+}
+
+void SceneIndex::Add(KeyedTable& table, const std::string& key, ObjectHandle handle) {
+    auto [it, added] = table.try_emplace(key);
+    Keyed& entry = it->second;
+    // An object named or tagged once more under a key it had before would be listed twice.
+    if (!added && !entry.items.empty()) entry.mayRepeat = true;
+    entry.items.push_back(handle);
+}
+
+std::vector<Component*> SceneIndex::Components(std::type_index kind, KindTest test, bool includeInactive, bool first) {
+    auto [it, added] = _kinds.try_emplace(kind);
+    Kind& entry = it->second;
+    if (added) {
+        entry.test = test;
+        ++_walks;
+        WalkLoadedScenes([&](GameObject& go) {
+            for (const auto& c : go.components())
+                if (test(c.get())) entry.items.push_back(c->handle());
+        });
+    }
+    std::vector<Component*> found;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < entry.items.size(); ++i) {
+        auto* c = static_cast<Component*>(ObjectTable::Resolve(entry.items[i]));
+        if (!c) continue;  // destroyed: dropped from the table
+        entry.items[out++] = entry.items[i];
+        const GameObject* go = c->gameObject();
+        if (go && InLoadedScene(*go) && (includeInactive || go->activeInHierarchy())) found.push_back(c);
+        if (first && !found.empty()) {
+            // The rest is kept unread.
+            out = static_cast<std::size_t>(std::copy(entry.items.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                                     entry.items.end(), entry.items.begin() + static_cast<std::ptrdiff_t>(out)) -
+                                           entry.items.begin());
+            break;
+        }
+    }
+    entry.items.resize(out);
+    return found;
+}
+
+void SceneIndex::BuildNames() {
+    if (_namesBuilt) return;
+    ++_walks;
+    WalkLoadedScenes([&](GameObject& go) { Add(_names, go.name(), go.handle()); });
+    _namesBuilt = true;
+}
+
+void SceneIndex::BuildTags() {
+    if (_tagsBuilt) return;
+    ++_walks;
+    WalkLoadedScenes([&](GameObject& go) { Add(_tags, go.tag(), go.handle()); });
+    _tagsBuilt = true;
+}
+
+std::vector<GameObject*> SceneIndex::Read(Keyed& entry, std::string_view key, bool byName, bool first) {
+    std::vector<GameObject*> found;
+    std::unordered_set<GameObject*> seen;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < entry.items.size(); ++i) {
+        auto* go = static_cast<GameObject*>(ObjectTable::Resolve(entry.items[i]));
+        if (!go || (byName ? go->name() != key : !go->CompareTag(key))) continue;  // gone, renamed, re-tagged
+        if (entry.mayRepeat && !seen.insert(go).second) continue;
+        entry.items[out++] = entry.items[i];
+        if (InLoadedScene(*go) && go->activeInHierarchy()) found.push_back(go);
+        if (first && !found.empty() && !entry.mayRepeat) {
+            out = static_cast<std::size_t>(std::copy(entry.items.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                                     entry.items.end(), entry.items.begin() + static_cast<std::ptrdiff_t>(out)) -
+                                           entry.items.begin());
+            entry.items.resize(out);
+            return found;
+        }
+    }
+    entry.items.resize(out);
+    entry.mayRepeat = false;
+    return found;
+}
+
+GameObject* SceneIndex::FirstNamed(std::string_view name) {
+    BuildNames();
+    auto it = _names.find(name);
+    if (it == _names.end()) return nullptr;
+    std::vector<GameObject*> found = Read(it->second, name, true, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<GameObject*> SceneIndex::Tagged(std::string_view tag, bool first) {
+    BuildTags();
+    auto it = _tags.find(tag);
+    if (it == _tags.end()) return {};
+    return Read(it->second, tag, false, first);
+}
+
+}  // namespace engine
