@@ -34,7 +34,7 @@ float ItemCarousel::GetDistance() { return std::abs(StripX() - _parentPosition);
 
 void ItemCarousel::UpdateState() {
     if (!_initialized) return;
-    if (GetDistance() < kCentreReach && CenterScroll) CenterScroll(this);
+    if (GetDistance() < centreReach && CenterScroll) CenterScroll(this);
 }
 
 void ItemCarousel::CheckBounds() {

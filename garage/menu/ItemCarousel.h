@@ -15,7 +15,7 @@ template <class T> class TypeBuilder;
 /// content's offset, so they read the same before and after a layout pass.
 class ItemCarousel : public ItemCarouselHandler {
 public:
-    /// How near the strip's centre an item must come to snap.
+    /// How near the strip's centre an item must come to snap, unless the strip sets its own.
     static constexpr float kCentreReach = 1.5f;
 
     static void Reflect(engine::TypeBuilder<ItemCarousel>& type);
@@ -30,6 +30,9 @@ public:
 
     engine::Ref<engine::UiImage> _render;
     engine::Ref<engine::Text> _name;
+    /// Canvas units from the strip's centre within which the item snaps (the strip gives at least
+    /// half its item spacing, so a strip that slows down anywhere snaps a car).
+    float centreReach = kCentreReach;
 
 private:
     float _parentPosition = 0.0f;

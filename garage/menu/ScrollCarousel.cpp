@@ -83,6 +83,10 @@ void ScrollCarousel::InitializeScroll() {
         item->InitializeCar = [this](ItemCarouselHandler* i) { OnInitializeCar(i); };
         item->ItemOutOfBounds = [this](ItemCarouselHandler* i, engine::TextAnchor side) { OnItemOutOfBounds(i, side); };
         item->InitValues(0.0f, car, _leftBounds, _rightBounds);
+        // The game's reach of 1.5 was world units of a canvas scaled far down; in canvas units it
+        // would let a slowing strip stop between two cars without choosing either.
+        if (auto* canvasItem = dynamic_cast<ItemCarousel*>(item))
+            canvasItem->centreReach = std::max(ItemCarousel::kCentreReach, _offset * 0.5f);
         _listCarouselCars.emplace_back(item);
         x += _offset;
     }

@@ -34,6 +34,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Text.h"
 #include "garage/menu/CarInformationSource.h"
+#include "garage/menu/GuiCarSelection.h"
 #include "missions/IngameRevive.h"
 #include "missions/Mission.h"
 #include "missions/MissionScriptable.h"
@@ -235,6 +236,17 @@ TEST_F(PlayableScreens, EveryScreenWithButtonsTakesTaps) {
     };
     const std::vector<Case> cases{
         {"GuiCarSelection", [](PlayableScreens& t) { t.StartAt("SceneMenu"); }},
+        // A car the player does not own yet, after a tap on the carousel's arrow: Buy shows.
+        {"GuiCarSelection",
+         [](PlayableScreens& t) {
+             t.StartAt("SceneMenu");
+             engine::GameObject* right = engine::GameObject::Find("GuiCarSelection/BtnRight");
+             ASSERT_NE(right, nullptr);
+             ASSERT_TRUE(t.taps->TapCentre(*right));
+             t.taps->Frames(60);
+             engine::GameObject* buy = engine::GameObject::Find("GuiCarSelection/BtnBuyCar");
+             ASSERT_TRUE(buy && buy->activeInHierarchy()) << "the next car is owned or shows no price";
+         }},
         {"GuiConfirmGeneric",
          [](PlayableScreens& t) {
              t.StartAt("SceneMenu");
@@ -314,6 +326,36 @@ TEST_F(PlayableScreens, EveryScreenWithButtonsTakesTaps) {
         for (const std::string& miss : TapEveryButton(screen, &tapped)) ADD_FAILURE() << c.screen << ": " << miss;
         EXPECT_GT(tapped, 0) << c.screen << " shows no button to tap";
     }
+}
+
+// The car-selection menu's carousel: its arrows and a swipe across it change the car shown.
+TEST_F(PlayableScreens, MenuArrowsAndASwipeChangeTheCarShown) {
+    StartAt("SceneMenu");
+    auto* menu = engine::GameObject::FindObjectOfType<GuiCarSelection>();
+    ASSERT_NE(menu, nullptr);
+    const eCar first = menu->ShownCar();
+    engine::GameObject* right = engine::GameObject::Find("GuiCarSelection/BtnRight");
+    engine::GameObject* left = engine::GameObject::Find("GuiCarSelection/BtnLeft");
+    ASSERT_TRUE(right && left);
+    ASSERT_TRUE(taps->TapCentre(*right));
+    taps->Frames(60);
+    const eCar next = menu->ShownCar();
+    EXPECT_NE(next, first) << "the right arrow did not move the carousel";
+    ASSERT_TRUE(taps->TapCentre(*left));
+    taps->Frames(60);
+    EXPECT_EQ(menu->ShownCar(), first) << "the left arrow did not come back";
+
+    engine::GameObject* carousel = engine::GameObject::Find("GuiCarSelection/Carousel");
+    ASSERT_NE(carousel, nullptr);
+    std::optional<glm::vec2> centre = testsupport::ScreenCentre(*carousel);
+    ASSERT_TRUE(centre.has_value());
+    // A finger drags the strip two items to the left and lifts; the strip snaps to a new car.
+    taps->Press(*centre);
+    taps->Drag(*centre, *centre - glm::vec2(360.0f, 0.0f), 20);
+
+    taps->Release(*centre - glm::vec2(360.0f, 0.0f));
+    taps->Frames(180);
+    EXPECT_NE(menu->ShownCar(), first) << "the swipe did not change the car";
 }
 
 // `citydrive SceneInGame` on a fresh install: the control popup shows its texts and closes on OK.
