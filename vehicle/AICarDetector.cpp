@@ -23,8 +23,6 @@ std::function<void()>& OvertakeListener() {
 }
 // The side rays start this share of the box's width off its centre line.
 constexpr float kSideRayShare = 0.55f;
-// m/s: the least speed toward a traffic car entering the box that counts as about to hit it.
-constexpr float kClosingSpeed = 1.0f;
 }  // namespace
 
 void AICarDetector::Reflect(engine::TypeBuilder<AICarDetector>& type) {
@@ -79,16 +77,7 @@ void AICarDetector::BodyRule(engine::Collider& other) {
     if (AICarScript* traffic = other.gameObject()->GetComponentInParent<AICarScript>(true)) traffic->addRigidbody();
 }
 
-void AICarDetector::OnTriggerEnter(engine::Collider& other) {
-    // Only a car this car is closing on is about to be hit. A traffic car that drives into the box
-    // of a standing car, or recovers inside it (its body goes and it enters again), is left alone:
-    // each recovery inside the box used to make it a wreck again, every 3.5 s.
-    engine::Rigidbody* body = _rigidbody.Get();
-    if (!body) return;
-    const engine::Vector3 toOther = other.transform()->position() - transform()->position();
-    if (glm::dot(body->velocity(), toOther) <= kClosingSpeed * glm::length(toOther)) return;
-    BodyRule(other);
-}
+void AICarDetector::OnTriggerEnter(engine::Collider& other) { BodyRule(other); }
 
 void AICarDetector::OnTriggerExit(engine::Collider& other) {
     if (other.isTrigger()) return;

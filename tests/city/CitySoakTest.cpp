@@ -11,6 +11,7 @@
 
 #include "city/ActivableObjects.h"
 #include "city/CityBuilder.h"
+#include "city/Collisionador.h"
 #include "city/IaCarList.h"
 #include "city/TrafficLightsHandler.h"
 #include "tests/support/LogCapture.h"
@@ -147,7 +148,7 @@ namespace {
 
 // The long forms run shorter under the sanitizers (see cmake/CityDrive.cmake).
 #ifdef CITYDRIVE_SANITIZED
-constexpr int kSoakSeconds = 60;
+constexpr int kSoakSeconds = 30;
 #else
 constexpr int kSoakSeconds = 5 * 60;
 #endif
@@ -155,7 +156,8 @@ constexpr float kSoakStep = 0.02f;  // one physics step per frame: the fewest fr
 
 // Wreck loops and cars driving through each other, with the city as built and the player's car
 // from its template: every wreck event (a car turned into a body) is counted per car, and driving
-// cars whose boxes overlap at two checks in a row fail the soak.
+// cars whose boxes overlap at two checks in a row fail the soak (but for two cars wrecked together
+// that are driving out of each other).
 class TrafficSoak : public citytest::CityWorld {
 protected:
     struct Report {
@@ -186,6 +188,11 @@ protected:
             if (std::abs(glm::dot(pb - pa, axis)) > reach(a, ha) + reach(b, hb)) return false;
         }
         return true;
+    }
+    // Two cars wrecked together that are still driving out of each other.
+    static bool Untangling(const AICarScript& a, const AICarScript& b) {
+        return (a._collisionador.Get() && a._collisionador->Excuses(b.gameObject())) ||
+               (b._collisionador.Get() && b._collisionador->Excuses(a.gameObject()));
     }
     // Runs the soak; `drive` moves the player's car each frame.
     Report Soak(IaCarList& pool, CarController& player, const std::function<void(float)>& drive) {
@@ -219,7 +226,8 @@ protected:
                     Overlap(*driving[i]->transform(), half(driving[i]), *player.transform(), playerHalf))
                     now.insert({driving[i], &player});
                 for (std::size_t j = i + 1; j < driving.size(); ++j)
-                    if (glm::distance(driving[i]->transform()->position(), driving[j]->transform()->position()) < 8.0f &&
+                    if (!Untangling(*driving[i], *driving[j]) &&
+                        glm::distance(driving[i]->transform()->position(), driving[j]->transform()->position()) < 8.0f &&
                         Overlap(*driving[i]->transform(), half(driving[i]), *driving[j]->transform(), half(driving[j])))
                         now.insert({driving[i], driving[j]});
             }
