@@ -287,7 +287,7 @@ void BM_SceneInGameWindow(benchmark::State& state) { Run(state, false, 40); }
 // the median. A frame that walks the whole scene (a look-up by name or kind) shows up here.
 void BM_RunStartFrames(benchmark::State& state) {
     constexpr int kFrames = 300;
-    std::vector<double> worstToMedian, worst, median, loadFrame;
+    std::vector<double> worstToMedian, worst, median, loadFrame, worstAt;
     for (auto _ : state) {
         state.PauseTiming();
         auto run = std::make_unique<InGameRun>(true, 40, 0);
@@ -309,7 +309,9 @@ void BM_RunStartFrames(benchmark::State& state) {
         std::vector<double> sorted = ms;
         std::nth_element(sorted.begin(), sorted.begin() + kFrames / 2, sorted.end());
         const double med = sorted[kFrames / 2];
-        const double top = *std::max_element(ms.begin(), ms.end());
+        const auto topAt = std::max_element(ms.begin(), ms.end());
+        const double top = *topAt;
+        worstAt.push_back(static_cast<double>(topAt - ms.begin() + 1));
         worstToMedian.push_back(top / med);
         worst.push_back(top);
         median.push_back(med);
@@ -325,6 +327,7 @@ void BM_RunStartFrames(benchmark::State& state) {
     state.counters["worst_ms"] = *std::max_element(worst.begin(), worst.end());
     state.counters["median_ms"] = mean(median);
     state.counters["load_frame_ms"] = mean(loadFrame);
+    state.counters["worst_frame"] = worstAt.empty() ? 0.0 : worstAt.back();  // which frame, in the last run
 }
 
 // True when the command line sets the minimum time itself.

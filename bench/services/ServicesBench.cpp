@@ -3,6 +3,9 @@
 // remote record parsed from its JSON text (screens parse theirs when they open).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,10 +30,11 @@ void BM_GameMessengerBroadcast(benchmark::State& state) {
         counters.push_back(std::make_unique<Counter>());
         GameMessenger::AddListener(GameMessageType::UpdateDrift, counters.back().get(), &Counter::OnValue);
     }
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) GameMessenger::Broadcast(GameMessageType::UpdateDrift, 3);
-    // Inverted rates are seconds per unit; scaled by 1e-9 they read in nanoseconds, as named.
-    state.counters["ns_per_handler"] = benchmark::Counter(static_cast<double>(state.iterations()) * listeners * 1e-9,
-                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    // A plain number of nanoseconds (an inverted rate would print as seconds).
+    state.counters["ns_per_handler"] = ns / (static_cast<double>(std::max<std::int64_t>(1, state.iterations())) * listeners);
     for (auto& c : counters) GameMessenger::RemoveListener(GameMessageType::UpdateDrift, c.get(), &Counter::OnValue);
 }
 BENCHMARK(BM_GameMessengerBroadcast)->Arg(1)->Arg(10)->Arg(100);

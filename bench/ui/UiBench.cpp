@@ -1,6 +1,9 @@
 // Layout and hit-testing cost of a screen of 500 elements: a shop-like list of 100 rows, each a
 // button (image) with an icon, a name, a price and a badge, in a scroll view with a mask, under a
 // scaled canvas.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -88,11 +91,12 @@ struct Screen {
 // One full layout pass of the screen (anchors, layout group, size fitter, draw order).
 void BM_CanvasLayout500(benchmark::State& state) {
     Screen s;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) s.canvas->Layout({1280, 720});
+    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     state.counters["elements"] = s.elements;
-    // Inverted rates are seconds per unit; scaled by 1e-9 they read in nanoseconds, as named.
-    state.counters["ns_per_element"] = benchmark::Counter(static_cast<double>(s.elements) * 1e-9,
-                                                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // A plain number of nanoseconds (an inverted rate would print as seconds).
+    state.counters["ns_per_element"] = ns / static_cast<double>(std::max<std::int64_t>(1, state.iterations()) * s.elements);
 }
 BENCHMARK(BM_CanvasLayout500)->Unit(benchmark::kMicrosecond);
 

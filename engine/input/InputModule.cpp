@@ -20,15 +20,19 @@ Input& InputModule::Active() {
 }
 
 void InputModule::OnDetach(World& world) {
-    (void)world;
+    if (_sceneListener != 0) world.sceneManager().RemoveSceneLoadedListener(_sceneListener);
+    _sceneListener = 0;
     _world = nullptr;
 }
 
 void InputModule::SetScript(InputScript script, InputScriptPlayer::Hooks hooks) {
-    if (!hooks.sceneActive) {
-        hooks.sceneActive = [this](std::string_view scene) {
-            return _world != nullptr && _world->sceneManager().GetActiveScene().name() == scene;
-        };
+    if (!hooks.sceneLoads) {
+        _sceneLoads.clear();
+        if (_world != nullptr && _sceneListener == 0) {
+            _sceneListener = _world->sceneManager().AddSceneLoadedListener(
+                [this](Scene& scene, LoadSceneMode) { _sceneLoads.push_back(scene.name()); });
+        }
+        hooks.sceneLoads = [this]() -> const std::vector<std::string>& { return _sceneLoads; };
     }
     if (!hooks.quit) {
         hooks.quit = [this] {

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/input/AccelerometerSimulator.h"
@@ -46,8 +48,8 @@ public:
     }
 
     /// Replays `script` from the next frame on, right after the window's events (headless: instead of
-    /// them). Hooks left empty are filled in: a scene is active when the world's scene manager says
-    /// so, and quitting ends the world's loop.
+    /// them). Hooks left empty are filled in: the scene loads are the world's, counted from this call
+    /// (set the script before the first scene loads), and quitting ends the world's loop.
     void SetScript(InputScript script, InputScriptPlayer::Hooks hooks = {});
     /// The script being replayed, or null.
     const InputScriptPlayer* Script() const { return _script.get(); }
@@ -66,6 +68,8 @@ private:
     AccelerometerSimulator _accelerometer;
     std::function<void()> _pump;
     std::unique_ptr<InputScriptPlayer> _script;
+    std::vector<std::string> _sceneLoads;  // names of the scenes loaded since the script was set
+    int _sceneListener = 0;
     bool _simulateAccelerometer = false;
 };
 

@@ -29,7 +29,7 @@ void InputScriptPlayer::Frame(double dt, Input& input, SdlInputTranslator& trans
     while (_next < events.size() && events[_next].time <= _clock + kSlack) {
         const InputScriptEvent& event = events[_next];
         if (event.kind == InputScriptEvent::Kind::WaitScene) {
-            _waiting = !(_hooks.sceneActive && _hooks.sceneActive(event.scene));
+            _waiting = !SceneArrived(event.scene);
             if (_waiting) {
                 _clock = event.time;
                 return;
@@ -39,6 +39,18 @@ void InputScriptPlayer::Frame(double dt, Input& input, SdlInputTranslator& trans
         }
         ++_next;
     }
+}
+
+bool InputScriptPlayer::SceneArrived(const std::string& scene) {
+    if (!_hooks.sceneLoads) return false;
+    const std::vector<std::string>& loads = _hooks.sceneLoads();
+    for (std::size_t i = _loadsSeen; i < loads.size(); ++i) {
+        if (loads[i] == scene) {
+            _loadsSeen = i + 1;
+            return true;
+        }
+    }
+    return false;
 }
 
 void InputScriptPlayer::Play(const InputScriptEvent& event, Input& input, SdlInputTranslator& translator) {
@@ -87,7 +99,7 @@ std::string InputScriptPlayer::Position() const {
     const auto& events = _script.Events();
     if (_next >= events.size()) return "the end";
     const InputScriptEvent& event = events[_next];
-    if (_waiting) return fmt::format("line {} (still waiting for the scene {})", event.line, event.scene);
+    if (_waiting) return fmt::format("line {} (still waiting for the scene {} to load)", event.line, event.scene);
     return fmt::format("line {} (at {:.3f} s; the script's clock is at {:.3f} s)", event.line, event.time, _clock);
 }
 

@@ -82,6 +82,8 @@ const std::vector<Target>& Targets() {
              static testsupport::TempDir dir;
              const auto file = dir.Path() / "game_services.json";
              {
+                 // A new file each time: rewriting a truncated one makes ext4 flush it on close.
+                 std::filesystem::remove(file);
                  std::FILE* out = std::fopen(file.c_str(), "wb");
                  Check(out != nullptr, "cannot write the input file");
                  std::fwrite(in.data(), 1, in.size(), out);

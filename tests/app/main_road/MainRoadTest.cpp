@@ -1,30 +1,42 @@
-// The main road of the game, end to end on the program's headless backends and real assets: the
-// launcher, the menu, an owned car, the missions scene, the first destination mission, its run driven by an
-// autopilot through the car's input record, and the player's state after a restart.
+// The main road of the game, end to end on the real scenes and assets, played only through the input
+// layer as a player plays it: taps at the centres of the widgets on the screen, a finger held on the
+// HUD's pedal, a finger on the wheel and the arrow keys, from the launcher to the menu, two destination
+// missions and back to the menu.
 //
-// Driven as a player would: buttons are pressed by name, the car is steered only through its
-// input record. Links of the road that the game does not have yet are named where the test
-// stands in for them.
+// The same road runs three ways: in this process on the headless backends; as the real program in a
+// window under Xvfb, replaying an input script this test writes from the same road played headless
+// at the same window size; and as the program taking a picture of the in-game scene while the car
+// drives (docs/input.md says why the script is recorded rather than written by hand).
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "app/AppOptions.h"
 #include "app/Backends.h"
-#include "app/GameLinks.h"
-#include "app/GameTypes.h"
+#include "app/GameStartup.h"
 #include "core/Configuration.h"
-#include "core/GameMessenger.h"
 #include "core/LevelUpgradeResolve.h"
 #include "core/MissionsData.h"
-#include "city/CityLoader.h"
 #include "core/run/Game.h"
-#include "core/run/InGameScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -34,222 +46,400 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "garage/MyStore.h"
 #include "garage/menu/CarInformationSource.h"
 #include "garage/menu/GuiCarSelection.h"
-#include "missions/CheckPointController.h"
 #include "missions/ItemMissionInfo.h"
+#include "missions/Mission.h"
 #include "missions/MissionScreens.h"
 #include "missions/MissionScriptable.h"
-#include "missions/Mission.h"
+#include "tests/app/main_road/ScriptRecorder.h"
+#include "tests/engine/render/window/XvfbSession.h"
 #include "tests/support/TempDir.h"
-#include "vehicle/CarControls.h"
+#include "tests/support/UiTap.h"
+#include "vehicle/BaseButtonInputIngame.h"
 #include "vehicle/CarController.h"
-#include "vehicle/ControlsManager.h"
 #include "vehicle/IngameDirectionController.h"
 #include "vehicle/IngameMovementController.h"
-#include "vehicle/KeyboardControls.h"
+
+extern char** environ;
 
 namespace {
 
+// Frames a widget must stay tappable in one place before the test taps it: screens slide in, and the
+// program replaying the script must find it there too.
+constexpr int kSettle = 20;
+// The window size of the program's runs: small enough for the software renderer to keep up.
+constexpr int kWindowWidth = 640, kWindowHeight = 360;
+
+std::string ActiveScene() { return engine::SceneManager::Instance().GetActiveScene().name(); }
+MyStore* Store() { return MyStore::Instance(); }
+float Silver() { return Store() ? Store()->FindCurrency(eCurrency::coin1)->stock() : -1.0f; }
+Mission* CurrentMission() { return engine::GameObject::FindObjectOfType<Mission>(); }
+MissionScriptable* Catalogue() { return MissionScreens::MissionManager(); }
+
+// Where a tap on `object` lands: its screen centre, when the object is shown, takes taps (an
+// interactable button, or a HUD control) and is the front-most target there (or holds it).
+std::optional<glm::vec2> TapPoint(const engine::GameObject* object) {
+    if (object == nullptr || !object->activeInHierarchy()) return std::nullopt;
+    if (const auto* button = object->GetComponent<engine::Button>(); button != nullptr && !button->IsInteractable())
+        return std::nullopt;
+    std::optional<glm::vec2> centre = testsupport::ScreenCentre(*object);
+    if (!centre) return std::nullopt;
+    for (const engine::Transform* t = testsupport::FrontMostAt(*centre) ? testsupport::FrontMostAt(*centre)->transform() : nullptr;
+         t != nullptr; t = t->parent()) {
+        if (t == object->transform()) return centre;
+    }
+    return std::nullopt;
+}
+
+// The program run and its exit status; -1 when it had to be killed after `seconds`. Its output goes
+// to `log`.
+int RunProgram(const std::vector<std::string>& args, int seconds, const std::filesystem::path& log) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -2;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+}
+
+// The last lines of the program's output, without the debug chatter.
+std::string Tail(const std::filesystem::path& log, std::size_t lines = 30) {
+    std::ifstream in(log);
+    std::vector<std::string> kept;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("[debug]", 0) == 0) continue;
+        kept.push_back(line);
+        if (kept.size() > lines) kept.erase(kept.begin());
+    }
+    std::string out;
+    for (const std::string& l : kept) out += l + "\n";
+    return out;
+}
+
 class MainRoad : public ::testing::Test {
 protected:
-    MainRoad() {
-        engine::DataFolder::SetPath(data.Path());
-        engine::PlayerPrefs::Close();
-        engine::PlayerPrefs::Open(data.Path());
-        engine::PlayerPrefs::DeleteAll();
-        engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
-        StartProgram();
-    }
     ~MainRoad() override {
+        road.reset();
         world.reset();
         engine::PlayerPrefs::Close();
         engine::Resources::UnloadUnusedAssets();
     }
 
-    /// The program starting: a new world over the same data folder, set up as the program does.
-    void StartProgram() {
+    /// The program starting over `folder` with a window of `width` x `height` (headless), set up as
+    /// main() does; every frame from here on goes through the recorder.
+    void StartProgram(const std::filesystem::path& folder, int width, int height) {
+        road.reset();
         world.reset();
+        engine::PlayerPrefs::Close();
+        engine::DataFolder::SetPath(folder);
+        ASSERT_TRUE(engine::PlayerPrefs::Open(folder));
+        engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
         Configuration::Instance().CarSelectionShowed = false;
         CarInformationSource::Reset();
         LevelUpgradeResolve::Unload();
         AppOptions options;
         options.headless = true;
+        options.windowWidth = width;
+        options.windowHeight = height;
         world = std::make_unique<engine::World>(Backends::MakeClock(options));
         ASSERT_TRUE(Backends::Install(*world, options));
-        RegisterGameTypes();
-        GameLinks::Install();
-        // As the program does: the in-game scene gets the generated city and its run controller.
-        CityLoader::BuildWithScene("SceneInGame");
-        InGameScene::BuildWithScene("SceneInGame");
+        road = std::make_unique<roadtest::ScriptRecorder>(*world, width, height);
+        GameStartup::Wire();
     }
-    /// Starts at the launcher and waits (bounded) for the start-up chain to hand over to the menu.
+
+    /// Waits (at most `maxFrames`) until `object()` can be tapped and has stayed in one place for
+    /// kSettle frames, then taps its centre. False when it never could be.
+    bool TapWhenReady(const std::function<engine::GameObject*()>& object, int maxFrames = 60 * 20) {
+        std::optional<glm::vec2> last;
+        int steady = 0;
+        const bool ready = road->Until([&] {
+            const std::optional<glm::vec2> at = TapPoint(object());
+            steady = at && last && glm::length(*at - *last) < 0.5f ? steady + 1 : 0;
+            last = at;
+            return steady >= kSettle;
+        }, maxFrames);
+        if (ready) road->Tap(*last);
+        return ready;
+    }
+    bool TapWhenReady(const std::string& path, int maxFrames = 60 * 20) {
+        return TapWhenReady([path] { return engine::GameObject::Find(path); }, maxFrames);
+    }
+
+    /// From the launcher to the menu (the start-up chain hands over by itself).
     void LaunchToMenu() {
         ASSERT_TRUE(world->sceneManager().LoadScene("SceneLauncher"));
-        ASSERT_TRUE(Until([] { return ActiveScene() == "SceneMenu" && engine::GameObject::FindObjectOfType<GuiCarSelection>(); }, 60 * 90))
+        ASSERT_TRUE(road->Until([] { return ActiveScene() == "SceneMenu" && engine::GameObject::FindObjectOfType<GuiCarSelection>(); },
+                                60 * 90))
             << "the start-up chain did not reach the menu; it stands at " << ActiveScene();
-        Step(10);
-    }
-    /// The shared mission catalogue start-up holds.
-    static MissionScriptable* Catalogue() { return MissionScreens::MissionManager(); }
-    /// Restarts the program: the world goes, the settings store is closed and opened again.
-    void RestartProgram() {
-        world.reset();
-        engine::PlayerPrefs::Close();
-        ASSERT_TRUE(engine::PlayerPrefs::Open(data.Path()));
-        StartProgram();
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->Frame();
-    }
-    /// Steps until `done` holds, at most `maxFrames` frames; true when it held.
-    bool Until(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            world->Frame();
+    /// In the in-game scene: every popup before the run (the control layout's OK, the briefing's GO)
+    /// tapped away, then the count-down runs out and starts the mission.
+    void ThroughTheBriefing() {
+        const bool started = road->Until([&] {
+            Mission* mission = CurrentMission();
+            if (mission != nullptr && mission->Initated()) return true;
+            for (const char* path : {"GuiControlSelection/Panel/Ok", "GuiTutorialMission/Panel/BtnGo"}) {
+                if (TapPoint(engine::GameObject::Find(path))) {
+                    TapWhenReady(path, 60);
+                    break;
+                }
+            }
+            return false;
+        }, 60 * 60);
+        if (!started) {
+            for (engine::Button* b : engine::GameObject::FindObjectsOfType<engine::Button>()) {
+                auto at = testsupport::ScreenCentre(*b->gameObject());
+                auto* front = at ? testsupport::FrontMostAt(*at) : nullptr;
+                fprintf(stderr, "DIAG button %s active=%d inter=%d at=%.0f,%.0f front=%s\n", b->gameObject()->name().c_str(), b->gameObject()->activeInHierarchy(), b->IsInteractable(), at ? at->x : -1, at ? at->y : -1, front ? front->name().c_str() : "-");
+            }
+            fprintf(stderr, "DIAG mission=%p eventsystem=%p\n", (void*)CurrentMission(), (void*)engine::EventSystem::current());
         }
-        return done();
+        ASSERT_TRUE(started) << "no mission started in " << ActiveScene() << " (briefing or count-down stuck)";
     }
-    static std::string ActiveScene() { return engine::SceneManager::Instance().GetActiveScene().name(); }
-    static bool Press(const std::string& path) {
-        engine::GameObject* object = engine::GameObject::Find(path);
-        auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
-        if (!button || !button->isActiveAndEnabled() || !button->interactable) return false;
-        button->Press();
-        return true;
-    }
-    static MyStore* Store() { return MyStore::Instance(); }
-    static float Silver() { return Store() ? Store()->FindCurrency(eCurrency::coin1)->stock() : -1.0f; }
 
-    /// One frame of the autopilot: steers the player's car through its input record towards
-    /// `goal`, slowing for sharp turns. Returns the distance left (flat).
-    static float Drive(CarController& car, const engine::Vector3& goal) {
-        auto controls = ControlsManager::Instance()->GetControls(car.Id());
-        if (!controls) return -1.0f;
-        engine::Vector3 to = goal - car.transform()->position();
-        to.y = 0.0f;
-        const float distance = glm::length(to);
-        engine::Vector3 forward = car.transform()->forward();
-        forward.y = 0.0f;
-        const float side = glm::dot(glm::normalize(to), glm::normalize(car.transform()->right()));
-        const float ahead = glm::dot(glm::normalize(to), glm::normalize(forward));
-        controls->gearInput = "D";
-        controls->steerInput = std::clamp(side * 2.0f, -1.0f, 1.0f);
-        const bool sharp = ahead < 0.7f;
-        const float speed = std::abs(car.veloKmh);
-        controls->throttleInput = sharp && speed > 30.0f ? 0.0f : (speed < 90.0f ? 1.0f : 0.3f);
-        controls->brakeInput = sharp && speed > 40.0f ? 0.5f : 0.0f;
-        return distance;
+    /// A drive to the destination on the HUD: the mouse holds the throttle pedal, a finger turns the
+    /// wheel a little and back, the arrow keys nudge the other way and back; the car runs on until
+    /// the mission ends.
+    void DriveToTheDestination() {
+        road->Frames(30);
+        auto* pedals = engine::GameObject::FindObjectOfType<IngameMovementController>();
+        auto* steering = engine::GameObject::FindObjectOfType<IngameDirectionController>();
+        ASSERT_NE(pedals, nullptr);
+        ASSERT_NE(steering, nullptr);
+        ASSERT_TRUE(pedals->_throttleButton);
+        const std::optional<glm::vec2> throttle = TapPoint(pedals->_throttleButton->gameObject());
+        ASSERT_TRUE(throttle) << "the throttle pedal cannot be touched";
+        road->Press(*throttle);
+        road->Frames(60);
+        CarController* car = Game::Instance() ? Game::Instance()->GetCarController() : nullptr;
+        ASSERT_NE(car, nullptr);
+        EXPECT_GT(car->veloKmh, 10.0f) << "the held pedal drives the car";
+        // A second finger steers a little to the left and back: on the wheel, or on the arrows when
+        // the layout has them.
+        const float heading = steering->Angle();
+        if (steering->_steerWheel && TapPoint(steering->_steerWheel->gameObject())) {
+            const std::optional<engine::UiRect> wheel = testsupport::ScreenRect(*steering->_steerWheel->gameObject());
+            ASSERT_TRUE(wheel);
+            const glm::vec2 centre = wheel->center();
+            const float radius = wheel->height * 0.35f;
+            auto at = [&](float degrees) {
+                const float a = glm::radians(90.0f + degrees);
+                return centre + radius * glm::vec2(std::cos(a), std::sin(a));
+            };
+            road->Press(at(0), 1);
+            for (int d = 2; d <= 10; d += 2) road->Move(at(static_cast<float>(d)), 1);
+            EXPECT_GT(steering->Angle(), heading + 5.0f) << "the finger turned the wheel to the left";
+            for (int d = 8; d >= 0; d -= 2) road->Move(at(static_cast<float>(d)), 1);
+            road->Release(at(0), 1);
+        } else {
+            const std::optional<glm::vec2> left = steering->_leftArrow ? TapPoint(steering->_leftArrow->gameObject()) : std::nullopt;
+            const std::optional<glm::vec2> right = steering->_rightArrow ? TapPoint(steering->_rightArrow->gameObject()) : std::nullopt;
+            ASSERT_TRUE(left && right) << "neither the wheel nor the arrows can be touched";
+            road->Press(*left, 1);
+            road->Frames(1);
+            EXPECT_GT(steering->Angle(), heading) << "the finger on the left arrow turned the wheel to the left";
+            road->Release(*left, 1);
+            road->Press(*right, 1);
+            road->Frames(1);
+            road->Release(*right, 1);
+        }
+        // The keys: right for three frames, then left for three.
+        road->KeyDown(engine::Key::RightArrow);
+        road->Frames(2);
+        road->KeyUp(engine::Key::RightArrow);
+        road->KeyDown(engine::Key::LeftArrow);
+        road->Frames(2);
+        road->KeyUp(engine::Key::LeftArrow);
+        Mission* mission = CurrentMission();
+        ASSERT_NE(mission, nullptr);
+        ASSERT_TRUE(road->Until([&] { return mission->Finished(); }, 60 * 40)) << "the car did not reach the destination";
+        road->Release(*throttle);
+        EXPECT_FALSE(mission->Lost());
+        EXPECT_NE(mission->Prize(), ePrize::unranked);
+    }
+
+    /// The whole road: launcher, menu, Play, Destination, the first card, PLAY, the briefing, the
+    /// count-down, the drive, the result, the next mission the same way, its result, the menu.
+    /// Returns the coins the two runs paid.
+    float PlayTheMainRoad() {
+        LaunchToMenu();
+        if (HasFatalFailure()) return -1;
+        road->Frames(10);
+        // A fresh install owns the starter car and shows it.
+        EXPECT_TRUE(Store()->FindCar(eCar::carGolf)->IsBought());
+        EXPECT_EQ(engine::GameObject::FindObjectOfType<GuiCarSelection>()->ShownCar(), eCar::carGolf);
+        const float before = Silver();
+
+        EXPECT_TRUE(TapWhenReady("GuiCarSelection/BtnPlay")) << "Play cannot be tapped";
+        EXPECT_TRUE(road->Until([] { return ActiveScene() == "SceneMissions"; }, 600)) << "Play did not open the missions";
+        EXPECT_TRUE(TapWhenReady("GuiLevelSelector/Modes/BtnArrive")) << "Destination cannot be tapped";
+        // The first destination mission's card, then PLAY.
+        const bool card = TapWhenReady([] {
+            std::vector<ItemMissionInfo*> rows = engine::GameObject::FindObjectsOfType<ItemMissionInfo>();
+            return rows.empty() ? nullptr : rows.front()->gameObject();
+        });
+        EXPECT_TRUE(card) << "no level card can be tapped";
+        EXPECT_TRUE(TapWhenReady("GuiLevelSelector/Bottom/BtnPlayOn")) << "PLAY cannot be tapped";
+        EXPECT_TRUE(road->Until([] { return ActiveScene() == "SceneInGame"; }, 60 * 30)) << "PLAY did not open the in-game scene";
+        if (HasFailure()) return -1;
+
+        for (int number : {0, 1}) {
+            ThroughTheBriefing();
+            if (HasFatalFailure()) return -1;
+            EXPECT_EQ(Catalogue()->MissionInfo.MissionType, eMission::Arrive);
+            EXPECT_EQ(Catalogue()->MissionInfo.Number, number);
+            EXPECT_EQ(Game::Instance()->GetCarController()->CarType(), eCar::carGolf);
+            DriveToTheDestination();
+            if (HasFatalFailure()) return -1;
+            // The result screen; its next-mission button, then the second time its menu button.
+            const std::string next = number == 0 ? "GuiGameOver/Panel/BtnContinue" : "GuiGameOver/Panel/BtnMenu";
+            EXPECT_TRUE(TapWhenReady(next, 60 * 30)) << next << " cannot be tapped";
+            EXPECT_GT(MissionsData::GetMissionAvailable(eMission::Arrive), number) << "the next mission is open";
+            if (HasFailure()) return -1;
+        }
+        EXPECT_TRUE(road->Until([] { return ActiveScene() == "SceneMenu" && engine::GameObject::FindObjectOfType<GuiCarSelection>(); },
+                                60 * 30))
+            << "the result screen did not go back to the menu";
+        road->Frames(30);
+        EXPECT_GT(Silver(), before) << "the runs paid coins";
+        EXPECT_EQ(MissionsData::GetMissionAvailable(eMission::Arrive), 2);
+        return Silver();
+    }
+
+    /// What a program run left in `folder`: the coins and the destination progress, read by a new
+    /// program start over it.
+    void ExpectStored(const std::filesystem::path& folder, float coins) {
+        StartProgram(folder, kWindowWidth, kWindowHeight);
+        ASSERT_TRUE(MissionsData::LoadFile());
+        ASSERT_TRUE(world->sceneManager().LoadScene("SceneMenu"));
+        ASSERT_TRUE(road->Until([] { return engine::GameObject::FindObjectOfType<GuiCarSelection>() != nullptr; }, 60));
+        road->Frames(10);
+        ASSERT_NE(Store(), nullptr);
+        EXPECT_FLOAT_EQ(Silver(), coins);
+        EXPECT_TRUE(Store()->FindCar(eCar::carGolf)->IsBought());
+        EXPECT_EQ(engine::GameObject::FindObjectOfType<GuiCarSelection>()->ShownCar(), eCar::carGolf);
+        for (int number : {0, 1}) {
+            const MissionState* won = MissionsData::GetStateMission(eMission::Arrive, number);
+            ASSERT_NE(won, nullptr);
+            EXPECT_GT(won->BestTime, 0.0f) << number;
+        }
+        EXPECT_EQ(MissionsData::GetMissionAvailable(eMission::Arrive), 2);
     }
 
     testsupport::TempDir data;
     std::unique_ptr<engine::World> world;
+    std::unique_ptr<roadtest::ScriptRecorder> road;
 };
 
-TEST_F(MainRoad, FromTheMenuThroughTheFirstDestinationMissionAndBack) {
-    LaunchToMenu();
-    GuiCarSelection* menu = engine::GameObject::FindObjectOfType<GuiCarSelection>();
-    ASSERT_NE(menu, nullptr);
-    // A fresh install owns the starter car.
-    ASSERT_TRUE(Store()->FindCar(eCar::carGolf)->IsBought());
-    ASSERT_EQ(menu->ShownCar(), eCar::carGolf);
-
-    // Play: the missions scene and its level selector.
-    ASSERT_TRUE(Press("GuiCarSelection/BtnPlay"));
-    ASSERT_TRUE(Until([] { return ActiveScene() == "SceneMissions" && engine::GameObject::Find("GuiLevelSelector"); }, 300));
-    Step(10);
-    ASSERT_TRUE(Press("GuiLevelSelector/Modes/BtnArrive"));
-    ASSERT_TRUE(Until([] { return engine::GameObject::FindObjectOfType<ItemMissionInfo>() != nullptr; }, 60));
-    Step(5);
-    // The first destination mission ("Arrive 1").
-    std::vector<ItemMissionInfo*> rows = engine::GameObject::FindObjectsOfType<ItemMissionInfo>();
-    ASSERT_FALSE(rows.empty());
-    auto* first = rows.front()->GetComponent<engine::Button>();
-    ASSERT_NE(first, nullptr);
-    first->Press();
-    Step(5);
-    ASSERT_TRUE(Press("GuiLevelSelector/Bottom/BtnPlayOn"));
-    ASSERT_TRUE(Until([] { return ActiveScene() == "SceneInGame" && Game::Instance() && Game::Instance()->GetCarController(); }, 1200));
-    Step(30);
-    Game* game = Game::Instance();
-    ASSERT_NE(game, nullptr);
-    CarController* car = game->GetCarController();
-    ASSERT_NE(car, nullptr);
-    EXPECT_EQ(car->CarType(), eCar::carGolf);
-    Mission* mission = engine::GameObject::FindObjectOfType<Mission>();
-    ASSERT_NE(mission, nullptr);
-
-    // The briefing and its count-down are not in the game yet: their end is what starts the run.
-    if (!mission->Initated()) {
-        GameMessenger::Broadcast(GameMessageType::CountDownEnds);
-        Step();
-    }
-    ASSERT_TRUE(mission->Initated());
-
-    // The autopilot drives to the active checkpoint until the mission ends. It takes the player's
-    // hands: the on-screen pedals, wheel and keys, which write the same record, are let go.
-    for (auto* pedals : engine::GameObject::FindObjectsOfType<IngameMovementController>()) pedals->SetEnabled(false);
-    for (auto* wheel : engine::GameObject::FindObjectsOfType<IngameDirectionController>()) wheel->SetEnabled(false);
-    for (auto* keys : engine::GameObject::FindObjectsOfType<KeyboardControls>()) keys->SetEnabled(false);
-    int frames = 0;
-    while (!mission->Finished() && frames++ < 60 * 60) {
-        CheckPointController* goal = nullptr;
-        for (CheckPointController* cp : engine::GameObject::FindObjectsOfType<CheckPointController>())
-            if (cp->Active()) goal = cp;
-        if (!goal) break;
-        Drive(*car, goal->transform()->position());
-        Step();
-    }
-    ASSERT_TRUE(mission->Finished()) << "the autopilot did not reach the destination";
-    EXPECT_FALSE(mission->Lost());
-    const ePrize medal = mission->Prize();
-    EXPECT_NE(medal, ePrize::unranked);
-
-    // The end of the run: the best time is stored, the next mission unlocked, the coins paid.
-    ASSERT_TRUE(Until([this] { return Silver() > 0.0f; }, 600)) << "the run's coins were not credited";
-    const float coins = Silver();
-    const MissionState* won = MissionsData::GetStateMission(eMission::Arrive, 0);
-    ASSERT_NE(won, nullptr);
-    EXPECT_GT(won->BestTime, 0.0f);
-    EXPECT_EQ(MissionsData::GetMissionAvailable(eMission::Arrive), 1);
-
-    // The result screen with its medal and buttons is not in the game yet ("GuiGameOver"); its
-    // "next mission" sets the next number and continues, its "menu" goes back to the menu.
-    Step(60 * 8);
-    ASSERT_NE(Catalogue(), nullptr);
-    Catalogue()->MissionInfo.Number = 1;
-    game->ContinueMission();
-    ASSERT_TRUE(Until([&] {
-        Mission* next = engine::GameObject::FindObjectOfType<Mission>();
-        return next && next != mission && game->GetCarController();
-    }, 600));
-    EXPECT_EQ(Catalogue()->MissionInfo.MissionType, eMission::Arrive);
-    EXPECT_EQ(Catalogue()->MissionInfo.Number, 1);
-    game->GoMenu();
-    ASSERT_TRUE(Until([] { return ActiveScene() == "SceneMenu" && engine::GameObject::FindObjectOfType<GuiCarSelection>(); }, 1200));
-    Step(10);
-    EXPECT_FLOAT_EQ(Silver(), coins);
-    EXPECT_EQ(engine::GameObject::FindObjectOfType<GuiCarSelection>()->ShownCar(), eCar::carGolf);
-
-    // Progress, coins and the selected car survive a restart of the program.
-    Configuration::Instance().Car.setCar(eCar::carGolf);
-    // A world is all a test can restart: the start-up chain's process-wide state stays, so the second
-    // start opens the menu directly and reads the progress file from disk again.
-    RestartProgram();
-    ASSERT_TRUE(MissionsData::LoadFile());
-    ASSERT_TRUE(world->sceneManager().LoadScene("SceneMenu"));
-    ASSERT_TRUE(Until([] { return engine::GameObject::FindObjectOfType<GuiCarSelection>() != nullptr; }, 30));
-    Step(10);
-    ASSERT_NE(Store(), nullptr);
-    EXPECT_FLOAT_EQ(Silver(), coins);
-    EXPECT_TRUE(Store()->FindCar(eCar::carGolf)->IsBought());
-    EXPECT_EQ(engine::GameObject::FindObjectOfType<GuiCarSelection>()->ShownCar(), eCar::carGolf);
-    const MissionState* kept = MissionsData::GetStateMission(eMission::Arrive, 0);
-    ASSERT_NE(kept, nullptr);
-    EXPECT_GT(kept->BestTime, 0.0f);
-    EXPECT_EQ(MissionsData::GetMissionAvailable(eMission::Arrive), 1);
+TEST_F(MainRoad, FromTheLauncherThroughTwoDestinationMissionsAndBack) {
+    StartProgram(data.Path(), 1280, 720);
+    const float coins = PlayTheMainRoad();
+    ASSERT_FALSE(HasFailure());
+    // Progress, coins and the selected car survive a restart of the program. A world is all a test can
+    // restart: the start-up chain's process-wide state stays, so the second start opens the menu
+    // directly and reads the progress file from disk again.
+    ExpectStored(data.Path(), coins);
 }
+
+#ifdef CITYDRIVE_BINARY
+// The program itself in a window, replaying the road this test plays headless at the window's size.
+TEST_F(MainRoad, TheProgramInAWindowPlaysTheSameRoadFromAScript) {
+    rendertest::XvfbSession xvfb(1280, 720);
+    if (!xvfb.Ok()) GTEST_SKIP() << "no X display for the windowed run: " << xvfb.Error();
+    StartProgram(data.Path() / "recorded", kWindowWidth, kWindowHeight);
+    const float coins = PlayTheMainRoad();
+    ASSERT_FALSE(HasFailure()) << "the road does not play headless, so there is nothing to replay";
+    // Kept beside the test for a person to read or replay.
+    const std::filesystem::path script = std::filesystem::path(CITYDRIVE_BINARY_DIR) / "main-road.txt";
+    std::ofstream(script) << road->Script(60);
+    const int frames = road->FrameCount();
+    road.reset();
+    world.reset();
+
+    const std::filesystem::path played = data.Path() / "played";
+    const std::filesystem::path log = std::filesystem::path(CITYDRIVE_BINARY_DIR) / "main-road-window.log";
+    const int status = RunProgram({CITYDRIVE_BINARY, "--window-size", fmt::format("{}x{}", kWindowWidth, kWindowHeight),
+                                   "--data-dir", played.string(), "--input-script", script.string(), "--frames",
+                                   std::to_string(frames + 60 * 60)},
+                                  900, log);
+    ASSERT_EQ(status, 0) << "the script: " << script << "\n" << Tail(log);
+    ExpectStored(played, coins);
+}
+
+// The in-game scene drawn while the car drives after the count-down: the program replays the road up
+// to two seconds into the first drive and takes its picture there.
+TEST_F(MainRoad, ThePictureOfTheRunningMission) {
+    rendertest::XvfbSession xvfb(1280, 720);
+    if (!xvfb.Ok()) GTEST_SKIP() << "no X display for the windowed run: " << xvfb.Error();
+    StartProgram(data.Path() / "recorded", 1280, 720);
+    LaunchToMenu();
+    ASSERT_TRUE(TapWhenReady("GuiCarSelection/BtnPlay"));
+    ASSERT_TRUE(TapWhenReady("GuiLevelSelector/Modes/BtnArrive"));
+    ASSERT_TRUE(TapWhenReady([] {
+        std::vector<ItemMissionInfo*> rows = engine::GameObject::FindObjectsOfType<ItemMissionInfo>();
+        return rows.empty() ? nullptr : rows.front()->gameObject();
+    }));
+    ASSERT_TRUE(TapWhenReady("GuiLevelSelector/Bottom/BtnPlayOn"));
+    ASSERT_TRUE(road->Until([] { return ActiveScene() == "SceneInGame"; }, 60 * 30));
+    ThroughTheBriefing();
+    road->Frames(30);
+    auto* pedals = engine::GameObject::FindObjectOfType<IngameMovementController>();
+    ASSERT_NE(pedals, nullptr);
+    const std::optional<glm::vec2> throttle = TapPoint(pedals->_throttleButton->gameObject());
+    ASSERT_TRUE(throttle);
+    road->Press(*throttle);  // held to the end: the script leaves the finger on the pedal
+    road->Frames(120);
+    ASSERT_GT(Game::Instance()->GetCarController()->veloKmh, 20.0f);
+    const std::filesystem::path script = std::filesystem::path(CITYDRIVE_BINARY_DIR) / "main-road-picture.txt";
+    std::ofstream(script) << road->Script(-1);
+    const int frames = road->FrameCount();
+    road.reset();
+    world.reset();
+
+    // Where the picture is kept for a person to look at.
+    const std::filesystem::path shot = std::filesystem::path(CITYDRIVE_BINARY_DIR) / "main-road-driving.png";
+    std::filesystem::remove(shot);
+    const std::filesystem::path log = std::filesystem::path(CITYDRIVE_BINARY_DIR) / "main-road-picture.log";
+    const int status = RunProgram({CITYDRIVE_BINARY, "--data-dir", (data.Path() / "played").string(), "--input-script",
+                                   script.string(), "--screenshot", shot.string(), "--frames", std::to_string(frames)},
+                                  600, log);
+    ASSERT_EQ(status, 0) << Tail(log);
+    SDL_Surface* png = IMG_Load(shot.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    SDL_Surface* img = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(png);
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->w, 1280);
+    EXPECT_EQ(img->h, 720);
+    // A drawn city and HUD, not a blank or one-colour window: many colours across the picture.
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < img->h; y += 8) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(img->pixels) + y * img->pitch);
+        for (int x = 0; x < img->w; x += 8) colours.insert(row[x] >> 4 & 0x0f0f0f0fu);
+    }
+    SDL_FreeSurface(img);
+    EXPECT_GT(colours.size(), 40u) << "the picture " << shot << " looks empty";
+}
+#endif
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/input/InputScriptPlayer.h"
@@ -129,8 +130,8 @@ protected:
         std::string error;
         auto script = InputScript::Parse(text, "test", &error);
         ASSERT_TRUE(script) << error;
-        engine::InputScriptPlayer player(std::move(*script), {[this](std::string_view s) { return s == activeScene; },
-                                                              [this] { ++quits; }});
+        engine::InputScriptPlayer player(std::move(*script),
+                                         {[this]() -> const std::vector<std::string>& { return loads; }, [this] { ++quits; }});
         for (int frame = 0; frame < frames; ++frame) {
             input.BeginFrame();
             player.Frame(1.0 / 60.0, input, sdl);
@@ -140,7 +141,7 @@ protected:
 
     engine::Input input;
     engine::SdlInputTranslator sdl{input};
-    std::string activeScene = "SceneLauncher";
+    std::vector<std::string> loads = {"SceneLauncher"};
     int quits = 0;
 };
 
@@ -192,18 +193,22 @@ TEST_F(InputScriptReplay, PlaysOnTheFrameClockAsTheWindowsOwnEvents) {
     });
 }
 
-TEST_F(InputScriptReplay, AWaitHoldsTheClockUntilTheSceneArrives) {
-    // The scene arrives in frame 30: the press half a second later is in frame 60, not frame 40.
+TEST_F(InputScriptReplay, AWaitHoldsTheClockUntilTheSceneLoads) {
+    // The menu loads after frame 29: the press half a second later is in frame 60, not frame 40.
+    // The second wait for the same scene needs a second load of it.
     const char* text =
+        "0 wait-scene SceneLauncher\n"
         "0.1 wait-scene SceneMenu\n"
         "+0.5 press 10 10\n"
-        "+0.5 release\n";
-    Play(text, 100, [&](int frame, const engine::InputScriptPlayer& player) {
+        "+0.5 release\n"
+        "+0 wait-scene SceneMenu\n"
+        "+0.5 keydown Space\n";
+    Play(text, 200, [&](int frame, const engine::InputScriptPlayer& player) {
         if (frame == 29) {
             EXPECT_EQ(input.TouchCount(), 0);
-            EXPECT_FALSE(player.Finished());
-            EXPECT_NE(player.Position().find("line 1 (still waiting for the scene SceneMenu)"), std::string::npos) << player.Position();
-            activeScene = "SceneMenu";
+            EXPECT_NE(player.Position().find("line 2 (still waiting for the scene SceneMenu to load)"), std::string::npos)
+                << player.Position();
+            loads.push_back("SceneMenu");
         }
         if (frame == 59) {
             EXPECT_EQ(input.TouchCount(), 0) << "pressed too early";
@@ -215,6 +220,14 @@ TEST_F(InputScriptReplay, AWaitHoldsTheClockUntilTheSceneArrives) {
         if (frame == 90) {
             ASSERT_EQ(input.TouchCount(), 1);
             EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+        }
+        if (frame == 149) {
+            EXPECT_FALSE(input.GetKey(Key::Space)) << "the menu loaded once only so far";
+            loads.push_back("SceneMenu");
+        }
+        if (frame == 180) {
+            EXPECT_TRUE(input.GetKeyDown(Key::Space));
+            EXPECT_TRUE(player.Finished());
         }
     });
 }
