@@ -275,7 +275,8 @@ void AICarScript::RayCastChecks() {
             return;
         }
         const Vector3 p = t->InverseTransformPoint(OwnerPosition(*a->collider));
-        if (p.z > 1.5f && p.x > 0.75f && p.x < 5.5f) _CrashWithCar = true;
+        if (Untangling(*a->collider)) FowardRaycastCheck();
+        else if (p.z > 1.5f && p.x > 0.75f && p.x < 5.5f) _CrashWithCar = true;
         else FowardRaycastCheck();
         return;
     }
@@ -284,7 +285,8 @@ void AICarScript::RayCastChecks() {
     if (engine::GameObject* other = b ? ObjectOf(*b) : nullptr) {
         if (!other->CompareTag(CityTags::kAI)) return;
         const Vector3 p = t->InverseTransformPoint(OwnerPosition(*b->collider));
-        if (p.x > -1.0f && p.x < -0.5f && p.z > 4.2f) _CrashWithCar = true;
+        if (Untangling(*b->collider)) FowardRaycastCheck();
+        else if (p.x > -1.0f && p.x < -0.5f && p.z > 4.2f) _CrashWithCar = true;
         else FowardRaycastCheck();
         return;
     }
@@ -318,6 +320,7 @@ void AICarScript::FowardRaycastCheck() {
         if (!other->CompareTag(CityTags::kAI) && !other->CompareTag(CityTags::kCar) &&
             !other->CompareTag(CityTags::kParkCollider))
             continue;
+        if (Untangling(*hit.collider)) continue;
         const Vector3 at = OwnerPosition(*hit.collider);
         if (t->InverseTransformPoint(at).z > -2.0f) {
             _CrashWithCar = true;
@@ -325,6 +328,13 @@ void AICarScript::FowardRaycastCheck() {
             break;
         }
     }
+}
+
+bool AICarScript::Untangling(const engine::Collider& collider) const {
+    const Collisionador* checker = _collisionador.Get();
+    if (!checker) return false;
+    const AICarScript* traffic = collider.gameObject()->GetComponentInParent<AICarScript>(true);
+    return checker->Excuses(traffic ? traffic->gameObject() : collider.gameObject());
 }
 
 void AICarScript::checkFrontWalls() {

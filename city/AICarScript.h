@@ -7,6 +7,7 @@
 
 class Collisionador;
 namespace engine {
+class Collider;
 class GameObject;
 class Rigidbody;
 template <class T> class TypeBuilder;
@@ -85,6 +86,8 @@ private:
     void moveTheCar(float dt);
     void RayCastChecks();
     void FowardRaycastCheck();
+    // A car this one still overlaps after both were wrecked together: its sensors look past it.
+    bool Untangling(const engine::Collider& collider) const;
     void checkFrontWalls();
     void getWaypoint();
     void WheelAlign();

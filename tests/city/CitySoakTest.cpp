@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <set>
@@ -10,6 +11,7 @@
 
 #include "city/ActivableObjects.h"
 #include "city/CityBuilder.h"
+#include "city/Collisionador.h"
 #include "city/IaCarList.h"
 #include "city/TrafficLightsHandler.h"
 #include "tests/support/LogCapture.h"
@@ -143,6 +145,153 @@ TEST_F(CitySoak, TenMinutesOfTrafficStayHealthy) {
 }  // namespace
 
 namespace {
+
+// The long forms run shorter under the sanitizers (see cmake/CityDrive.cmake).
+#ifdef CITYDRIVE_SANITIZED
+constexpr int kSoakSeconds = 30;
+#else
+constexpr int kSoakSeconds = 5 * 60;
+#endif
+constexpr float kSoakStep = 0.02f;  // one physics step per frame: the fewest frames for the time
+
+// Wreck loops and cars driving through each other, with the city as built and the player's car
+// from its template: every wreck event (a car turned into a body) is counted per car, and driving
+// cars whose boxes overlap at two checks in a row fail the soak (but for two cars wrecked together
+// that are driving out of each other).
+class TrafficSoak : public citytest::CityWorld {
+protected:
+    struct Report {
+        int wrecks = 0, worstCar = 0;
+        std::string failure;
+    };
+    IaCarList* BuildCity() {
+        const json city = LoadCity();
+        EXPECT_FALSE(CityBuilder::Build(city, world->sceneManager().GetActiveScene()).empty());
+        return GameObject::FindObjectOfType<IaCarList>();
+    }
+    static bool Driving(const AICarScript* car) {
+        return car->gameObject()->activeInHierarchy() && !car->_farCrash && !car->isFarCar() && !car->InCollision;
+    }
+    // Two boxes (centre, half sizes, yaw) overlap in plan, each shrunk by 0.25 m.
+    static bool Overlap(const engine::Transform& a, Vector3 ha, const engine::Transform& b, Vector3 hb) {
+        const glm::vec2 pa(a.position().x, a.position().z), pb(b.position().x, b.position().z);
+        const glm::vec2 axes[4] = {{a.right().x, a.right().z}, {a.forward().x, a.forward().z},
+                                   {b.right().x, b.right().z}, {b.forward().x, b.forward().z}};
+        ha -= Vector3(0.25f);
+        hb -= Vector3(0.25f);
+        for (const glm::vec2& axis0 : axes) {
+            const glm::vec2 axis = glm::normalize(axis0);
+            auto reach = [&](const engine::Transform& t, Vector3 h) {
+                return std::abs(glm::dot(glm::vec2(t.right().x, t.right().z), axis)) * h.x +
+                       std::abs(glm::dot(glm::vec2(t.forward().x, t.forward().z), axis)) * h.z;
+            };
+            if (std::abs(glm::dot(pb - pa, axis)) > reach(a, ha) + reach(b, hb)) return false;
+        }
+        return true;
+    }
+    // Two cars wrecked together that are still driving out of each other.
+    static bool Untangling(const AICarScript& a, const AICarScript& b) {
+        return (a._collisionador.Get() && a._collisionador->Excuses(b.gameObject())) ||
+               (b._collisionador.Get() && b._collisionador->Excuses(a.gameObject()));
+    }
+    // Runs the soak; `drive` moves the player's car each frame.
+    Report Soak(IaCarList& pool, CarController& player, const std::function<void(float)>& drive) {
+        Report r;
+        std::map<AICarScript*, int> wrecks;
+        std::map<AICarScript*, bool> wasWrecked;
+        std::set<std::pair<const void*, const void*>> overlapping;
+        const int frames = static_cast<int>(kSoakSeconds / kSoakStep);
+        const Vector3 playerHalf = player.GetComponent<engine::BoxCollider>()->size() * 0.5f;
+        for (int frame = 0; frame < frames && r.failure.empty(); ++frame) {
+            drive(static_cast<float>(frame) * kSoakStep);
+            Step(1, kSoakStep);
+            for (auto& ref : pool._IaCars) {
+                AICarScript* car = ref.Get();
+                const bool wrecked = car->InCollision;
+                if (wrecked && !wasWrecked[car]) {
+                    ++r.wrecks;
+                    r.worstCar = std::max(r.worstCar, ++wrecks[car]);
+                }
+                wasWrecked[car] = wrecked;
+            }
+            if (frame % 25 != 0) continue;
+            // Every half second: driving cars overlapping each other or the player's car.
+            std::set<std::pair<const void*, const void*>> now;
+            std::vector<AICarScript*> driving;
+            for (auto& ref : pool._IaCars)
+                if (Driving(ref.Get())) driving.push_back(ref.Get());
+            auto half = [](const AICarScript* c) { return c->GetComponent<engine::BoxCollider>()->size() * 0.5f; };
+            for (std::size_t i = 0; i < driving.size(); ++i) {
+                if (glm::distance(driving[i]->transform()->position(), player.transform()->position()) < 12.0f &&
+                    Overlap(*driving[i]->transform(), half(driving[i]), *player.transform(), playerHalf))
+                    now.insert({driving[i], &player});
+                for (std::size_t j = i + 1; j < driving.size(); ++j)
+                    if (!Untangling(*driving[i], *driving[j]) &&
+                        glm::distance(driving[i]->transform()->position(), driving[j]->transform()->position()) < 8.0f &&
+                        Overlap(*driving[i]->transform(), half(driving[i]), *driving[j]->transform(), half(driving[j])))
+                        now.insert({driving[i], driving[j]});
+            }
+            for (const auto& pair : now)
+                if (overlapping.count(pair))
+                    r.failure = fmt::format("{:.1f} s: {} and {} overlap", frame * kSoakStep,
+                                            static_cast<const AICarScript*>(pair.first)->name(),
+                                            pair.second == &player ? std::string("the player's car")
+                                                                   : static_cast<const AICarScript*>(pair.second)->name());
+            overlapping = std::move(now);
+        }
+        return r;
+    }
+};
+
+TEST_F(TrafficSoak, NoWreckLoopBesideAStandingPlayer) {
+    IaCarList* pool = BuildCity();
+    ASSERT_NE(pool, nullptr);
+    // At the start marker's spot, in the north-bound lane, hand brake on.
+    CarController* player = MakeDrivablePlayer({2.5f, 0.6f, 80.0f});
+    ASSERT_NE(player, nullptr);
+    const Report r = Soak(*pool, *player, [&](float) { player->Controls()->handbrakeInput = 1.0f; });
+    EXPECT_EQ(r.failure, "");
+    EXPECT_LE(r.worstCar, 2) << "a car wrecked again and again";
+    EXPECT_LE(r.wrecks, kSoakSeconds / 20) << "wreck events";
+    RecordProperty("wrecks", r.wrecks);
+}
+
+TEST_F(TrafficSoak, NoWreckLoopBehindADrivingPlayer) {
+    IaCarList* pool = BuildCity();
+    ASSERT_NE(pool, nullptr);
+    CarController* player = MakeDrivablePlayer({2.5f, 0.6f, 80.0f});
+    ASSERT_NE(player, nullptr);
+    // Round a block of 4 x 3 in the right-hand lanes, about 30 km/h, slowing for the corners and
+    // stopping for whatever stands in front, as a careful player would.
+    const std::vector<glm::vec2> corners = {{2.5f, 297.5f}, {397.5f, 297.5f}, {397.5f, -197.5f}, {2.5f, -197.5f}};
+    std::size_t next = 0;
+    const Report r = Soak(*pool, *player, [&](float) {
+        engine::Transform* t = player->transform();
+        const glm::vec2 at(t->position().x, t->position().z);
+        if (glm::distance(at, corners[next]) < 9.0f) next = (next + 1) % corners.size();
+        const glm::vec2 from = corners[(next + corners.size() - 1) % corners.size()], to = corners[next];
+        const glm::vec2 dir = glm::normalize(to - from);
+        const float along = glm::dot(at - from, dir);
+        const glm::vec2 aim2 = from + dir * std::min(along + 8.0f, glm::length(to - from));
+        const Vector3 local = t->InverseTransformPoint(Vector3(aim2.x, t->position().y, aim2.y));
+        CarControls& in = *player->Controls();
+        in.gearInput = "D";
+        in.steerInput = std::clamp(1.5f * std::atan2(local.x, local.z), -1.0f, 1.0f);
+        float target = glm::distance(at, to) < 25.0f ? 5.0f : 8.5f;
+        const Vector3 eye = t->position() + Vector3(0.0f, 0.6f, 0.0f) + t->forward() * 2.5f;
+        if (auto hit = physics->Raycast(eye, t->forward(), 14.0f, CityLayers::kTrafficSensing & ~CityLayers::Bit(CityLayers::kCrossings)))
+            target = hit->distance < 7.0f ? 0.0f : 3.0f;
+        const float v = player->Velocity();
+        in.throttleInput = std::clamp((target - v) * 0.5f, 0.0f, 0.7f);
+        in.brakeInput = v > target + 0.5f ? std::clamp((v - target) * 0.4f, 0.1f, 1.0f) : 0.0f;
+        in.handbrakeInput = target == 0.0f && v < 0.5f ? 1.0f : 0.0f;
+    });
+    EXPECT_EQ(r.failure, "");
+    EXPECT_LE(r.worstCar, 2) << "a car wrecked again and again";
+    EXPECT_LE(r.wrecks, kSoakSeconds / 20) << "wreck events";
+    RecordProperty("wrecks", r.wrecks);
+    EXPECT_GT(glm::distance(player->transform()->position(), Vector3(2.5f, 0.0f, 80.0f)), 1.0f) << "the player drove";
+}
 
 TEST_F(CitySoak, BuiltCityCarriesTheNamesTagsAndLayersTheGameLooksUp) {
     const json city = LoadCity();
