@@ -39,6 +39,7 @@
 #include "missions/Mission.h"
 #include "missions/MissionScriptable.h"
 #include "missions/StartCountDown.h"
+#include "tests/app/ProgramWorld.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiTap.h"
 #include "ui/GuiManager.h"
@@ -64,26 +65,13 @@ bool Under(const engine::GameObject* object, const engine::GameObject* root) {
 class PlayableScreens : public ::testing::Test {
 public:
     PlayableScreens() {
-        engine::DataFolder::SetPath(data.Path());
-        engine::PlayerPrefs::Close();
-        engine::PlayerPrefs::Open(data.Path());
-        engine::PlayerPrefs::DeleteAll();
-        engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
-        Configuration::Instance().CarSelectionShowed = false;
-        CarInformationSource::Reset();
-        LevelUpgradeResolve::Unload();
-        AppOptions options;
-        options.headless = true;
-        world = std::make_unique<engine::World>(Backends::MakeClock(options));
-        EXPECT_TRUE(Backends::Install(*world, options));
-        GameStartup::Wire();
+        world = apptest::StartProgramWorld(data.Path());
+        EXPECT_TRUE(world);
         taps = std::make_unique<testsupport::InputDriver>(*world);
     }
     ~PlayableScreens() override {
         taps.reset();
-        world.reset();
-        engine::PlayerPrefs::Close();
-        engine::Resources::UnloadUnusedAssets();
+        apptest::StopProgramWorld(world);
     }
 
     /// Starts the program at `scene` as `citydrive <scene>` does, then lets it settle.
@@ -100,6 +88,13 @@ public:
         Main::Instance()->MissionManager()->MissionInfo = {mode, number};
         ASSERT_TRUE(world->sceneManager().LoadScene("SceneInGame"));
         taps->Frames(120);
+    }
+    /// Taps the centre of the object at `path`, which must be there and on screen, then runs `frames`.
+    void TapObject(const char* path, int frames) {
+        engine::GameObject* object = engine::GameObject::Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        ASSERT_TRUE(taps->TapCentre(*object)) << path;
+        taps->Frames(frames);
     }
     static void ControlsChosenBefore() { Configuration::Instance().SetControlSelectionShowed(); }
 
@@ -180,9 +175,9 @@ public:
                 misses.push_back(path + ": covered by " + PathOf(front == control->gameObject() ? nullptr : front));
                 continue;
             }
-            taps->Press(*centre);
+            taps->TouchDown(*centre);
             const bool held = ref && ref->Pressed();
-            taps->Release(*centre);
+            taps->TouchUp(*centre);
             if (!held) misses.push_back(path + ": not held under a finger");
             if (ref && ref->Pressed()) misses.push_back(path + ": still held after the finger lifted");
         }
@@ -240,10 +235,7 @@ TEST_F(PlayableScreens, EveryScreenWithButtonsTakesTaps) {
         {"GuiCarSelection",
          [](PlayableScreens& t) {
              t.StartAt("SceneMenu");
-             engine::GameObject* right = engine::GameObject::Find("GuiCarSelection/BtnRight");
-             ASSERT_NE(right, nullptr);
-             ASSERT_TRUE(t.taps->TapCentre(*right));
-             t.taps->Frames(60);
+             t.TapObject("GuiCarSelection/BtnRight", 60);
              engine::GameObject* buy = engine::GameObject::Find("GuiCarSelection/BtnBuyCar");
              ASSERT_TRUE(buy && buy->activeInHierarchy()) << "the next car is owned or shows no price";
          }},
@@ -258,20 +250,14 @@ TEST_F(PlayableScreens, EveryScreenWithButtonsTakesTaps) {
         {"GuiModeInfo",
          [](PlayableScreens& t) {
              t.StartAt("SceneMissions");
-             engine::GameObject* arrive = engine::GameObject::Find("GuiLevelSelector/Modes/BtnArrive");
-             ASSERT_NE(arrive, nullptr);
-             ASSERT_TRUE(t.taps->TapCentre(*arrive));
-             t.taps->Frames(10);
+             t.TapObject("GuiLevelSelector/Modes/BtnArrive", 10);
          }},
         // The selector while a mode's information is open: PLAY, on once a card is chosen, is not
         // covered by the popup.
         {"GuiLevelSelector",
          [](PlayableScreens& t) {
              t.StartAt("SceneMissions");
-             engine::GameObject* arrive = engine::GameObject::Find("GuiLevelSelector/Modes/BtnArrive");
-             ASSERT_NE(arrive, nullptr);
-             ASSERT_TRUE(t.taps->TapCentre(*arrive));
-             t.taps->Frames(10);
+             t.TapObject("GuiLevelSelector/Modes/BtnArrive", 10);
              engine::GameObject* play = engine::GameObject::Find("GuiLevelSelector/Bottom/BtnPlayOn");
              ASSERT_TRUE(play && play->activeInHierarchy()) << "no mission was selected";
          }},
@@ -292,10 +278,7 @@ TEST_F(PlayableScreens, EveryScreenWithButtonsTakesTaps) {
          [](PlayableScreens& t) {
              ControlsChosenBefore();
              t.StartMission(eMission::Arrive, 0);
-             engine::GameObject* go = engine::GameObject::Find("GuiTutorialMission/Panel/BtnGo");
-             ASSERT_NE(go, nullptr);
-             ASSERT_TRUE(t.taps->TapCentre(*go));
-             t.taps->Frames(60 * 5);
+             t.TapObject("GuiTutorialMission/Panel/BtnGo", 60 * 5);
              IngameRevive::MissionFInished();
              IngameRevive::CanRevive(true, 5.0f, 10.0f);
              t.taps->Frames(5);
@@ -350,10 +333,10 @@ TEST_F(PlayableScreens, MenuArrowsAndASwipeChangeTheCarShown) {
     std::optional<glm::vec2> centre = testsupport::ScreenCentre(*carousel);
     ASSERT_TRUE(centre.has_value());
     // A finger drags the strip two items to the left and lifts; the strip snaps to a new car.
-    taps->Press(*centre);
+    taps->TouchDown(*centre);
     taps->Drag(*centre, *centre - glm::vec2(360.0f, 0.0f), 20);
 
-    taps->Release(*centre - glm::vec2(360.0f, 0.0f));
+    taps->TouchUp(*centre - glm::vec2(360.0f, 0.0f));
     taps->Frames(180);
     EXPECT_NE(menu->ShownCar(), first) << "the swipe did not change the car";
 }
@@ -409,9 +392,9 @@ TEST_F(PlayableScreens, BriefingTapStartsTheCountDownWhoseEndStartsTheRun) {
     std::optional<glm::vec2> pedal = testsupport::ScreenCentre(*throttle);
     ASSERT_TRUE(pedal.has_value());
     const engine::Vector3 start = car->transform()->position();
-    taps->Press(*pedal);
+    taps->TouchDown(*pedal);
     taps->Frames(120);
-    taps->Release(*pedal);
+    taps->TouchUp(*pedal);
     EXPECT_GT(glm::length(car->transform()->position() - start), 3.0f) << "the held pedal did not move the car";
 }
 

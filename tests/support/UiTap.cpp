@@ -88,8 +88,8 @@ void InputDriver::Frames(int count) {
 }
 
 void InputDriver::Tap(glm::vec2 point, int finger) {
-    Press(point, finger);
-    Release(point, finger);
+    TouchDown(point, finger);
+    TouchUp(point, finger);
 }
 
 bool InputDriver::TapCentre(const engine::GameObject& object, int finger) {
@@ -99,11 +99,11 @@ bool InputDriver::TapCentre(const engine::GameObject& object, int finger) {
     return true;
 }
 
-void InputDriver::Press(glm::vec2 point, int finger) {
+void InputDriver::TouchDown(glm::vec2 point, int finger) {
     Frame([&](engine::Input& in) { in.InjectTouchDown(finger, point); });
 }
 
-void InputDriver::Release(glm::vec2 point, int finger) {
+void InputDriver::TouchUp(glm::vec2 point, int finger) {
     Frame([&](engine::Input& in) { in.InjectTouchUp(finger, point); });
 }
 

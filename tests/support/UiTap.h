@@ -46,10 +46,10 @@ public:
     void Tap(glm::vec2 point, int finger = engine::Input::kMouseFingerId);
     /// Taps the centre of `object`'s screen rectangle; false (and no tap) when it has none.
     bool TapCentre(const engine::GameObject& object, int finger = engine::Input::kMouseFingerId);
-    /// Puts a finger down and keeps it there (until Release).
-    void Press(glm::vec2 point, int finger = engine::Input::kMouseFingerId);
-    /// Lifts a finger that Press put down.
-    void Release(glm::vec2 point, int finger = engine::Input::kMouseFingerId);
+    /// Puts a finger down and keeps it there (until TouchUp).
+    void TouchDown(glm::vec2 point, int finger = engine::Input::kMouseFingerId);
+    /// Lifts a finger that TouchDown put down.
+    void TouchUp(glm::vec2 point, int finger = engine::Input::kMouseFingerId);
     /// Moves a held finger from `from` to `to` over `frames` frames (at least one).
     void Drag(glm::vec2 from, glm::vec2 to, int frames, int finger = engine::Input::kMouseFingerId);
     /// A key down in one frame and up in the next.

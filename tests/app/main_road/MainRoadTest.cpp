@@ -50,6 +50,7 @@
 #include "garage/MyStore.h"
 #include "garage/menu/CarInformationSource.h"
 #include "garage/menu/GuiCarSelection.h"
+#include "tests/app/ProgramWorld.h"
 #include "missions/ItemMissionInfo.h"
 #include "missions/Mission.h"
 #include "missions/MissionScreens.h"
@@ -139,9 +140,7 @@ class MainRoad : public ::testing::Test {
 protected:
     ~MainRoad() override {
         road.reset();
-        world.reset();
-        engine::PlayerPrefs::Close();
-        engine::Resources::UnloadUnusedAssets();
+        apptest::StopProgramWorld(world);
     }
 
     /// The program starting over `folder` with a window of `width` x `height` (headless), set up as
@@ -149,21 +148,9 @@ protected:
     void StartProgram(const std::filesystem::path& folder, int width, int height) {
         road.reset();
         world.reset();
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::SetPath(folder);
-        ASSERT_TRUE(engine::PlayerPrefs::Open(folder));
-        engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
-        Configuration::Instance().CarSelectionShowed = false;
-        CarInformationSource::Reset();
-        LevelUpgradeResolve::Unload();
-        AppOptions options;
-        options.headless = true;
-        options.windowWidth = width;
-        options.windowHeight = height;
-        world = std::make_unique<engine::World>(Backends::MakeClock(options));
-        ASSERT_TRUE(Backends::Install(*world, options));
+        world = apptest::StartProgramWorld(folder, width, height);
+        ASSERT_TRUE(world);
         road = std::make_unique<roadtest::ScriptRecorder>(*world, width, height);
-        GameStartup::Wire();
     }
 
     /// Waits (at most `maxFrames`) until `object()` can be tapped and has stayed in one place for
@@ -229,7 +216,7 @@ protected:
         ASSERT_TRUE(pedals->_throttleButton);
         const std::optional<glm::vec2> throttle = TapPoint(pedals->_throttleButton->gameObject());
         ASSERT_TRUE(throttle) << "the throttle pedal cannot be touched";
-        road->Press(*throttle);
+        road->TouchDown(*throttle);
         road->Frames(60);
         CarController* car = Game::Instance() ? Game::Instance()->GetCarController() : nullptr;
         ASSERT_NE(car, nullptr);
@@ -246,22 +233,22 @@ protected:
                 const float a = glm::radians(90.0f + degrees);
                 return centre + radius * glm::vec2(std::cos(a), std::sin(a));
             };
-            road->Press(at(0), 1);
+            road->TouchDown(at(0), 1);
             for (int d = 2; d <= 10; d += 2) road->Move(at(static_cast<float>(d)), 1);
             EXPECT_GT(steering->Angle(), heading + 5.0f) << "the finger turned the wheel to the left";
             for (int d = 8; d >= 0; d -= 2) road->Move(at(static_cast<float>(d)), 1);
-            road->Release(at(0), 1);
+            road->TouchUp(at(0), 1);
         } else {
             const std::optional<glm::vec2> left = steering->_leftArrow ? TapPoint(steering->_leftArrow->gameObject()) : std::nullopt;
             const std::optional<glm::vec2> right = steering->_rightArrow ? TapPoint(steering->_rightArrow->gameObject()) : std::nullopt;
             ASSERT_TRUE(left && right) << "neither the wheel nor the arrows can be touched";
-            road->Press(*left, 1);
+            road->TouchDown(*left, 1);
             road->Frames(1);
             EXPECT_GT(steering->Angle(), heading) << "the finger on the left arrow turned the wheel to the left";
-            road->Release(*left, 1);
-            road->Press(*right, 1);
+            road->TouchUp(*left, 1);
+            road->TouchDown(*right, 1);
             road->Frames(1);
-            road->Release(*right, 1);
+            road->TouchUp(*right, 1);
         }
         // The keys: right for three frames, then left for three.
         road->KeyDown(engine::Key::RightArrow);
@@ -273,7 +260,7 @@ protected:
         Mission* mission = CurrentMission();
         ASSERT_NE(mission, nullptr);
         ASSERT_TRUE(road->Until([&] { return mission->Finished(); }, 60 * 40)) << "the car did not reach the destination";
-        road->Release(*throttle);
+        road->TouchUp(*throttle);
         EXPECT_FALSE(mission->Lost());
         EXPECT_NE(mission->Prize(), ePrize::unranked);
     }
@@ -407,7 +394,7 @@ TEST_F(MainRoad, ThePictureOfTheRunningMission) {
     ASSERT_NE(pedals, nullptr);
     const std::optional<glm::vec2> throttle = TapPoint(pedals->_throttleButton->gameObject());
     ASSERT_TRUE(throttle);
-    road->Press(*throttle);  // held to the end: the script leaves the finger on the pedal
+    road->TouchDown(*throttle);  // held to the end: the script leaves the finger on the pedal
     road->Frames(120);
     ASSERT_GT(Game::Instance()->GetCarController()->veloKmh, 20.0f);
     const std::filesystem::path script = std::filesystem::path(CITYDRIVE_BINARY_DIR) / "main-road-picture.txt";

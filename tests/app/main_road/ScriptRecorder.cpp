@@ -56,7 +56,7 @@ std::string ScriptRecorder::Pointer(const char* action, glm::vec2 p, int finger)
     return text;
 }
 
-void ScriptRecorder::Press(glm::vec2 point, int finger) {
+void ScriptRecorder::TouchDown(glm::vec2 point, int finger) {
     const glm::vec2 p = Whole(point);
     Play([p, finger](engine::Input& in) { in.InjectTouchDown(finger, p); }, Pointer("press", p, finger));
 }
@@ -66,14 +66,14 @@ void ScriptRecorder::Move(glm::vec2 point, int finger) {
     Play([p, finger](engine::Input& in) { in.InjectTouchMove(finger, p); }, Pointer("move", p, finger));
 }
 
-void ScriptRecorder::Release(glm::vec2 point, int finger) {
+void ScriptRecorder::TouchUp(glm::vec2 point, int finger) {
     const glm::vec2 p = Whole(point);
     Play([p, finger](engine::Input& in) { in.InjectTouchUp(finger, p); }, Pointer("release", p, finger));
 }
 
 void ScriptRecorder::Tap(glm::vec2 point, int finger) {
-    Press(point, finger);
-    Release(point, finger);
+    TouchDown(point, finger);
+    TouchUp(point, finger);
 }
 
 void ScriptRecorder::KeyDown(engine::Key key) {

@@ -37,10 +37,10 @@ public:
     /// Runs frames until `done` holds (checked before each frame), at most `maxFrames`; true when it held.
     bool Until(const std::function<bool()>& done, int maxFrames);
 
-    void Press(glm::vec2 point, int finger = 0);
+    void TouchDown(glm::vec2 point, int finger = 0);
     void Move(glm::vec2 point, int finger = 0);
-    void Release(glm::vec2 point, int finger = 0);
-    /// Press in one frame, release at the same point in the next.
+    void TouchUp(glm::vec2 point, int finger = 0);
+    /// TouchDown in one frame, TouchUp at the same point in the next.
     void Tap(glm::vec2 point, int finger = 0);
     void KeyDown(engine::Key key);
     void KeyUp(engine::Key key);

@@ -49,6 +49,7 @@
 #include "core/LevelUpgradeResolve.h"
 #include "rewards/EpicContainerInfo.h"
 #include "rewards/InviteLinksManager.h"
+#include "tests/app/ProgramWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiTap.h"
@@ -59,11 +60,6 @@ namespace {
 class RealStartup : public ::testing::Test {
 protected:
     RealStartup() {
-        engine::DataFolder::SetPath(data.Path());
-        engine::PlayerPrefs::Close();
-        engine::PlayerPrefs::Open(data.Path());
-        engine::PlayerPrefs::DeleteAll();
-        engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
         // The remote values the desktop's configuration service reads from the data folder.
         std::ofstream(data.Path() / "remote_config.json") << R"({
             "video_rewarded_rotation_hours": 30,
@@ -71,16 +67,10 @@ protected:
             "EpicContainerRestartTime": 99999999999,
             "New_Rate_Reward_Data": "{\"time_in_free_ride_to_rate\": 1, \"rate_frequency\": 5}"
         })";
-        Configuration::Instance().CarSelectionShowed = false;
-        CarInformationSource::Reset();
-        LevelUpgradeResolve::Unload();
-        AppOptions options;
-        options.headless = true;
-        world = std::make_unique<engine::World>(Backends::MakeClock(options));
-        EXPECT_TRUE(Backends::Install(*world, options));
-        driver = std::make_unique<testsupport::InputDriver>(*world);
         // As the program does.
-        GameStartup::Wire();
+        world = apptest::StartProgramWorld(data.Path());
+        EXPECT_TRUE(world);
+        driver = std::make_unique<testsupport::InputDriver>(*world);
     }
     ~RealStartup() override {
         driver.reset();
