@@ -24,6 +24,7 @@
 #include "ui/GuiCityPosition.h"
 #include "ui/GuiConfirmGeneric.h"
 #include "ui/GuiManager.h"
+#include "ui/GuiScrollObjectsHider.h"
 #include "ui/MainCarTrigger.h"
 #include "ui/ObjectsMenuManager.h"
 #include "ui/PostProcessingController.h"
@@ -66,6 +67,7 @@ void ScreenTypes::Register() {
     TypeRegistry::Register<ButtonMissionHandler>("ButtonMissionHandler");
     TypeRegistry::Register<ButtonReferralActivation>("ButtonReferralActivation");
     TypeRegistry::Register<UITextCarrousel>("UITextCarrousel");
+    TypeRegistry::Register<GuiScrollObjectsHider>("GuiScrollObjectsHider");
     // Components with no behaviour that scenes and car templates still carry.
     TypeRegistry::Register<CarCamera>("CarCamera");
     TypeRegistry::Register<MainCarTrigger>("MainCarTrigger");
