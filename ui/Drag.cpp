@@ -106,10 +106,18 @@ bool Drag::InRectangle(glm::vec2 pointer) const {
     const engine::GameObject* upLeft = UpLeftPoint.Get();
     const engine::GameObject* downRight = DownRightPoint.Get();
     if (!camera || !upLeft || !downRight) return false;
-    const engine::Vector3 origin = camera->ScreenPointToRay({pointer.x, pointer.y, 0.0f}).origin;
     const engine::Vector3 ul = upLeft->transform()->position();
     const engine::Vector3 dr = downRight->transform()->position();
-    return origin.x >= ul.x && origin.x <= dr.x && origin.y >= dr.y && origin.y <= ul.y;
+    // Where the finger's ray crosses the rectangle's plane. An orthographic camera's ray starts
+    // there already; a perspective camera's starts on its near plane, whose tiny spread of points
+    // would lie inside almost any rectangle.
+    const engine::Ray ray = camera->ScreenPointToRay({pointer.x, pointer.y, 0.0f});
+    engine::Vector3 at = ray.origin;
+    if (std::fabs(ray.direction.z) > 1e-6f) {
+        const float along = (ul.z - ray.origin.z) / ray.direction.z;
+        if (along > 0.0f) at = ray.GetPoint(along);
+    }
+    return at.x >= ul.x && at.x <= dr.x && at.y >= dr.y && at.y <= ul.y;
 }
 
 void Drag::Update() {

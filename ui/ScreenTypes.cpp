@@ -14,6 +14,7 @@
 #include "ui/CameraController.h"
 #include "ui/CarCamera.h"
 #include "ui/CameraMenu.h"
+#include "ui/Drag.h"
 #include "ui/EnableByPlatform.h"
 #include "ui/FadeScreen.h"
 #include "ui/FitViewport.h"
@@ -68,6 +69,7 @@ void ScreenTypes::Register() {
     TypeRegistry::Register<ButtonReferralActivation>("ButtonReferralActivation");
     TypeRegistry::Register<UITextCarrousel>("UITextCarrousel");
     TypeRegistry::Register<GuiScrollObjectsHider>("GuiScrollObjectsHider");
+    TypeRegistry::Register<Drag>("Drag");
     // Components with no behaviour that scenes and car templates still carry.
     TypeRegistry::Register<CarCamera>("CarCamera");
     TypeRegistry::Register<MainCarTrigger>("MainCarTrigger");
