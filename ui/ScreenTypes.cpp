@@ -7,8 +7,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "ui/ButtonClickSetting.h"
+#include "ui/ButtonEffect.h"
+#include "ui/ButtonFadeEffect.h"
 #include "ui/ButtonMissionHandler.h"
+#include "ui/ButtonOnPressSprites.h"
 #include "ui/ButtonReferralActivation.h"
 #include "ui/ButtonStateHandler.h"
 #include "ui/CameraController.h"
@@ -24,6 +30,7 @@
 #include "ui/Gui.h"
 #include "ui/GuiCityPosition.h"
 #include "ui/GuiConfirmGeneric.h"
+#include "ui/GuiButtons.h"
 #include "ui/GuiManager.h"
 #include "ui/GuiScrollObjectsHider.h"
 #include "ui/MainCarTrigger.h"
@@ -70,6 +77,11 @@ void ScreenTypes::Register() {
     TypeRegistry::Register<UITextCarrousel>("UITextCarrousel");
     TypeRegistry::Register<GuiScrollObjectsHider>("GuiScrollObjectsHider");
     TypeRegistry::Register<Drag>("Drag");
+    EnumNames::Register<SideAnimTutorial>({{"Left", 0}, {"Right", 1}, {"Top", 2}, {"Down", 3}});
+    TypeRegistry::Register<ButtonEffect>("ButtonEffect");
+    TypeRegistry::Register<ButtonOnPressSprites>("ButtonOnPressSprites");
+    TypeRegistry::Register<GuiButtons>("GuiButtons");
+    TypeRegistry::Register<ButtonFadeEffect>("ButtonFadeEffect");
     // Components with no behaviour that scenes and car templates still carry.
     TypeRegistry::Register<CarCamera>("CarCamera");
     TypeRegistry::Register<MainCarTrigger>("MainCarTrigger");
