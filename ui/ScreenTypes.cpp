@@ -10,6 +10,17 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "ui/AnimBorder.h"
+#include "ui/AnimBorderGlow.h"
+#include "ui/AnimateMaterialOffset.h"
+#include "ui/AnimationTextColor.h"
+#include "ui/CodeAnimationsScript.h"
+#include "ui/GuiItemsPosition.h"
+#include "ui/ItemPosGlow.h"
+#include "ui/LoopObjectMovement.h"
+#include "ui/ParallaxBackground.h"
+#include "ui/ScrollTextInMask.h"
 #include "ui/ButtonClickSetting.h"
 #include "ui/ButtonEffect.h"
 #include "ui/ButtonFadeEffect.h"
@@ -82,6 +93,18 @@ void ScreenTypes::Register() {
     TypeRegistry::Register<ButtonOnPressSprites>("ButtonOnPressSprites");
     TypeRegistry::Register<GuiButtons>("GuiButtons");
     TypeRegistry::Register<ButtonFadeEffect>("ButtonFadeEffect");
+    EnumNames::Register<LoopMode>({{"leftToRight", 0}, {"rightToLeft", 1}, {"downToUp", 2}, {"upToDown", 3}});
+    EnumNames::Register<AnimBorderFadeState>({{"FadeIn", 0}, {"FadeOut", 1}, {"Idle", 2}});
+    TypeRegistry::Register<LoopObjectMovement>("LoopObjectMovement");
+    TypeRegistry::Register<ScrollTextInMask>("ScrollTextInMask");
+    TypeRegistry::Register<AnimBorder>("AnimBorder");
+    TypeRegistry::Register<AnimBorderGlow>("AnimBorderGlow");
+    TypeRegistry::Register<ItemPosGlow>("ItemPosGlow");
+    TypeRegistry::Register<CodeAnimationsScript>("CodeAnimationsScript");
+    TypeRegistry::Register<AnimationTextColor>("AnimationTextColor");
+    TypeRegistry::Register<AnimateMaterialOffset>("AnimateMaterialOffset");
+    TypeRegistry::Register<ParallaxBackground>("ParallaxBackground");
+    TypeRegistry::Register<GuiItemsPosition>("GuiItemsPosition");
     // Components with no behaviour that scenes and car templates still carry.
     TypeRegistry::Register<CarCamera>("CarCamera");
     TypeRegistry::Register<MainCarTrigger>("MainCarTrigger");

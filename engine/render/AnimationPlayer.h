@@ -60,6 +60,11 @@ public:
 
     /// The current state's name ("" before any state exists).
     const std::string& CurrentState() const { return _current; }
+    /// The clip of state `name`, or null when there is no such state.
+    const AnimationClip* StateClip(const std::string& name) const {
+        const auto it = _states.find(name);
+        return it == _states.end() ? nullptr : it->second.clip.get();
+    }
     /// Seconds the current state has played (after speed).
     float StateTime() const { return _time; }
     /// How far through its clip the current state is: 0 at the start, 1 at the end of one play
