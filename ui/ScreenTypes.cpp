@@ -42,6 +42,9 @@
 #include "ui/GuiCityPosition.h"
 #include "ui/GuiConfirmGeneric.h"
 #include "ui/GuiButtons.h"
+#include "ui/GuiExit.h"
+#include "ui/GuiNewContent.h"
+#include "ui/GuiNoInternet.h"
 #include "ui/GuiManager.h"
 #include "ui/GuiScrollObjectsHider.h"
 #include "ui/MainCarTrigger.h"
@@ -66,6 +69,9 @@ void ScreenTypes::Register() {
     TypeRegistry::Register<GuiManager>("GuiManager");
     TypeRegistry::Register<Gui>("Gui");
     TypeRegistry::Register<GuiConfirmGeneric>("GuiConfirmGeneric");
+    TypeRegistry::Register<GuiExit>("GuiExit");
+    TypeRegistry::Register<GuiNoInternet>("GuiNoInternet");
+    TypeRegistry::Register<GuiNewContent>("GuiNewContent");
     TypeRegistry::Register<FadeScreen>("FadeScreen");
     TypeRegistry::Register<SoundManager>("SoundManager");
     TypeRegistry::Register<CameraController>("CameraController");
