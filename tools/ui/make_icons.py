@@ -7,6 +7,8 @@
     assets/ui/icons/coin_silver.png, coin_gold.png
     assets/ui/icons/medal_bronze.png, medal_silver.png, medal_gold.png
     assets/ui/icons/car_side.png                a white car seen from the side (tinted by the image)
+    assets/ui/icons/steering_wheel.png          the HUD's wheel: rim, three spokes, hub, a top mark
+    assets/ui/icons/pedal.png                   a ribbed pedal in white (the HUD tints throttle and brake)
 
 Only the standard library: shapes are sampled 4 x 4 times per pixel and written as 8-bit RGBA PNGs.
 Deterministic: run it again after changing a picture and commit the outputs. `--check DIR` remakes
@@ -199,6 +201,59 @@ def car_shader(width, height):
     return shade
 
 
+def wheel_shader(size):
+    c = size / 2.0
+    rim_out, rim_in, hub = size * 0.48, size * 0.38, size * 0.14
+    spoke = size * 0.055
+
+    def on_segment(x, y, ax, ay, bx, by, half):
+        dx, dy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+        return math.hypot(x - (ax + t * dx), y - (ay + t * dy)) <= half
+
+    spokes = [(c + math.cos(a) * rim_in, c + math.sin(a) * rim_in) for a in (0.0, math.pi, math.pi / 2)]
+
+    def shade(x, y):
+        d = math.hypot(x - c, y - c)
+        if d > rim_out:
+            return (0, 0, 0, 0)
+        # The top of the rim carries an orange mark, so a turned wheel reads as turned.
+        if d >= rim_in and abs(x - c) < size * 0.05 and y < c:
+            return (1.0, 0.58, 0.0, 1.0)
+        if d >= rim_in:
+            t = (d - rim_in) / (rim_out - rim_in)
+            g = 0.30 + 0.25 * math.sin(t * math.pi)
+            return (g, g, g + 0.02, 1.0)
+        if d <= hub:
+            return (0.16, 0.16, 0.18, 1.0) if d < hub * 0.8 else (0.40, 0.40, 0.42, 1.0)
+        for sx, sy in spokes:
+            if on_segment(x, y, c, c, sx, sy, spoke):
+                return (0.36, 0.36, 0.38, 1.0)
+        return (0, 0, 0, 0)
+
+    return shade
+
+
+def pedal_shader(width, height):
+    w, h = float(width), float(height)
+    radius = min(w, h) * 0.18
+
+    def shade(x, y):
+        # A rounded plate with darker ribs across it.
+        qx = min(max(x, radius), w - radius)
+        qy = min(max(y, radius), h - radius)
+        if math.hypot(x - qx, y - qy) > radius or x < 0 or y < 0 or x > w or y > h:
+            return (0, 0, 0, 0)
+        inset = min(w, h) * 0.12
+        if inset < x < w - inset and inset < y < h - inset:
+            rib = int((y - inset) / ((h - 2 * inset) / 7.0))
+            if rib % 2 == 1:
+                return (0.55, 0.55, 0.55, 1.0)
+        return (1.0, 1.0, 1.0, 1.0)
+
+    return shade
+
+
 # ------------------------------------------------------------------------------------- outputs
 def pictures():
     """Every output: path under assets/ -> bytes."""
@@ -215,6 +270,8 @@ def pictures():
     for name, rows in zip(names, cell_rows):
         out["ui/icons/%s.png" % name] = png_bytes(CELL, CELL, rows)
     out["ui/icons/car_side.png"] = png_bytes(128, 64, render(128, 64, car_shader(128, 64)))
+    out["ui/icons/steering_wheel.png"] = png_bytes(128, 128, render(128, 128, wheel_shader(128)))
+    out["ui/icons/pedal.png"] = png_bytes(64, 96, render(64, 96, pedal_shader(64, 96)))
     return out
 
 
