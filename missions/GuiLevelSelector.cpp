@@ -114,7 +114,8 @@ void GuiLevelSelector::Start() {
         SetModeButtonsInteractable(false);
     }
     if (_driverName)
-        if (SocialPlatformHandler* social = SocialPlatformHandler::Instance()) _driverName->text = social->getUserName();
+        if (SocialPlatformHandler* social = SocialPlatformHandler::Instance())
+            _driverName->text = SocialPlatformHandler::ShownUserName(social);
     Show(_backgroundModeInfo, false);
 }
 

@@ -310,7 +310,7 @@ def briefing():
             node("ModeIcon", [rect((0, 0.5), None, (130, 20), (160, 160)), picture("mode_Freeride")]),
             node("ModeIconFreeRide", [rect((0, 0.5), None, (130, 20), (160, 160)), picture("mode_Freeride")]),
             node("CityMap", [rect((1, 0.5), None, (-170, 20), (260, 220)), image("#37474FFF")],
-                 [label("Label", "MAP", stretch(), 22, "#90A4AEFF")]),
+                 [label("Label", "MAP", stretch(), 22, "#90A4AEFF", "lbl_map")]),
             {"name": "Description", "components": [rect((0.5, 0.5), None, (0, 20), (365, 90)),
                                                    text("", 24, "#ECEFF1FF", "UpperLeft")]},
             button("BtnGo", rect((0.5, 0), None, (0, 70), (320, 90)), "#00A65AFF", [(".", "Close")], "GO!",
