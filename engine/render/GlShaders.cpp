@@ -21,6 +21,7 @@ uniform vec3 uDirectionalColor[2];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out float vMeshV;                      // the mesh's own v, before the texture transform
 out vec4 vColor;
 out vec3 vLightFront;                  // ambient + directional light on the front and the back side
 out vec3 vLightBack;
@@ -31,6 +32,7 @@ void main() {
     vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
     vNormal = n;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vMeshV = aUv.y;
     vColor = aColor * aTint;
     // Directional light is worked out per vertex: the software renderer spends its frame shading
     // pixels, and on the city's flat faces every corner has the face's normal, so it is exact there.
@@ -53,6 +55,7 @@ const char* const GlShaders::kFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in float vMeshV;
 in vec4 vColor;
 in vec3 vLightFront;
 in vec3 vLightBack;
@@ -70,10 +73,12 @@ uniform bool uFog;
 uniform vec3 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
+uniform vec2 uClipV;                   // drawn range of the mesh's v ("_OffsetY", "_Height")
 
 out vec4 fragColor;
 
 void main() {
+    if (vMeshV < uClipV.x || vMeshV > uClipV.y) discard;
     vec4 base = vColor;
     if (uTextured) base *= texture(uTexture, vUv);
     vec3 rgb = base.rgb;
