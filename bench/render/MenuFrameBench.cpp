@@ -1,4 +1,4 @@
-// One frame of the car-selection menu with its interface drawn: the world's frame (layout, scripts,
+// One frame of the car-selection menu, a car for sale on show, with its interface drawn: the world's frame (layout, scripts,
 // the null renderer) and the draw lists of every canvas, as the window's overlay builds them. The
 // argument switches the texts' sprite sheet off (0: a <sprite=N> draws nothing, as before the
 // sheet existed) or on (1: the coin pictures of the price and coin labels), so the pictures' cost
@@ -13,6 +13,7 @@
 #include "app/AppOptions.h"
 #include "app/Backends.h"
 #include "app/GameTypes.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/UiDrawList.h"
+#include "garage/menu/GuiCarSelection.h"
 
 namespace {
 
@@ -47,6 +49,9 @@ void BM_MenuFrame(benchmark::State& state) {
             state.SkipWithError("SceneMenu did not load");
             return;
         }
+        for (int i = 0; i < 30; ++i) world.Frame();
+        // A car not owned yet, so the buy button shows its price behind the coin picture.
+        if (auto* menu = engine::GameObject::FindObjectOfType<GuiCarSelection>()) menu->setCar(eCar::carTeslaRoadster);
         for (int i = 0; i < 30; ++i) world.Frame();
         engine::GlyphAtlas atlas(engine::FontRegistry::Shared());
         engine::UiDrawList list;
