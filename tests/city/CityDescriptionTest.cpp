@@ -84,6 +84,12 @@ TEST(CityDescription, ValidatorCatchesEachBrokenRule) {
         {"start off the road", [](json& c) { c["playerSpawns"][0]["p"] = {50.0, 0.0, 50.0}; }, "default start"},
         {"no water spawns", [](json& c) { c["waterSpawns"] = json::array(); }, "no water spawns"},
         {"district missing", [](json& c) { c["districts"].erase(c["districts"].begin()); }, "district port is missing"},
+        {"corner without connections", [](json& c) { c["cornerGps"][7]["links"] = json::array(); }, "has no connections"},
+        {"one-way corner", [](json& c) { c["cornerGps"][7]["links"].push_back(100); }, "does not connect back"},
+        {"corner names itself", [](json& c) { c["cornerGps"][7]["links"].push_back(7); }, "names missing corner"},
+        {"corners overlap", [](json& c) { c["cornerGps"][7]["half"] = {65.0, 3.0, 65.0}; }, "overlap"},
+        {"compass point missing", [](json& c) { c["cardinalPoints"].erase("southWest"); }, "compass point southWest is missing"},
+        {"compass point misplaced", [](json& c) { c["cardinalPoints"]["east"] = {-800.0, 0.0, 0.0}; }, "wrong side"},
         {"old version", [](json& c) { c["version"] = 0; }, "version"},
         {"malformed", [](json& c) { c.erase("pool"); }, "malformed"},
     };
