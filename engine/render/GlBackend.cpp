@@ -148,6 +148,8 @@ unsigned GlBackend::VariantOf(const CameraPass& pass, std::size_t first, std::si
     const Material& m = *pass.items[first]->material;
     unsigned v = 0;
     if (m.mainTexture) v |= GlShaders::kTextured;
+    const glm::vec2 clip = m.ClipV();
+    if (clip.x > -1e30f || clip.y < 1e30f) v |= GlShaders::kClipV;
     if (m.lit) {
         v |= GlShaders::kLit;
         if (!_passUniforms.pointPos.empty()) v |= GlShaders::kPointLights;
@@ -281,6 +283,8 @@ void GlBackend::Evict() {
 void GlBackend::BindMaterial(Program& p, const Material& m) {
     glUniform3fv(Uniform(p, "uEmission"), 1, glm::value_ptr(m.emission));
     glUniform4f(Uniform(p, "uUvTransform"), m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+    const glm::vec2 clip = m.ClipV();
+    glUniform2f(Uniform(p, "uClipV"), clip.x, clip.y);
     // Untextured surfaces use a program without the sampler: a texture fetch per pixel is dear on a
     // software renderer.
     glActiveTexture(GL_TEXTURE0);

@@ -9,6 +9,7 @@ std::string GlShaders::Source(const char* body, unsigned variant) {
     if ((variant & kLit) && (variant & kPointLights)) s += "#define POINT_LIGHTS 1\n";
     if (variant & kFog) s += "#define FOG 1\n";
     if ((variant & kLit) && (variant & kTwoSided)) s += "#define TWO_SIDED 1\n";
+    if (variant & kClipV) s += "#define CLIP_V 1\n";
     return s + body;
 }
 
@@ -30,6 +31,9 @@ out vec4 vColor;                       // colour x tint; with LIT and no point l
 #ifdef TEXTURED
 uniform vec4 uUvTransform;             // xy scale, zw offset
 out vec2 vUv;
+#endif
+#ifdef CLIP_V
+out float vMeshV;                      // the mesh's own v, before the texture transform
 #endif
 #if defined(FOG) || defined(POINT_LIGHTS)
 out vec3 vWorld;
@@ -58,6 +62,9 @@ void main() {
 #endif
 #ifdef TEXTURED
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
+#ifdef CLIP_V
+    vMeshV = aUv.y;
 #endif
 #ifdef LIT
     vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
@@ -114,11 +121,20 @@ uniform vec3 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
 #endif
+#ifdef CLIP_V
+in float vMeshV;
+uniform vec2 uClipV;                   // drawn range of the mesh's v ("_OffsetY", "_Height")
+#endif
 uniform vec3 uEmission;
 
 out vec4 fragColor;
 
 void main() {
+#ifdef CLIP_V
+    // Only in the program of clipped materials: a shader that may discard loses the early depth
+    // test, so every pixel of everything else would be shaded even where it is hidden.
+    if (vMeshV < uClipV.x || vMeshV > uClipV.y) discard;
+#endif
 #if defined(TWO_SIDED) && !defined(POINT_LIGHTS)
     vec4 base = gl_FrontFacing ? vColor : vec4(vColorBack, vColor.a);
 #else

@@ -22,8 +22,9 @@ struct GlShaders {
         kPointLights = 4u,  ///< point lights per pixel (lit only)
         kFog = 8u,          ///< linear distance fog
         kTwoSided = 16u,    ///< lit on both sides (double-sided and lit)
+        kClipV = 32u,       ///< drops pixels outside a range of the mesh's own v (scrolling lists)
     };
-    static constexpr unsigned kVariants = 32;
+    static constexpr unsigned kVariants = 64;
 
     /// The source of one stage (`kVertex` or `kFragment`) for a variant: the version line and the
     /// feature switches ahead of the body.

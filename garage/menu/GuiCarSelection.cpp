@@ -38,6 +38,7 @@
 #include "platform/PrivacyManager.h"
 #include "platform/RemoteConfigManager.h"
 #include "platform/SocialPlatformHandler.h"
+#include "ui/ButtonMissionHandler.h"
 #include "ui/CameraMenu.h"
 #include "ui/GuiConfirmGeneric.h"
 #include "ui/GuiManager.h"
@@ -309,7 +310,14 @@ engine::Routine GuiCarSelection::ShowCarInfo(eCar car) {
 
 void GuiCarSelection::refreshPrice() {
     const bool owned = Owned(_shownCar);
-    if (engine::Button* play = _btnMissions.Get()) play->interactable = owned;
+    if (engine::Button* play = _btnMissions.Get()) {
+        play->interactable = owned;
+        // The play button's two looks: playable, or locked until the car is bought.
+        if (ButtonMissionHandler* looks = play->GetComponent<ButtonMissionHandler>()) {
+            if (owned) looks->SetButtonEnable();
+            else looks->SetButtonDisable();
+        }
+    }
     ButtonPrice* label = _buttonPrice.Get();
     if (owned) {
         if (label) label->SetInactive();
