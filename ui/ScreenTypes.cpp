@@ -23,6 +23,9 @@
 #include "ui/Gui.h"
 #include "ui/GuiCityPosition.h"
 #include "ui/GuiConfirmGeneric.h"
+#include "ui/GuiExit.h"
+#include "ui/GuiNewContent.h"
+#include "ui/GuiNoInternet.h"
 #include "ui/GuiManager.h"
 #include "ui/GuiScrollObjectsHider.h"
 #include "ui/MainCarTrigger.h"
@@ -47,6 +50,9 @@ void ScreenTypes::Register() {
     TypeRegistry::Register<GuiManager>("GuiManager");
     TypeRegistry::Register<Gui>("Gui");
     TypeRegistry::Register<GuiConfirmGeneric>("GuiConfirmGeneric");
+    TypeRegistry::Register<GuiExit>("GuiExit");
+    TypeRegistry::Register<GuiNoInternet>("GuiNoInternet");
+    TypeRegistry::Register<GuiNewContent>("GuiNewContent");
     TypeRegistry::Register<FadeScreen>("FadeScreen");
     TypeRegistry::Register<SoundManager>("SoundManager");
     TypeRegistry::Register<CameraController>("CameraController");

@@ -41,6 +41,8 @@
 #include "ui/ButtonMissionHandler.h"
 #include "ui/CameraMenu.h"
 #include "ui/GuiConfirmGeneric.h"
+#include "ui/GuiExit.h"
+#include "engine/core/Log.h"
 #include "ui/GuiManager.h"
 #include "ui/ObjectsMenuManager.h"
 #include "vehicle/CarAccesories.h"
@@ -365,6 +367,12 @@ void GuiCarSelection::BuyCar() {
         record->Currency_type(), static_cast<float>(static_cast<int>(record->Price())), "text_buy_confirm");
 }
 
+void GuiCarSelection::ConfirmExitCallback(bool pValue) {
+    if (!pValue) return;
+    engine::Log::Debug("GuiCarSelection: the player confirmed the exit");
+    if (GuiManager* gui = GuiManager::Instance()) gui->Quit();
+}
+
 void GuiCarSelection::BuyConfirmCallback() {
     const std::optional<CarPricesValues> record = PriceOf(_shownCar);
     MyStore* store = Store();
@@ -515,8 +523,14 @@ void GuiCarSelection::Update() {
     const engine::Input& input = engine::InputModule::Active();
     if (input.GetKeyUp(engine::kBackKey) && _active && !CheckOtherGuis()) {
         GuiManager* gui = GuiManager::Instance();
-        // The exit popup answers through its own screen; without it the back key does nothing here.
-        if (gui) gui->AddGui("GUIExit");
+        // Without the popup's template the back key does nothing here.
+        engine::GameObject* popup = gui ? gui->AddGui("GUIExit") : nullptr;
+        if (GuiExit* exit = popup ? popup->GetComponent<GuiExit>() : nullptr) {
+            engine::Ref<GuiCarSelection> self(this);
+            exit->SetValues([self](bool pValue) {
+                if (GuiCarSelection* menu = self.Get()) menu->ConfirmExitCallback(pValue);
+            });
+        }
     }
     if (CarController* controller = _carController.Get()) {
         if (ControlsManager* controls = ControlsManager::Instance()) {
