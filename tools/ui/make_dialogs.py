@@ -103,17 +103,20 @@ def gui_exit():
 
 
 def gui_confirm_generic():
-    def price(name, color, active):
-        return node(name, [rect(pos=(0, 0), size=(300, 44))],
-                    [label("Amount", "", stretch(), 30, color)], active=active)
+    def price(name, color, active, sprite):
+        # The coin is a picture of the texts' sprite sheet (0 silver, 1 gold) beside the amount.
+        return node(name, [rect(pos=(0, 0), size=(200, 44))],
+                    [label("Icon", f"<sprite={sprite}>", rect((0, 0.5), None, (25, 0), (50, 44)), 34),
+                     label("Amount", "", rect((0, 0), (1, 1), (30, 0), (-60, 0)), 30, color, align="MiddleLeft")],
+                    active=active)
 
     write("GuiConfirmGeneric", canvas_screen("GuiConfirmGeneric", {"type": "GuiConfirmGeneric", "fields": {
         "_text": {"ref": "Panel/Message"}, "silverCoinsObj": {"ref": "Panel/Silver"},
         "goldCoinsObj": {"ref": "Panel/Gold"}, "_silverText": {"ref": "Panel/Silver/Amount"},
         "_goldText": {"ref": "Panel/Gold/Amount"}}}, [panel((560, 300), [
             label("Message", "", rect((0, 1), (1, 1), (0, -30), (-40, 90), (0.5, 1)), 26),
-            price("Silver", "#E0E6EEFF", True),
-            price("Gold", "#F5C542FF", False),
+            price("Silver", "#E0E6EEFF", True, 0),
+            price("Gold", "#F5C542FF", False, 1),
             button("BtnYes", rect((0.5, 0), None, (-110, 30), (180, 60), (0.5, 0)), YES, "PressConfirm", "YES", "btn_yes"),
             button("BtnNo", rect((0.5, 0), None, (110, 30), (180, 60), (0.5, 0)), NO, "Close", "NO", "btn_no"),
         ])], 10))

@@ -25,6 +25,7 @@
 #include "tests/support/TempDir.h"
 #include "ui/GuiBuyConfirm.h"
 #include "ui/GuiConfirm.h"
+#include "ui/GuiConfirmGeneric.h"
 #include "ui/GuiExit.h"
 #include "ui/GuiManager.h"
 #include "ui/LanguageManager.h"
@@ -35,7 +36,7 @@ namespace {
 using engine::Image;
 
 // The dialogs over the menu scene in a real window, in English and in Arabic: the exit popup over
-// the menu, a waiting message dialog and the 3D price dialog. Each picture is saved beside the test
+// the menu, a waiting message dialog, the coin-price confirmation and the 3D price dialog. Each picture is saved beside the test
 // binary (dialog_<name>_<language>.png) for a person to look at, and checked: the dialog's panel
 // covers the middle of the picture and its texts are drawn on it.
 class DialogsScreenshot : public ::testing::Test {
@@ -133,6 +134,19 @@ TEST_F(DialogsScreenshot, WaitingMessageDialog) {
         ASSERT_NE(confirm, nullptr);
         confirm->SetNoButtons(Configuration::GetLanguageValue("lbl_please_wait"), true);
     }, true);
+}
+
+TEST_F(DialogsScreenshot, CoinPriceConfirmationBeforeABuy) {
+    Shoot("GuiConfirmGeneric", [](engine::GameObject& dialog) {
+        auto* confirm = dialog.GetComponent<GuiConfirmGeneric>();
+        ASSERT_NE(confirm, nullptr);
+        confirm->SetValues([] {}, eCurrency::coin2, 120, "text_buy_confirm");
+    });
+}
+
+TEST_F(DialogsScreenshot, NoConnectionAndWhatsNewPopups) {
+    Shoot("GuiNoInternet", [](engine::GameObject&) {});
+    Shoot("GuiNewContent", [](engine::GameObject&) {});
 }
 
 TEST_F(DialogsScreenshot, CoinPriceDialog) {
