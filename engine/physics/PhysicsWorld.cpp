@@ -232,10 +232,6 @@ PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
     _impl->world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // Same answers for the same inputs: no random solver order, no warm-start surprises between runs.
     _impl->world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
-    // Bounds are refreshed in a step for awake bodies only (moving ones, kinematic ones): a body
-    // that code places, turns, reshapes or re-layers refreshes its own at once (PhysicsBody), so the
-    // ~1,300 standing colliders of a city are not re-bounded and re-filed in the broadphase every step.
-    _impl->world.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
