@@ -7,6 +7,7 @@
 #include "city/TrafficContext.h"
 #include "city/TrafficLightsHandler.h"
 #include "city/WayPoint.h"
+#include "city/WaypointGrid.h"
 #include "engine/core/Quat.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -355,11 +356,12 @@ void AICarScript::checkFrontWalls() {
 void AICarScript::getWaypoint() {
     engine::Transform* car = _Car.Get();
     if (!car) return;
-    // The scene index lists the waypoints once per scene load; a car's first look reads that list,
-    // not every object of the city.
+    // Only nodes nearer than 100 m can win, so the walk reads the waypoint grid's cells around the
+    // player's car (in the scene index's order, as a walk over every waypoint would meet them), not
+    // all the city's nodes.
     const Vector3 carPosition = car->position();
     float best = 100.0f;
-    for (WayPoint* node : engine::GameObject::FindObjectsOfType<WayPoint>()) {
+    for (WayPoint* node : WaypointGrid::Near(carPosition, best)) {
         const Vector3 p = node->transform()->position();
         const float d = glm::distance(p, carPosition);
         if (d >= best) continue;

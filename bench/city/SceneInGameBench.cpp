@@ -11,6 +11,10 @@
 // CITYDRIVE_BENCH_FRAMES=N to run N frames a case and count with
 //   valgrind --tool=callgrind --instr-atstart=no build/release/bin/bench_city_window --benchmark_filter=Headless/40
 // (instrumentation is on only around the timed loop); instructions per frame = Ir / N.
+// Each start frame's own count: CITYDRIVE_BENCH_FRAME_DUMPS=1 and --benchmark_filter=RunStart under
+// the same valgrind line write one callgrind dump per frame of one run (the first is the load frame).
+//
+// CITYDRIVE_BENCH_SCREENSHOT=FILE writes a PNG of one window frame (see InGameRun).
 //
 // The window case needs a display; without one it reports an error and the headless cases still run.
 // Minimum times are the library's --benchmark_min_time when given, else 2 s headless and 3 s in the
@@ -36,6 +40,7 @@
 #else
 #define CALLGRIND_START_INSTRUMENTATION
 #define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS
 #endif
 
 #include "app/GameTypes.h"
@@ -110,6 +115,13 @@ public:
         // Measure what the machine can draw, not the frame cap.
         display.window.vsync = false;
         display.window.frameCap = 0;
+        // CITYDRIVE_BENCH_SCREENSHOT=FILE: a PNG of the window's frame CITYDRIVE_BENCH_SCREENSHOT_FRAME
+        // (700 unless given: the first timed frames), to compare the look of two builds.
+        if (const char* shot = std::getenv("CITYDRIVE_BENCH_SCREENSHOT"); shot && !headless) {
+            display.screenshotPath = shot;
+            const char* at = std::getenv("CITYDRIVE_BENCH_SCREENSHOT_FRAME");
+            display.frames = at ? std::max(1, std::atoi(at)) : 700;
+        }
         auto opened = engine::Display::Start(display);
         _windowed = opened->Windowed();
         if (_windowed) _renderer = opened->GetWindow()->GlRenderer();
@@ -284,10 +296,34 @@ void BM_SceneInGameWindow(benchmark::State& state) { Run(state, false, 40); }
 
 // The first 300 frames of a run, each timed on its own, from the scene's load (the frame that runs
 // every Start of the city is the load's, counted apart as `load_frame_ms`): the worst frame against
-// the median. A frame that walks the whole scene (a look-up by name or kind) shows up here.
+// the median. A frame that walks the whole scene (a look-up by name or kind) shows up here. Wall
+// time (`worst_to_median`) and the main thread's CPU time (`cpu_worst_to_median`): on a shared
+// machine a frame the scheduler held up reads long on the wall clock only.
 void BM_RunStartFrames(benchmark::State& state) {
     constexpr int kFrames = 300;
-    std::vector<double> worstToMedian, worst, median, loadFrame, worstAt;
+    struct Figures {
+        std::vector<double> worstToMedian, worst, median, worstAt;
+        // Adds one run's frames (the load frame already taken off).
+        void Add(const std::vector<double>& ms) {
+            std::vector<double> sorted = ms;
+            std::nth_element(sorted.begin(), sorted.begin() + kFrames / 2, sorted.end());
+            const double med = sorted[kFrames / 2];
+            const auto topAt = std::max_element(ms.begin(), ms.end());
+            worstAt.push_back(static_cast<double>(topAt - ms.begin() + 1));
+            worstToMedian.push_back(*topAt / med);
+            worst.push_back(*topAt);
+            median.push_back(med);
+        }
+    };
+    auto threadCpuMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+    };
+    Figures wall, cpu;
+    std::vector<double> loadFrame;
+    // Under callgrind, one dump per frame (the load frame is the first): its instruction count.
+    const bool perFrameCounts = std::getenv("CITYDRIVE_BENCH_FRAME_DUMPS") != nullptr;
     for (auto _ : state) {
         state.PauseTiming();
         auto run = std::make_unique<InGameRun>(true, 40, 0);
@@ -296,25 +332,27 @@ void BM_RunStartFrames(benchmark::State& state) {
             return;
         }
         state.ResumeTiming();
-        std::vector<double> ms;
+        std::vector<double> ms, cpuMs;
         ms.reserve(kFrames + 1);
+        cpuMs.reserve(kFrames + 1);
         for (int i = 0; i <= kFrames; ++i) {
             const auto t0 = std::chrono::steady_clock::now();
+            const double c0 = threadCpuMs();
+            if (perFrameCounts) CALLGRIND_START_INSTRUMENTATION;
             run->Frame();
+            if (perFrameCounts) {
+                CALLGRIND_STOP_INSTRUMENTATION;
+                CALLGRIND_DUMP_STATS;
+            }
+            cpuMs.push_back(threadCpuMs() - c0);
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         }
         state.PauseTiming();
         loadFrame.push_back(ms.front());
         ms.erase(ms.begin());
-        std::vector<double> sorted = ms;
-        std::nth_element(sorted.begin(), sorted.begin() + kFrames / 2, sorted.end());
-        const double med = sorted[kFrames / 2];
-        const auto topAt = std::max_element(ms.begin(), ms.end());
-        const double top = *topAt;
-        worstAt.push_back(static_cast<double>(topAt - ms.begin() + 1));
-        worstToMedian.push_back(top / med);
-        worst.push_back(top);
-        median.push_back(med);
+        cpuMs.erase(cpuMs.begin());
+        wall.Add(ms);
+        cpu.Add(cpuMs);
         run.reset();
         state.ResumeTiming();
     }
@@ -323,11 +361,15 @@ void BM_RunStartFrames(benchmark::State& state) {
         for (double x : v) sum += x;
         return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
     };
-    state.counters["worst_to_median"] = *std::max_element(worstToMedian.begin(), worstToMedian.end());
-    state.counters["worst_ms"] = *std::max_element(worst.begin(), worst.end());
-    state.counters["median_ms"] = mean(median);
+    auto top = [](const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
+    state.counters["worst_to_median"] = top(wall.worstToMedian);
+    state.counters["worst_ms"] = top(wall.worst);
+    state.counters["median_ms"] = mean(wall.median);
+    state.counters["worst_frame"] = wall.worstAt.empty() ? 0.0 : wall.worstAt.back();  // which frame, in the last run
+    state.counters["cpu_worst_to_median"] = top(cpu.worstToMedian);
+    state.counters["cpu_worst_ms"] = top(cpu.worst);
+    state.counters["cpu_worst_frame"] = cpu.worstAt.empty() ? 0.0 : cpu.worstAt.back();
     state.counters["load_frame_ms"] = mean(loadFrame);
-    state.counters["worst_frame"] = worstAt.empty() ? 0.0 : worstAt.back();  // which frame, in the last run
 }
 
 // True when the command line sets the minimum time itself.
@@ -354,7 +396,9 @@ int main(int argc, char** argv) {
         headless->MinTime(2.0);
         window->MinTime(3.0);
     }
-    benchmark::RegisterBenchmark("BM_RunStartFrames", BM_RunStartFrames)->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_RunStartFrames", BM_RunStartFrames)
+        ->Iterations(std::getenv("CITYDRIVE_BENCH_FRAME_DUMPS") ? 1 : 3)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 #include "engine/core/SceneIndex.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_set>
 
 #include "engine/core/GameObject.h"
@@ -23,6 +24,13 @@ void WalkLoadedScenes(F&& visit) {
 
 bool InLoadedScene(const GameObject& go) { return go.scene() && go.scene()->isLoaded(); }
 
+// Table versions are drawn from one counter for every world, so a version seen once never names
+// another table.
+std::uint64_t NextVersion() {
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
+}
+
 }  // namespace
 
 void SceneIndex::Invalidate() {
@@ -35,7 +43,15 @@ void SceneIndex::Invalidate() {
 
 void SceneIndex::OnComponentAdded(Component& component) {
     for (auto& [kind, entry] : _kinds)
-        if (entry.test(&component)) entry.items.push_back(component.handle());
+        if (entry.test(&component)) {
+            entry.items.push_back(component.handle());
+            entry.version = NextVersion();
+        }
+}
+
+std::uint64_t SceneIndex::Version(std::type_index kind) const {
+    auto it = _kinds.find(kind);
+    return it == _kinds.end() ? 0 : it->second.version;
 }
 
 void SceneIndex::OnObjectNamed(GameObject& object) {
@@ -59,6 +75,7 @@ std::vector<Component*> SceneIndex::Components(std::type_index kind, KindTest te
     Kind& entry = it->second;
     if (added) {
         entry.test = test;
+        entry.version = NextVersion();
         ++_walks;
         WalkLoadedScenes([&](GameObject& go) {
             for (const auto& c : go.components())

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -39,6 +40,11 @@ public:
     /// Active objects with that tag; `first` stops at one.
     std::vector<GameObject*> Tagged(std::string_view tag, bool first);
 
+    /// A number that changes whenever the table of that kind is built, grows or is forgotten (never
+    /// repeated, in any world), 0 while there is none: what was derived from the table (a grid of the
+    /// waypoints) may be kept while it stays the same. Destroyed entries do not change it.
+    std::uint64_t Version(std::type_index kind) const;
+
     /// How many scene walks the tables took so far (for tests and benchmarks).
     int walks() const { return _walks; }
 
@@ -46,6 +52,7 @@ private:
     struct Kind {
         KindTest test = nullptr;
         std::vector<ObjectHandle> items;
+        std::uint64_t version = 0;
     };
     struct Keyed {
         std::vector<ObjectHandle> items;

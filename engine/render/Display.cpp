@@ -101,7 +101,8 @@ void Display::EndFrame() {
     _renderer->Render();
     ++_frame;
     const bool last = _options.frames > 0 && _frame >= _options.frames;
-    if (last && !_options.screenshotPath.empty()) {
+    // Once, on that frame: a caller that keeps drawing after it (a benchmark) does not write it again.
+    if (_options.frames > 0 && _frame == _options.frames && !_options.screenshotPath.empty()) {
         Image image;
         if (!_renderer->Backend().ReadPixels(image)) {
             Log::Error(fmt::format("Display: no picture to save to {} (headless has no pixels)", _options.screenshotPath));

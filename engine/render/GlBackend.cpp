@@ -33,7 +33,9 @@ unsigned Compile(GLenum kind, const char* source) {
     return s;
 }
 
-unsigned Link(const char* vs, const char* fs) {
+unsigned Link(const std::string& vsSource, const std::string& fsSource) {
+    const char* vs = vsSource.c_str();
+    const char* fs = fsSource.c_str();
     const unsigned v = Compile(GL_VERTEX_SHADER, vs);
     const unsigned f = Compile(GL_FRAGMENT_SHADER, fs);
     if (!v || !f) {
@@ -62,7 +64,10 @@ unsigned Link(const char* vs, const char* fs) {
 }  // namespace
 
 GlBackend::GlBackend(Window& window) : _window(window) {
-    _program = Link(GlShaders::kVertex, GlShaders::kFragment);
+    // The program with every feature is built now, so a shader that does not compile shows at once.
+    Program& full = _programs[kFullVariant];
+    full.id = Link(GlShaders::Source(GlShaders::kVertex, kFullVariant), GlShaders::Source(GlShaders::kFragment, kFullVariant));
+    full.tried = true;
     glGenBuffers(1, &_instances);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &_white);
@@ -91,17 +96,88 @@ GlBackend::~GlBackend() {
     }
     glDeleteTextures(1, &_white);
     glDeleteBuffers(1, &_instances);
-    if (_program) glDeleteProgram(_program);
+    for (Program& p : _programs)
+        if (p.id) glDeleteProgram(p.id);
 }
 
 glm::ivec2 GlBackend::ScreenSize() const { return _window.DrawableSize(); }
 
-int GlBackend::Uniform(const char* name) {
-    auto it = _uniforms.find(name);
-    if (it != _uniforms.end()) return it->second;
-    const int loc = glGetUniformLocation(_program, name);
-    _uniforms.emplace(name, loc);
+int GlBackend::Uniform(Program& program, const char* name) {
+    auto it = program.uniforms.find(name);
+    if (it != program.uniforms.end()) return it->second;
+    const int loc = glGetUniformLocation(program.id, name);
+    program.uniforms.emplace(name, loc);
     return loc;
+}
+
+GlBackend::Program* GlBackend::Use(unsigned variant) {
+    Program& p = _programs[variant % GlShaders::kVariants];
+    if (!p.tried) {
+        // Linked on first use; one that fails is logged once and its batches are not drawn.
+        p.tried = true;
+        p.id = Link(GlShaders::Source(GlShaders::kVertex, variant), GlShaders::Source(GlShaders::kFragment, variant));
+    }
+    if (!p.id) return nullptr;
+    glUseProgram(p.id);
+    if (p.pass == _passes) return &p;
+    // First use in this pass: the camera and the lights. Names a variant lacks are ignored (-1).
+    p.pass = _passes;
+    const PassUniforms& u = _passUniforms;
+    glUniformMatrix4fv(Uniform(p, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(u.viewProjection));
+    glUniform1i(Uniform(p, "uTexture"), 0);
+    glUniform3fv(Uniform(p, "uEye"), 1, glm::value_ptr(u.eye));
+    glUniform3fv(Uniform(p, "uAmbient"), 1, glm::value_ptr(u.ambient));
+    glUniform1i(Uniform(p, "uDirectionalCount"), static_cast<GLint>(u.dirDir.size()));
+    if (!u.dirDir.empty()) {
+        glUniform3fv(Uniform(p, "uDirectionalDir"), static_cast<GLsizei>(u.dirDir.size()), glm::value_ptr(u.dirDir[0]));
+        glUniform3fv(Uniform(p, "uDirectionalColor"), static_cast<GLsizei>(u.dirColor.size()), glm::value_ptr(u.dirColor[0]));
+    }
+    glUniform1i(Uniform(p, "uPointCount"), static_cast<GLint>(u.pointPos.size()));
+    if (!u.pointPos.empty()) {
+        glUniform3fv(Uniform(p, "uPointPos"), static_cast<GLsizei>(u.pointPos.size()), glm::value_ptr(u.pointPos[0]));
+        glUniform3fv(Uniform(p, "uPointColor"), static_cast<GLsizei>(u.pointColor.size()), glm::value_ptr(u.pointColor[0]));
+        glUniform1fv(Uniform(p, "uPointRange"), static_cast<GLsizei>(u.pointRange.size()), u.pointRange.data());
+    }
+    glUniform3fv(Uniform(p, "uFogColor"), 1, glm::value_ptr(u.fogColor));
+    glUniform1f(Uniform(p, "uFogStart"), u.fogStart);
+    glUniform1f(Uniform(p, "uFogEnd"), u.fogEnd);
+    return &p;
+}
+
+unsigned GlBackend::VariantOf(const CameraPass& pass, std::size_t first, std::size_t last, const SceneLighting& lighting) const {
+    const Material& m = *pass.items[first]->material;
+    unsigned v = 0;
+    if (m.mainTexture) v |= GlShaders::kTextured;
+    const glm::vec2 clip = m.ClipV();
+    if (clip.x > -1e30f || clip.y < 1e30f) v |= GlShaders::kClipV;
+    if (m.lit) {
+        v |= GlShaders::kLit;
+        if (!_passUniforms.pointPos.empty()) v |= GlShaders::kPointLights;
+        if (m.doubleSided) v |= GlShaders::kTwoSided;
+    }
+    if (lighting.fog.enabled) {
+        // Fog that starts beyond the farthest corner of every item leaves their pixels as they are.
+        const glm::vec3 eye = _passUniforms.eye;
+        const float start = lighting.fog.start;
+        for (std::size_t i = first; i < last; ++i) {
+            const Bounds& b = pass.items[i]->worldBounds;
+            const glm::vec3 far = glm::abs(b.Center() - eye) + b.Extents();
+            if (!(glm::dot(far, far) < start * start) || start <= 0.0f) {
+                v |= GlShaders::kFog;
+                break;
+            }
+        }
+    }
+    return v;
+}
+
+void GlBackend::PointInstances(std::size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, _instances);
+    // Columns 0..3 of the model matrix, then the colour, which follows it in Instance.
+    for (GLuint c = 0; c < 5; ++c) {
+        const std::size_t offset = first * sizeof(Instance) + c * sizeof(glm::vec4);
+        glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
+    }
 }
 
 GlBackend::GpuMesh& GlBackend::Upload(const Mesh& mesh) {
@@ -204,14 +280,13 @@ void GlBackend::Evict() {
     }
 }
 
-void GlBackend::BindMaterial(const Material& m) {
-    glUniform3fv(Uniform("uEmission"), 1, glm::value_ptr(m.emission));
-    glUniform1i(Uniform("uLit"), m.lit ? 1 : 0);
-    glUniform4f(Uniform("uUvTransform"), m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+void GlBackend::BindMaterial(Program& p, const Material& m) {
+    glUniform3fv(Uniform(p, "uEmission"), 1, glm::value_ptr(m.emission));
+    glUniform4f(Uniform(p, "uUvTransform"), m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
     const glm::vec2 clip = m.ClipV();
-    glUniform2f(Uniform("uClipV"), clip.x, clip.y);
-    // Untextured surfaces skip the sampler: a texture fetch per pixel is dear on a software renderer.
-    glUniform1i(Uniform("uTextured"), m.mainTexture ? 1 : 0);
+    glUniform2f(Uniform(p, "uClipV"), clip.x, clip.y);
+    // Untextured surfaces use a program without the sampler: a texture fetch per pixel is dear on a
+    // software renderer.
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m.mainTexture ? Upload(*m.mainTexture).texture : _white);
     if (m.doubleSided) {
@@ -230,7 +305,7 @@ void GlBackend::BindMaterial(const Material& m) {
 }
 
 int GlBackend::DrawPass(const CameraPass& pass, const SceneLighting& lighting) {
-    if (!_program) return 0;
+    if (!Ok()) return 0;
     const CameraView& cam = *pass.camera;
     if (cam.targetTexture) {
         glBindFramebuffer(GL_FRAMEBUFFER, Upload(*cam.targetTexture).framebuffer);
@@ -254,40 +329,31 @@ int GlBackend::DrawPass(const CameraPass& pass, const SceneLighting& lighting) {
     glDisable(GL_SCISSOR_TEST);
     if (pass.items.empty()) return 0;
 
-    glUseProgram(_program);
-    glUniform1i(Uniform("uTexture"), 0);
-    glUniformMatrix4fv(Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(cam.projection.ViewProjection()));
-    glUniform3fv(Uniform("uEye"), 1, glm::value_ptr(cam.projection.Position()));
-    glUniform3fv(Uniform("uAmbient"), 1, glm::value_ptr(lighting.ambient));
-    std::vector<glm::vec3> dirDir, dirColor, pointPos, pointColor;
-    std::vector<float> pointRange;
+    ++_passes;
+    PassUniforms& u = _passUniforms;
+    u.viewProjection = cam.projection.ViewProjection();
+    u.eye = cam.projection.Position();
+    u.ambient = lighting.ambient;
+    u.dirDir.clear();
+    u.dirColor.clear();
+    u.pointPos.clear();
+    u.pointColor.clear();
+    u.pointRange.clear();
     for (const LightData& l : lighting.lights) {
         const glm::vec3 c = l.color * l.intensity;
-        if (l.type == LightType::Directional && static_cast<int>(dirDir.size()) < GlShaders::kMaxDirectional) {
+        if (l.type == LightType::Directional && static_cast<int>(u.dirDir.size()) < GlShaders::kMaxDirectional) {
             const float len = glm::length(l.direction);
-            dirDir.push_back(len > 0.0f ? l.direction / len : glm::vec3(0, -1, 0));
-            dirColor.push_back(c);
-        } else if (l.type == LightType::Point && static_cast<int>(pointPos.size()) < GlShaders::kMaxPoint) {
-            pointPos.push_back(l.position);
-            pointColor.push_back(c);
-            pointRange.push_back(std::max(l.range, 1e-3f));
+            u.dirDir.push_back(len > 0.0f ? l.direction / len : glm::vec3(0, -1, 0));
+            u.dirColor.push_back(c);
+        } else if (l.type == LightType::Point && static_cast<int>(u.pointPos.size()) < GlShaders::kMaxPoint) {
+            u.pointPos.push_back(l.position);
+            u.pointColor.push_back(c);
+            u.pointRange.push_back(std::max(l.range, 1e-3f));
         }
     }
-    glUniform1i(Uniform("uDirectionalCount"), static_cast<GLint>(dirDir.size()));
-    if (!dirDir.empty()) {
-        glUniform3fv(Uniform("uDirectionalDir"), static_cast<GLsizei>(dirDir.size()), glm::value_ptr(dirDir[0]));
-        glUniform3fv(Uniform("uDirectionalColor"), static_cast<GLsizei>(dirColor.size()), glm::value_ptr(dirColor[0]));
-    }
-    glUniform1i(Uniform("uPointCount"), static_cast<GLint>(pointPos.size()));
-    if (!pointPos.empty()) {
-        glUniform3fv(Uniform("uPointPos"), static_cast<GLsizei>(pointPos.size()), glm::value_ptr(pointPos[0]));
-        glUniform3fv(Uniform("uPointColor"), static_cast<GLsizei>(pointColor.size()), glm::value_ptr(pointColor[0]));
-        glUniform1fv(Uniform("uPointRange"), static_cast<GLsizei>(pointRange.size()), pointRange.data());
-    }
-    glUniform1i(Uniform("uFog"), lighting.fog.enabled ? 1 : 0);
-    glUniform3fv(Uniform("uFogColor"), 1, glm::value_ptr(glm::vec3(lighting.fog.color)));
-    glUniform1f(Uniform("uFogStart"), lighting.fog.start);
-    glUniform1f(Uniform("uFogEnd"), lighting.fog.end);
+    u.fogColor = glm::vec3(lighting.fog.color);
+    u.fogStart = lighting.fog.start;
+    u.fogEnd = lighting.fog.end;
 
     // Every instance of the pass goes up in one buffer; batches point into it.
     _instanceData.resize(pass.items.size());
@@ -303,30 +369,36 @@ int GlBackend::DrawPass(const CameraPass& pass, const SceneLighting& lighting) {
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instanceData.data());
 
+    // The batches: runs of items that draw in one instanced call.
+    struct Batch {
+        std::size_t first, last;
+    };
+    std::vector<Batch> batches;
+    for (std::size_t i = 0; i < pass.items.size();) {
+        std::size_t j = i + 1;
+        while (j < pass.items.size() && SameBatch(*pass.items[i], *pass.items[j])) ++j;
+        batches.push_back({i, j});
+        i = j;
+    }
+
     int calls = 0;
     const Material* bound = nullptr;
-    std::size_t i = 0;
-    while (i < pass.items.size()) {
-        const DrawItem& first = *pass.items[i];
-        std::size_t j = i + 1;
-        while (j < pass.items.size() && SameBatch(first, *pass.items[j])) ++j;
+    Program* current = nullptr;
+    for (const Batch& b : batches) {
+        const DrawItem& first = *pass.items[b.first];
         const GpuMesh& gm = Upload(*first.mesh);
-        if (gm.indexCount > 0) {
-            if (!bound || !Material::SameBatch(*bound, *first.material)) {
-                BindMaterial(*first.material);
-                bound = first.material;
-            }
-            glBindVertexArray(gm.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, _instances);
-            // Columns 0..3 of the model matrix, then the colour, which follows it in Instance.
-            for (GLuint c = 0; c < 5; ++c) {
-                const std::size_t offset = i * sizeof(Instance) + c * sizeof(glm::vec4);
-                glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
-            }
-            glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
-            ++calls;
+        if (gm.indexCount <= 0) continue;
+        Program* program = Use(VariantOf(pass, b.first, b.last, lighting));
+        if (!program) continue;
+        if (program != current || !bound || !Material::SameBatch(*bound, *first.material)) {
+            BindMaterial(*program, *first.material);
+            bound = first.material;
+            current = program;
         }
-        i = j;
+        glBindVertexArray(gm.vao);
+        PointInstances(b.first);
+        glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.last - b.first));
+        ++calls;
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

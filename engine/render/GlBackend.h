@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -22,7 +23,7 @@ public:
     GlBackend& operator=(const GlBackend&) = delete;
 
     /// False when the shaders failed to build (the reason is logged).
-    bool Ok() const { return _program != 0; }
+    bool Ok() const { return _programs[kFullVariant].id != 0; }
 
     const char* Name() const override { return "opengl"; }
     glm::ivec2 ScreenSize() const override;
@@ -45,21 +46,44 @@ private:
         long lastUsed = 0;
     };
 
+    // One linked program of the surface shader and its uniform locations.
+    struct Program {
+        unsigned id = 0;
+        bool tried = false;       // linked once (id stays 0 when that failed)
+        long pass = -1;           // the pass whose camera and lights it holds
+        std::unordered_map<std::string, int> uniforms;
+    };
+    // The camera's and the lights' values of the pass being drawn, given to each program it uses.
+    struct PassUniforms {
+        glm::mat4 viewProjection{1.0f};
+        glm::vec3 eye{0.0f}, ambient{0.0f}, fogColor{0.0f};
+        float fogStart = 0.0f, fogEnd = 0.0f;
+        std::vector<glm::vec3> dirDir, dirColor, pointPos, pointColor;
+        std::vector<float> pointRange;
+    };
+    static constexpr unsigned kFullVariant = 63;  // every feature: built first, as the check that shaders compile
+
     GpuMesh& Upload(const Mesh& mesh);
     GpuTexture& Upload(const Texture& texture);
-    void BindMaterial(const Material& material);
+    // Makes the program current (linking it on first use) with this pass's uniforms; null if it failed.
+    Program* Use(unsigned variant);
+    void BindMaterial(Program& program, const Material& material);
     void Evict();
-    int Uniform(const char* name);
+    int Uniform(Program& program, const char* name);
+    // The features the batch of items [first, last) needs.
+    unsigned VariantOf(const CameraPass& pass, std::size_t first, std::size_t last, const SceneLighting& lighting) const;
+    void PointInstances(std::size_t first);
 
     Window& _window;
-    unsigned _program = 0;
+    std::array<Program, 64> _programs;
+    PassUniforms _passUniforms;
+    long _passes = 0;
     unsigned _instances = 0;
     std::size_t _instanceCapacity = 0;
     unsigned _white = 0;
     long _frame = 0;
     std::unordered_map<std::uint64_t, GpuMesh> _meshes;
     std::unordered_map<std::uint64_t, GpuTexture> _textures;
-    std::unordered_map<std::string, int> _uniforms;
     // What each instance carries: its model matrix and its material's colour.
     struct Instance {
         glm::mat4 model;

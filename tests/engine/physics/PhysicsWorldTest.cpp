@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsTestWorld.h"
@@ -248,4 +251,54 @@ TEST(PhysicsWorld, FastThinBodiesDoNotPassThroughMeshes) {
         stepFor(world, 2.0f);
         EXPECT_GT(body->position().y, 0.0f) << c.dropSpeed;
     }
+}
+
+// Bullet refreshes the bounds of awake bodies only, so every other way a body gets somewhere new
+// must refresh its own: after standing long enough for the broadphase to file it with the standing
+// bodies, a body moved, turned, reshaped or woken is found by rays and overlaps where it is now and
+// no longer where it was, and a falling ball lands on a platform put under it.
+TEST(PhysicsWorld, BodiesMovedWithoutStepsAreFoundWhereTheyAreNow) {
+    struct Case {
+        const char* what;
+        BodyType type;
+        glm::vec3 half;
+        std::function<void(PhysicsBody&)> change;
+        glm::vec3 now, before;  // a point inside the body after the change, and one it is not at
+    };
+    const Case cases[] = {
+        {"static, moved", BodyType::Static, glm::vec3(0.5f), [](PhysicsBody& b) { b.setPosition({20, 5, 0}); }, {20, 5, 0}, {0, 5, 0}},
+        {"static, turned", BodyType::Static, {3, 0.2f, 0.2f}, [](PhysicsBody& b) { b.setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0))); },
+         {0, 5, 2.5f}, {2.5f, 5, 0}},
+        {"static, reshaped", BodyType::Static, glm::vec3(0.5f), [](PhysicsBody& b) { b.setShapes({ShapeDesc::Box({4, 0.5f, 0.5f})}); },
+         {3.5f, 5, 0}, {-20, 5, 0}},
+        {"static, new layer", BodyType::Static, glm::vec3(0.5f), [](PhysicsBody& b) { b.setLayer(3); b.setPosition({0, 5, 9}); },
+         {0, 5, 9}, {0, 5, 0}},
+        {"asleep, moved", BodyType::Dynamic, glm::vec3(0.5f), [](PhysicsBody& b) { b.setPosition({-15, 5, 4}); }, {-15, 5, 4}, {0, 5, 0}},
+        {"kinematic, moved", BodyType::Kinematic, glm::vec3(0.5f), [](PhysicsBody& b) { b.movePosition({0, 5, -12}); }, {0, 5, -12}, {0, 5, 0}},
+    };
+    for (const Case& c : cases) {
+        PhysicsWorld world;
+        PhysicsBody* body = addBox(world, {0, 5, 0}, 1.0f, c.type, 0, false, c.half);
+        if (c.type == BodyType::Dynamic) body->setUseGravity(false);
+        stepFor(world, 3.0f);  // long enough to sleep and to be filed with the standing bodies
+        if (c.type == BodyType::Dynamic) {
+            ASSERT_TRUE(body->isSleeping()) << c.what;
+        }
+        c.change(*body);
+        world.step(0.02f);
+        auto found = [&](const glm::vec3& p) {
+            const auto hit = world.raycast(p + glm::vec3(0, 10, 0), {0, -1, 0}, 20.0f);
+            const auto near = world.overlapSphere(p, 0.05f);
+            return hit && hit->body == body && near.size() == 1 && near.front() == body;
+        };
+        EXPECT_TRUE(found(c.now)) << c.what;
+        EXPECT_FALSE(found(c.before)) << c.what;
+    }
+    PhysicsWorld world;
+    PhysicsBody* platform = addBox(world, {50, 0, 0}, 1.0f, BodyType::Static, 0, false, {2, 0.25f, 2});
+    stepFor(world, 1.0f);
+    PhysicsBody* ball = addSphere(world, {0, 3, 0}, 0.3f);
+    platform->setPosition({0, 0, 0});
+    stepFor(world, 2.0f);
+    EXPECT_NEAR(ball->position().y, 0.55f, 0.05f) << "the ball rests on the moved platform";
 }

@@ -7,6 +7,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 
 namespace {
@@ -147,6 +148,82 @@ TEST_F(GlBackendTest, LightsFogAndEmissionShade) {
     EXPECT_GT(lit.r, dark.r + 60) << int(lit.r) << " vs " << int(dark.r);
     EXPECT_TRUE(Near(at({-3, 1.5f, 7.5f}), {1, 1, 0}));
     EXPECT_TRUE(Near(at({-12, 0, 56}), {1, 0, 1}, 20));
+}
+
+// Every shader program (a combination of texture, light, point lights, fog, both sides, clipping)
+// shades a face as the formula says: colour x texture x (ambient + sun + point lights) + emission,
+// then fog; a clipped list's pixels outside its window are not drawn.
+// One box ahead of the camera; the pixel at the centre of the picture, on the face towards it.
+TEST_F(GlBackendTest, EachFeatureSetShadesAsTheFormulaSays) {
+    const glm::vec3 sunDir = glm::normalize(glm::vec3(0.3f, -0.5f, 0.8f));
+    const float sunOnFront = glm::dot(glm::vec3(0, 0, -1), -sunDir);  // the face towards the camera
+    const float ambient = 0.1f;
+    struct Case {
+        const char* what;
+        glm::vec4 color;
+        bool lit, textured, doubleSided, point, fog;
+        float z, scale;
+        glm::vec3 emission;
+        glm::vec3 expected;
+        float clipBelowV = -1.0f;  // >= 0: "_OffsetY", the mesh's v below it is not drawn
+    };
+    const glm::vec3 orange(1.0f, 128.0f / 255.0f, 0.0f);
+    const float pointOnFace = (1.0f - 2.0f / 10.0f) * (1.0f - 2.0f / 10.0f);  // 2 m away, range 10, head on
+    const Case cases[] = {
+        {"unlit", {0.2f, 0.6f, 0.9f, 1}, false, false, false, false, false, 5, 1, {}, {0.2f, 0.6f, 0.9f}},
+        {"lit by ambient and sun", {0.5f, 0.5f, 0.5f, 1}, true, false, false, false, false, 5, 1, {},
+         glm::vec3(0.5f * (ambient + sunOnFront))},
+        {"lit and textured", {1, 1, 1, 1}, true, true, false, false, false, 5, 1, {}, orange * (ambient + sunOnFront)},
+        {"unlit and textured", {0.5f, 1, 1, 1}, false, true, false, false, false, 5, 1, {}, orange * glm::vec3(0.5f, 1, 1)},
+        {"a point light", {0.3f, 0.3f, 0.3f, 1}, true, false, false, true, false, 5, 1, {},
+         glm::vec3(0.3f * (ambient + sunOnFront + pointOnFace))},
+        // From inside a double-sided box the far wall shows its back, lit as its inner side faces
+        // (the sun falls on the outside of the near wall and the inside of the far one alike).
+        {"both sides, seen from behind", {0.5f, 0.5f, 0.5f, 1}, true, false, true, false, false, 0, 20, {},
+         glm::vec3(0.5f * (ambient + sunOnFront))},
+        {"emission", {0, 0, 0, 1}, true, false, false, false, false, 5, 1, {0.2f, 0.3f, 0.4f}, {0.2f, 0.3f, 0.4f}},
+        // Fog from 20 to 60 m: the face at 38 m is 45 % fog colour; one at 4.5 m has none.
+        {"fog", {0, 1, 0, 1}, false, false, false, false, true, 40, 4, {}, glm::mix(glm::vec3(0, 1, 0), glm::vec3(1, 0, 1), 0.45f)},
+        {"fog, nearer than its start", {0, 1, 0, 1}, true, false, false, false, true, 5, 1, {}, glm::vec3(0, ambient + sunOnFront, 0)},
+        // A scrolling list's clip: the face's middle (v 0.5) is drawn under 0.4 and cut above 0.6.
+        {"clipped, kept", {0.2f, 0.6f, 0.9f, 1}, false, false, false, false, false, 5, 1, {}, {0.2f, 0.6f, 0.9f}, 0.4f},
+        {"clipped away", {0.2f, 0.6f, 0.9f, 1}, false, false, false, false, false, 5, 1, {}, {0, 0, 0}, 0.6f},
+    };
+    for (const Case& c : cases) {
+        RenderSystem rs(std::make_unique<GlBackend>(*window));
+        Material m("m", c.color);
+        m.lit = c.lit;
+        m.doubleSided = c.doubleSided;
+        m.emission = c.emission;
+        if (c.textured) m.mainTexture = Texture::Solid(255, 128, 0);
+        if (c.clipBelowV >= 0.0f) m.SetFloat("_OffsetY", c.clipBelowV);
+        Boxes src;
+        src.items.push_back({MeshFactory::Builtin("Box"), &m, glm::scale(glm::translate(glm::mat4(1), {0, 0, c.z}), glm::vec3(c.scale))});
+        rs.AddSource(&src);
+        LightData sun;
+        sun.direction = sunDir;
+        rs.AddLight(&sun);
+        LightData lamp;
+        lamp.type = LightType::Point;
+        lamp.position = {0, 0, c.z - c.scale * 0.5f - 2.0f};
+        lamp.range = 10;
+        if (c.point) rs.AddLight(&lamp);
+        RenderSettings::ambientLight = glm::vec3(ambient);
+        RenderSettings::fog = c.fog;
+        RenderSettings::fogColor = {1, 0, 1, 1};
+        RenderSettings::fogStartDistance = 20;
+        RenderSettings::fogEndDistance = 60;
+        CameraView cam;
+        cam.clearFlags = ClearFlags::SolidColor;
+        cam.backgroundColor = {0, 0, 0, 1};
+        rs.AddCamera(&cam);
+        rs.Render();
+        RenderSettings::Reset();
+        Image img;
+        ASSERT_TRUE(rs.Backend().ReadPixels(img));
+        rs.Present();
+        EXPECT_TRUE(Near(img.PixelFromTop(img.width / 2, img.height / 2), glm::clamp(c.expected, 0.0f, 1.0f), 3)) << c.what;
+    }
 }
 
 }  // namespace
