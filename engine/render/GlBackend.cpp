@@ -150,7 +150,9 @@ GlBackend::GpuTexture& GlBackend::Upload(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, g.texture);
     const GLint filter = texture.filterLinear ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    const bool mipmapped = texture.mipmaps && !texture.IsRenderTarget();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmapped ? (texture.filterLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST) : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -171,6 +173,7 @@ GlBackend::GpuTexture& GlBackend::Upload(const Texture& texture) {
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture.Pixels().data());
+        if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     }
     g.version = texture.Version();
     return g;
@@ -208,6 +211,7 @@ void GlBackend::BindMaterial(const Material& m) {
     glUniform3fv(Uniform("uEmission"), 1, glm::value_ptr(m.emission));
     glUniform1i(Uniform("uLit"), m.lit ? 1 : 0);
     glUniform4f(Uniform("uUvTransform"), m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+    glUniform1i(Uniform("uWallUv"), m.wallUv ? 1 : 0);
     // Untextured surfaces skip the sampler: a texture fetch per pixel is dear on a software renderer.
     glUniform1i(Uniform("uTextured"), m.mainTexture ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);

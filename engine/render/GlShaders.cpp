@@ -12,6 +12,7 @@ layout(location = 8) in vec4 aTint;    // per instance: the material's colour
 
 uniform mat4 uViewProjection;
 uniform vec4 uUvTransform;             // xy scale, zw offset
+uniform bool uWallUv;                  // texture coordinates in metres along the side faces
 uniform bool uLit;
 uniform vec3 uAmbient;
 uniform int uDirectionalCount;
@@ -30,7 +31,14 @@ void main() {
     vWorld = world.xyz;
     vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
     vNormal = n;
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vec2 uv = aUv;
+    if (uWallUv) {
+        // Metres from the object's corner, read off its own scale (the model matrix's column lengths).
+        vec3 size = vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz));
+        vec3 m = (aPosition + 0.5) * size;
+        uv = abs(aNormal.y) > 0.5 ? vec2(0.0) : vec2(abs(aNormal.x) > 0.5 ? m.z : m.x, m.y);
+    }
+    vUv = uv * uUvTransform.xy + uUvTransform.zw;
     vColor = aColor * aTint;
     // Directional light is worked out per vertex: the software renderer spends its frame shading
     // pixels, and on the city's flat faces every corner has the face's normal, so it is exact there.

@@ -84,6 +84,11 @@ TEST(CityDescription, ValidatorCatchesEachBrokenRule) {
         {"start off the road", [](json& c) { c["playerSpawns"][0]["p"] = {50.0, 0.0, 50.0}; }, "default start"},
         {"no water spawns", [](json& c) { c["waterSpawns"] = json::array(); }, "no water spawns"},
         {"district missing", [](json& c) { c["districts"].erase(c["districts"].begin()); }, "district port is missing"},
+        {"paint too wide", [](json& c) { c["markings"]["width"] = 2.0; }, "road markings are"},
+        {"edge line in the lane", [](json& c) { c["markings"]["edgeOffset"] = 2.0; }, "edge lines"},
+        {"lines into the crossings", [](json& c) { c["markings"]["clear"] = 3.0; }, "into the crossings"},
+        {"stop line in the crossing", [](json& c) { c["markings"]["stopLine"] = 6.0; }, "stop lines"},
+        {"signals without poles", [](json& c) { c["signals"]["poleWidth"] = 0.0; }, "no poles"},
         {"old version", [](json& c) { c["version"] = 0; }, "version"},
         {"malformed", [](json& c) { c.erase("pool"); }, "malformed"},
     };
