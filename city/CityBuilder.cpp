@@ -1,6 +1,7 @@
 #include "city/CityBuilder.h"
 
 #include <cmath>
+#include <cctype>
 #include <map>
 #include <tuple>
 #include <string>
@@ -101,6 +102,37 @@ void AddBoxes(const json& list, const std::string& groupName, int layer, double 
         group["children"].push_back(o);
         doc.boxes[b.at("name")] = BoxSpec{};
     }
+}
+
+// The GPS corners ("CornerGPS", one trigger per crossing, connected along the streets) and the
+// guidance arrow's compass ("CardinalPoints" with its eight points).
+void AddNavigation(const json& city, Document& doc) {
+    json corners = {{"name", "CornerGPS"}, {"children", json::array()}};
+    const json& list = city.at("cornerGps");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const json& c = list[i];
+        json links = json::array();
+        for (const auto& l : c.at("links")) links.push_back(Ref(fmt::format("gps{}", l.get<int>())));
+        json o = Obj(c.at("name"), c.at("p"));
+        o["id"] = fmt::format("gps{}", i);
+        o["layer"] = CityLayers::kGpsCorners;
+        o["components"] = json::array({{{"type", "GPSWaypoint"}, {"fields", {{"_Conections", links}, {"_DebugDraw", false}}}}});
+        doc.boxes[c.at("name")] = BoxSpec{2.0f * V3(c.at("half")), engine::Vector3(0.0f), true};
+        corners["children"].push_back(o);
+    }
+    doc.roots.push_back(corners);
+
+    json compass = {{"name", "CardinalPoints"}, {"children", json::array()}};
+    json fields = json::object();
+    for (const char* point : {"north", "northEast", "northWest", "east", "south", "southEast", "southWest", "west"}) {
+        const std::string id = std::string("compass_") + point;
+        json o = Obj(std::string(1, static_cast<char>(std::toupper(point[0]))) + (point + 1), city.at("cardinalPoints").at(point));
+        o["id"] = id;
+        compass["children"].push_back(o);
+        fields[std::string(point) + "Point"] = Ref(id);
+    }
+    compass["components"] = json::array({{{"type", "CardinalPoints"}, {"fields", fields}}});
+    doc.roots.push_back(compass);
 }
 
 Document Compose(const json& city) {
@@ -258,6 +290,8 @@ Document Compose(const json& city) {
         zones["children"].push_back(o);
     }
     doc.roots.push_back(zones);
+
+    AddNavigation(city, doc);
 
     for (const char* list : {"playerSpawns", "waterSpawns"}) {
         json group = {{"name", std::string(list) == "playerSpawns" ? "PlayerSpawnPoints" : "PlayerWaterSpawnPoints"},

@@ -194,6 +194,36 @@ json SignalHardware() {
             {"housingSize", json::array({0.55, 1.35, 0.3})}, {"housingCentre", json::array({0.0, 0.3, 0.2})}};
 }
 
+// The corner graph of the GPS turn arrows: one trigger at every crossing of the grid, reaching
+// `kCornerReach` metres up each approach (the box is centred on the crossing), connected to the
+// neighbouring crossings along the streets in the order north, east, south, west.
+json CornerGps() {
+    json corners = json::array();
+    for (int i = 0; i < kLines; ++i)
+        for (int j = 0; j < kLines; ++j) {
+            json links = json::array();
+            for (int dir = 0; dir < 4; ++dir) {
+                if (!HasRoad(i, j, dir)) continue;
+                const int ni = i + (dir == 1 ? 1 : dir == 3 ? -1 : 0);
+                const int nj = j + (dir == 0 ? 1 : dir == 2 ? -1 : 0);
+                links.push_back(ni * kLines + nj);
+            }
+            corners.push_back({{"name", fmt::format("GPSWaypoint_{}_{}", i, j)}, {"p", P(Line(i), 1.5, Line(j))},
+                               {"half", P(kCornerReach, 3.0, kCornerReach)}, {"links", links}});
+        }
+    return corners;
+}
+
+// The eight compass points of the guidance arrow: the four sides on the edges of the minimap's
+// square (north and south follow the car's x, east and west its z), the diagonals at its corners.
+json CompassPoints(const json& minimap) {
+    const double x0 = minimap.at("worldMin").at(0).get<double>(), z0 = minimap.at("worldMin").at(1).get<double>();
+    const double x1 = minimap.at("worldMax").at(0).get<double>(), z1 = minimap.at("worldMax").at(1).get<double>();
+    return {{"north", P(0, 0, z1)},     {"northEast", P(x1, 0, z1)}, {"northWest", P(x0, 0, z1)},
+            {"east", P(x1, 0, 0)},      {"south", P(0, 0, z0)},      {"southEast", P(x1, 0, z0)},
+            {"southWest", P(x0, 0, z0)}, {"west", P(x0, 0, 0)}};
+}
+
 }  // namespace
 
 json CityGenerator::Generate(std::uint32_t seed) {
@@ -380,6 +410,8 @@ json CityGenerator::Generate(std::uint32_t seed) {
     // The minimap: north up, the land square and a band of sea around it onto the whole picture.
     doc["minimap"] = {{"image", "city/minimap.png"}, {"size", 512}, {"worldMin", {-800.0, -800.0}},
                       {"worldMax", {800.0, 800.0}}};
+    doc["cornerGps"] = CornerGps();
+    doc["cardinalPoints"] = CompassPoints(doc["minimap"]);
     return doc;
 }
 

@@ -15,6 +15,7 @@ constexpr float kStopLine = 10.0f;     ///< lanes end and start this far from a 
 constexpr float kNodeSpacing = 20.0f;  ///< between lane nodes on a straight road
 constexpr float kParkOffset = 6.5f;    ///< parked cars from the road axis
 constexpr float kZoneLattice = 480.0f; ///< side of the triangular lattice of spawn zones
+constexpr float kCornerReach = 40.0f;  ///< a GPS corner's trigger reaches this far up each approach
 
 /// The coordinate of road axis `i` (0..kLines-1).
 constexpr float Line(int i) { return -kGridHalf + kBlock * static_cast<float>(i); }

@@ -14,6 +14,8 @@ constexpr int kParked = 11;        ///< parked cars and barriers (tag "ParkColli
 /// Triggers riding on a car (the player's traffic detector): off the sensing layers, so the
 /// traffic's rays never take a car's detector for a car.
 constexpr int kCarSensors = 12;
+/// The GPS corners' triggers: off the sensing layers, so the traffic never sees them.
+constexpr int kGpsCorners = 13;
 
 constexpr std::uint32_t Bit(int layer) { return 1u << layer; }
 /// What the traffic cars' sensing rays see: other traffic cars, the player car, crossing triggers

@@ -3,6 +3,8 @@
 #include "city/AICarScript.h"
 #include "city/ActivableObjects.h"
 #include "city/CarReposition.h"
+#include "city/CardinalPoints.h"
+#include "city/GPSWaypoint.h"
 #include "city/CityLoader.h"
 #include "city/Collisionador.h"
 #include "city/IaCarList.h"
@@ -27,4 +29,6 @@ void RegisterCityComponents() {
     TypeRegistry::Register<CarReposition>("CarReposition");
     TypeRegistry::Register<CityLoader>("CityLoader");
     TypeRegistry::Register<ActivableObjects>("ActivableObjects");
+    TypeRegistry::Register<GPSWaypoint>("GPSWaypoint");
+    TypeRegistry::Register<CardinalPoints>("CardinalPoints");
 }

@@ -108,6 +108,8 @@ public:
             Districts();
             Markings();
             Signals();
+            CornerGps();
+            CompassPoints();
         } catch (const json::exception& e) {
             Fail(fmt::format("malformed description: {}", e.what()));
         }
@@ -359,6 +361,61 @@ private:
         for (const auto& d : _city.at("districts")) have.insert(d.at("name").get<std::string>());
         for (const char* name : kNames)
             if (!have.count(name)) Fail(fmt::format("district {} is missing", name));
+    }
+
+    // The GPS corners: every corner has connections, each connection names another corner that
+    // connects back, and no two triggers overlap (a car would be in two corners at once).
+    void CornerGps() {
+        const json& corners = _city.at("cornerGps");
+        if (corners.empty()) Fail("there are no GPS corners");
+        struct Box {
+            V2 c;
+            double hx, hz;
+        };
+        std::vector<Box> boxes;
+        std::vector<std::set<int>> links(corners.size());
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const json& corner = corners[i];
+            boxes.push_back({XZ(corner.at("p")), corner.at("half").at(0).get<double>(), corner.at("half").at(2).get<double>()});
+            for (const auto& l : corner.at("links")) {
+                const int k = l.get<int>();
+                if (k < 0 || static_cast<std::size_t>(k) >= corners.size() || static_cast<std::size_t>(k) == i)
+                    Fail(fmt::format("GPS corner {} names missing corner {}", corner.at("name").get<std::string>(), k));
+                else links[i].insert(k);
+            }
+            if (links[i].empty()) Fail(fmt::format("GPS corner {} has no connections", corner.at("name").get<std::string>()));
+        }
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            for (int k : links[i])
+                if (!links[static_cast<std::size_t>(k)].count(static_cast<int>(i)))
+                    Fail(fmt::format("GPS corner {} connects to {}, which does not connect back",
+                                     corners[i].at("name").get<std::string>(), corners[static_cast<std::size_t>(k)].at("name").get<std::string>()));
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t k = i + 1; k < boxes.size(); ++k)
+                if (std::abs(boxes[i].c.x - boxes[k].c.x) < boxes[i].hx + boxes[k].hx &&
+                    std::abs(boxes[i].c.z - boxes[k].c.z) < boxes[i].hz + boxes[k].hz)
+                    Fail(fmt::format("the triggers of GPS corners {} and {} overlap", corners[i].at("name").get<std::string>(),
+                                     corners[k].at("name").get<std::string>()));
+    }
+
+    // The guidance arrow's eight compass points, each on its side of the city.
+    void CompassPoints() {
+        const json& points = _city.at("cardinalPoints");
+        struct Want {
+            const char* name;
+            int sx, sz;  // -1, 0 or 1: which side of the centre the point lies on (0: on the axis)
+        };
+        const Want wants[] = {{"north", 0, 1},     {"northEast", 1, 1},  {"northWest", -1, 1}, {"east", 1, 0},
+                              {"south", 0, -1},    {"southEast", 1, -1}, {"southWest", -1, -1}, {"west", -1, 0}};
+        auto sign = [](double v) { return v > 1.0 ? 1 : v < -1.0 ? -1 : 0; };
+        for (const Want& w : wants) {
+            if (!points.contains(w.name)) {
+                Fail(fmt::format("compass point {} is missing", w.name));
+                continue;
+            }
+            const V2 p = XZ(points.at(w.name));
+            if (sign(p.x) != w.sx || sign(p.z) != w.sz) Fail(fmt::format("compass point {} is on the wrong side", w.name));
+        }
     }
 
     const json& _city;

@@ -2,11 +2,14 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/CarConfigurations.h"
 #include "core/CarTypes.h"
+#include "core/ConfigurationSerializer.h"
 #include "core/DateTime.h"
 #include "core/MissionTypes.h"
 #include "core/SettingsTypes.h"
@@ -202,6 +205,33 @@ public:
     static std::string GetLanguageValue(std::string_view id, int pDivisor);
     // ---- end of formatting ----
 
+    // ---- Cloud-save settings bytes (core/ConfigurationCloud.cpp) ----
+    /// Mission results read from settings bytes, merged into the progress store in one write.
+    struct MissionMerge {
+        struct Result {
+            std::optional<int> state;
+            std::optional<int> prize;
+            std::optional<float> bestTime;
+        };
+        std::map<std::pair<int, int>, Result> results;  // (mode, number) -> what the bytes carry
+    };
+    /// The settings bytes of the cloud save: mission results of the carried modes, the free-ride
+    /// reward and rate values, the selected car and every car's fitted items.
+    std::string getByteSave();
+    /// Whether `pArray` is settings bytes that setByteSave applies: it decodes whole and every value
+    /// is a known type letter with a number of its type.
+    static bool IsValidByteSave(std::string_view pArray);
+    /// Applies settings bytes: the carried keys to the stored settings, the mission results merged
+    /// into the progress store (never lowering a state, a better time only) with one write. Keys
+    /// outside the carried families are skipped with a warning. Bytes that are not valid change
+    /// nothing and answer false.
+    bool setByteSave(std::string_view pArray);
+    /// Takes one pair into `merge` when it is a carried mission result; false for any other key.
+    bool convertMissionPrefs(const ConfigurationSerializer::Pair& itemCloudPrefs, MissionMerge& merge) const;
+    /// Writes the merged results into the progress store and saves it once.
+    static void ApplyMissionMerge(const MissionMerge& merge);
+    // ---- end of the settings bytes ----
+
     // Session values (not stored).
     bool IsLoadGame = false;
     float InGameTime = 0.0f;
@@ -223,6 +253,11 @@ private:
     std::chrono::steady_clock::time_point MonotonicNow() const;
     void ReportOnOff(const char* property, bool on) const;
     void ResetVideoWindow(DateTime start);
+    void addMissionKeys(eMission mode);
+    void addMissionsTimesAndReward();
+    void addCarKeys();
+
+    ConfigurationSerializer keyList;  // the table getByteSave fills
 
     bool _sound = true;
     bool _music = true;

@@ -27,7 +27,13 @@ struct TextStyle {
     std::string language;
     /// Multiplies the distance between baselines of wrapped lines.
     float lineSpacing = 1.0f;
+    /// Widths in ems of the inline objects (each U+FFFC of the text, in reading order: a picture drawn
+    /// in the line by the caller); objects past the end of the list are one em wide.
+    std::vector<float> objectAdvances;
 };
+
+/// The character that stands for one inline object (a picture in a line of text).
+inline constexpr char32_t kObjectCharacter = U'\uFFFC';
 
 /// One positioned glyph, in pixels at the shaped size.
 struct ShapedGlyph {
@@ -41,6 +47,9 @@ struct ShapedGlyph {
     float advance = 0.0f;
     /// True when the glyph belongs to a right-to-left run.
     bool rightToLeft = false;
+    /// An inline object's place, not a glyph: `font` is kNoFont and `glyph` the object's index (its
+    /// rank among the text's U+FFFC characters); the caller draws it in [x, x + advance].
+    bool object = false;
 };
 
 /// One line of glyphs in visual order (left to right on screen).

@@ -5,11 +5,15 @@
 #include <unicode/uscript.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
+
+// Marks the UTF-16 units of inline objects in the item tables: never a real font.
+constexpr FontId kObjectFont = -2;
 
 bool IsNeutralScript(int script) { return script == USCRIPT_COMMON || script == USCRIPT_INHERITED || script == USCRIPT_UNKNOWN; }
 
@@ -121,7 +125,9 @@ void TextShaper::Itemize(const UnicodeText& text, std::size_t begin, std::size_t
         const int own = ScriptOf(c);
         if (!IsNeutralScript(own)) current = own;
         FontId font = kNoFont;
-        if (own == USCRIPT_INHERITED && previous != kNoFont) {
+        if (c == kObjectCharacter) {
+            font = kObjectFont;  // an inline object: no font draws it
+        } else if (own == USCRIPT_INHERITED && previous != kNoFont) {
             font = previous;  // combining marks and joiners stay with their base
         } else if (IsNeutralScript(own) && previous != kNoFont && _fonts.Get(previous) != nullptr &&
                    _fonts.Get(previous)->HasGlyph(c)) {
@@ -183,6 +189,7 @@ ShapedLine TextShaper::ShapeRange(const UnicodeText& text, std::size_t begin, st
         for (std::size_t i = runBegin; i < runEnd;) {
             std::size_t j = i + 1;
             while (j < runEnd && _fontOf[j - begin] == _fontOf[i - begin] && _scriptOf[j - begin] == _scriptOf[i - begin]) ++j;
+            if (_fontOf[i - begin] == kObjectFont) j = i + 1;  // each object is a piece of its own
             pieces.push_back(Item{i, j, _fontOf[i - begin], _scriptOf[i - begin]});
             i = j;
         }
@@ -202,6 +209,24 @@ ShapedLine TextShaper::ShapeRange(const UnicodeText& text, std::size_t begin, st
 
 void TextShaper::ShapeItem(const UnicodeText& text, std::size_t lineBegin, std::size_t lineEnd, const Item& item,
                            bool rtl, float size, const TextStyle& style, ShapedLine& line, float& pen) {
+    if (item.font == kObjectFont) {
+        // An inline object is one unbreakable box: BiDi places it like any neutral character and
+        // nothing shapes it. Its index is its rank among the text's objects.
+        std::uint32_t index = 0;
+        for (std::size_t u = 0; u < item.begin; ++u) index += text.Units()[u] == static_cast<char16_t>(kObjectCharacter) ? 1u : 0u;
+        ShapedGlyph glyph;
+        glyph.font = kNoFont;
+        glyph.glyph = index;
+        glyph.object = true;
+        glyph.cluster = text.Utf8Offset(item.begin);
+        glyph.x = pen;
+        const float em = index < style.objectAdvances.size() ? style.objectAdvances[index] : 1.0f;
+        glyph.advance = (std::isfinite(em) && em > 0.0f ? std::min(em, 16.0f) : 1.0f) * size;
+        glyph.rightToLeft = rtl;
+        pen += glyph.advance;
+        line.glyphs.push_back(glyph);
+        return;
+    }
     const Font* font = _fonts.Get(item.font);
     if (font == nullptr) return;
     hb_buffer_clear_contents(_buffer);

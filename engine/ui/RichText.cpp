@@ -8,7 +8,12 @@
 namespace engine {
 namespace {
 
-enum class TagKind { Bold, Italic, Size, Color };
+enum class TagKind { Bold, Italic, Size, Color, Sprite };
+
+// The UTF-8 form of U+FFFC, the character an inline picture stands as.
+constexpr std::string_view kObjectUtf8 = "\xEF\xBF\xBC";
+// More pictures than any sheet holds: a larger index is a typo, not a picture.
+constexpr int kMaxSpriteIndex = 4095;
 
 struct Tag {
     std::size_t begin = 0;  // byte range of the whole tag in the source
@@ -17,8 +22,20 @@ struct Tag {
     bool closing = false;
     float size = 0.0f;
     Color color = Color::White();
+    int sprite = 0;
     bool matched = false;
 };
+
+// Appends text; a U+FFFC written in the text itself would pass for a picture, so it shows as U+FFFD.
+void AppendText(std::string& out, std::string_view text) {
+    for (std::size_t at = 0;;) {
+        const std::size_t found = text.find(kObjectUtf8, at);
+        out.append(text.substr(at, found - at));
+        if (found == std::string_view::npos) return;
+        out.append("\xEF\xBF\xBD");
+        at = found + kObjectUtf8.size();
+    }
+}
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -50,6 +67,17 @@ std::optional<Tag> ReadTag(std::string_view text, std::size_t at) {
     if (name == "b" || name == "i") {
         if (eq != std::string_view::npos) return std::nullopt;
         t.kind = name == "b" ? TagKind::Bold : TagKind::Italic;
+        return t;
+    }
+    if (name == "sprite") {
+        // Stands alone: no closing tag, and only a plain index counts.
+        int index = -1;
+        const auto r = std::from_chars(value.data(), value.data() + value.size(), index);
+        if (t.closing || r.ec != std::errc() || r.ptr != value.data() + value.size() || index < 0 || index > kMaxSpriteIndex)
+            return std::nullopt;
+        t.kind = TagKind::Sprite;
+        t.sprite = index;
+        t.matched = true;
         return t;
     }
     if (name != "size" && name != "color") return std::nullopt;
@@ -114,6 +142,13 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
     return std::nullopt;
 }
 
+RichTextResult RichText::Literal(std::string_view text) {
+    RichTextResult out;
+    AppendText(out.plain, text);
+    out.spans.push_back({0, out.plain.size(), {}, 0.0f, false, false});
+    return out;
+}
+
 RichTextResult RichText::Parse(std::string_view text) {
     // First find the tags and pair them with a stack: only properly nested pairs are markup.
     std::vector<Tag> tags;
@@ -124,7 +159,9 @@ RichTextResult RichText::Parse(std::string_view text) {
         if (!t) continue;
         tags.push_back(*t);
         const std::size_t index = tags.size() - 1;
-        if (!t->closing) {
+        if (t->kind == TagKind::Sprite) {
+            // already matched: it opens nothing
+        } else if (!t->closing) {
             open.push_back(index);
         } else if (!open.empty() && tags[open.back()].kind == t->kind) {
             tags[open.back()].matched = true;
@@ -145,11 +182,15 @@ RichTextResult RichText::Parse(std::string_view text) {
     };
     std::vector<Style> stack{Style{}};
     std::size_t cursor = 0;
-    auto emit = [&](std::string_view piece) {
+    auto emit = [&](std::string_view piece, bool object = false) {
         if (piece.empty()) return;
         const Style& s = stack.back();
         const std::size_t begin = out.plain.size();
-        out.plain.append(piece);
+        if (object) {
+            out.plain.append(piece);
+        } else {
+            AppendText(out.plain, piece);
+        }
         if (!out.spans.empty()) {
             RichTextSpan& last = out.spans.back();
             if (last.end == begin && last.color == s.color && last.size == s.size && last.bold == s.bold && last.italic == s.italic) {
@@ -163,6 +204,11 @@ RichTextResult RichText::Parse(std::string_view text) {
         if (!t.matched) continue;
         emit(text.substr(cursor, t.begin - cursor));
         cursor = t.end;
+        if (t.kind == TagKind::Sprite) {
+            out.sprites.push_back({out.plain.size(), t.sprite});
+            emit(kObjectUtf8, true);
+            continue;
+        }
         if (t.closing) {
             if (stack.size() > 1) stack.pop_back();
             continue;
@@ -173,6 +219,7 @@ RichTextResult RichText::Parse(std::string_view text) {
             case TagKind::Italic: s.italic = true; break;
             case TagKind::Size: s.size = t.size; break;
             case TagKind::Color: s.color = t.color; break;
+            case TagKind::Sprite: break;
         }
         stack.push_back(s);
     }

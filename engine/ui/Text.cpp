@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Resources.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextMeasurer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteSheet.h"
 
 namespace engine {
 namespace {
@@ -13,6 +15,9 @@ namespace {
 // Slant of italic glyphs (x per unit of height above the baseline): the fonts carry no italic
 // faces, so italics are sheared regular glyphs.
 constexpr float kItalicShear = 0.2f;
+// An inline picture is one em high and reaches this far below the baseline, so its middle is level
+// with the middle of a capital.
+constexpr float kSpriteDepth = 0.14f;
 
 }  // namespace
 
@@ -25,8 +30,19 @@ TextStyle Text::BaseStyle() const {
     return s;
 }
 
+TextStyle Text::StyleFor(const RichTextResult& rich) const {
+    TextStyle s = BaseStyle();
+    if (rich.sprites.empty()) return s;
+    const std::shared_ptr<const SpriteSheet> sheet = spriteSheet.empty() ? SpriteSheet::Default() : Resources::Load<SpriteSheet>(spriteSheet);
+    for (const RichTextSprite& sprite : rich.sprites) {
+        const Sprite* picture = sheet ? sheet->At(sprite.index) : nullptr;
+        s.objectAdvances.push_back(picture && picture->rect.height > 0.0f ? picture->rect.width / picture->rect.height : 1.0f);
+    }
+    return s;
+}
+
 ShapedText Text::Shape(int size, float maxWidth) const {
-    return TextMeasurer::Shared().Layout().Layout(_rich.plain, static_cast<float>(std::max(1, size)), BaseStyle(), maxWidth);
+    return TextMeasurer::Shared().Layout().Layout(_rich.plain, static_cast<float>(std::max(1, size)), _style, maxWidth);
 }
 
 Text::Key Text::MakeKey() const {
@@ -34,6 +50,7 @@ Text::Key Text::MakeKey() const {
     k.text = text;
     k.font = font;
     k.language = language;
+    k.spriteSheet = spriteSheet;
     k.fontSize = fontSize;
     k.minSize = resizeTextMinSize;
     k.maxSize = resizeTextMaxSize;
@@ -55,7 +72,9 @@ void Text::Rebuild() {
     _key = std::move(key);
     _built = true;
     _glyphs.clear();
-    _rich = supportRichText ? RichText::Parse(text) : RichTextResult{text, {{0, text.size(), {}, 0.0f, false, false}}};
+    _rich = supportRichText ? RichText::Parse(text) : RichText::Literal(text);
+    _style = StyleFor(_rich);
+    _sheet = _rich.sprites.empty() ? nullptr : (spriteSheet.empty() ? SpriteSheet::Default() : Resources::Load<SpriteSheet>(spriteSheet));
     const UiRect r = _key.rect;
     const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     const float maxWidth = wrap ? std::max(r.width, 1.0f) : 0.0f;
@@ -122,6 +141,7 @@ void Text::Rebuild() {
             p.color = (span && span->color) ? Tinted(*span->color, Color{1, 1, 1, color.a}) : color;
             p.bold = span && span->bold;
             p.italic = baseItalic || (span && span->italic);
+            if (g.object) p.sprite = g.glyph < _rich.sprites.size() ? _rich.sprites[g.glyph].index : -1;
             extra += g.advance * (scale - 1.0f);
             placed.push_back(p);
         }
@@ -136,8 +156,9 @@ void Text::Rebuild() {
 
 LayoutSizes Text::LayoutInput(int axis) const {
     // Measured on a copy of the parse so asking for sizes never disturbs the drawn layout.
-    const std::string plain = supportRichText ? RichText::Parse(text).plain : text;
-    TextStyle style = BaseStyle();
+    const RichTextResult rich = supportRichText ? RichText::Parse(text) : RichText::Literal(text);
+    const std::string& plain = rich.plain;
+    const TextStyle style = StyleFor(rich);
     auto& layout = TextMeasurer::Shared().Layout();
     const float size = static_cast<float>(std::clamp(fontSize, 1, 1000));
     if (axis == 0) return {0.0f, layout.Layout(plain, size, style, 0.0f).width, -1.0f};
@@ -153,6 +174,21 @@ void Text::Populate(GraphicContext& ctx) const {
     const float sf = ctx.scaleFactor > 0.0f ? ctx.scaleFactor * std::max(rt->canvasScale().y, 1e-3f) : 1.0f;
     ctx.list->SetState(nullptr, true, ctx.clipped, ctx.clip);
     for (const PlacedGlyph& g : _glyphs) {
+        if (g.font == kNoFont) {
+            // An inline picture: untinted by the text's colour (a coin stays gold), faded with it.
+            const Sprite* picture = _sheet && g.sprite >= 0 ? _sheet->At(g.sprite) : nullptr;
+            if (picture == nullptr || !picture->texture) continue;
+            const glm::vec2 lo = g.pen - glm::vec2(0.0f, kSpriteDepth * g.size);
+            const glm::vec2 hi = lo + glm::vec2(g.advance, g.size);
+            const glm::vec2 corners[4] = {rt->LocalToCanvas(lo), rt->LocalToCanvas({hi.x, lo.y}), rt->LocalToCanvas(hi),
+                                          rt->LocalToCanvas({lo.x, hi.y})};
+            const glm::vec2 u0 = picture->UvMin(), u1 = picture->UvMax();
+            const glm::vec2 uvs[4] = {u0, {u1.x, u0.y}, u1, {u0.x, u1.y}};
+            ctx.list->SetState(picture->texture, false, ctx.clipped, ctx.clip);
+            ctx.list->AddQuad(corners, uvs, Tinted(Color{1.0f, 1.0f, 1.0f, g.color.a}, ctx.tint));
+            ctx.list->SetState(nullptr, true, ctx.clipped, ctx.clip);
+            continue;
+        }
         const int pixelSize = std::clamp(static_cast<int>(std::lround(g.size * sf)), 1, 512);
         const std::optional<AtlasGlyph> a = atlas->Glyph(g.font, g.glyph, pixelSize);
         if (!a || a->width == 0 || a->height == 0) continue;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,16 @@ namespace engine {
 
 template <class T>
 class TypeBuilder;
+class SpriteSheet;
 
 /// A text drawn in the element's rectangle, shaped by the engine's text layer (so Arabic joins and
 /// reads right to left, Thai and CJK wrap at their own break points), with rich-text tags, nine
 /// alignments, wrapping, best fit and line spacing.
 ///
 /// Lines are wrapped at the text's own size; a <size> tag scales its glyphs and pushes the rest of
-/// the line along, but does not re-wrap or grow the line's height.
+/// the line along, but does not re-wrap or grow the line's height. A <sprite=N> picture is one em
+/// high (as wide as its aspect makes it), sits on the baseline like a capital with a descender's
+/// depth below, and moves with its line through BiDi and wrapping as one character.
 class Text : public Graphic, public ILayoutElement {
 public:
     /// Its fields and methods for templates.
@@ -39,6 +43,8 @@ public:
         Color color = Color::White();
         bool bold = false;
         bool italic = false;
+        /// The picture of the sprite sheet this stands for (<sprite=N>); -1 for a glyph.
+        int sprite = -1;
     };
 
     std::string text;
@@ -56,6 +62,9 @@ public:
     int resizeTextMaxSize = 40;
     /// BCP 47 language of the text ("ja", "ar"...), for glyph forms; empty guesses from the text.
     std::string language;
+    /// The sprite sheet <sprite=N> draws from, as an asset path; empty: the default sheet
+    /// (`SpriteSheet::Default`).
+    std::string spriteSheet;
 
     /// Lays the text out now (the canvas does it each pass; cached while nothing changed).
     void Rebuild();
@@ -72,11 +81,13 @@ public:
 
 private:
     TextStyle BaseStyle() const;
+    /// The base style with the widths of the inline pictures of `rich`.
+    TextStyle StyleFor(const RichTextResult& rich) const;
     ShapedText Shape(int size, float maxWidth) const;
 
     // What the cached layout was made from.
     struct Key {
-        std::string text, font, language;
+        std::string text, font, language, spriteSheet;
         int fontSize = 0, minSize = 0, maxSize = 0;
         FontStyle style = FontStyle::Normal;
         float lineSpacing = 0.0f;
@@ -92,6 +103,8 @@ private:
 
     std::vector<PlacedGlyph> _glyphs;
     RichTextResult _rich;
+    TextStyle _style;  // of the cached layout
+    std::shared_ptr<const SpriteSheet> _sheet;  // where its <sprite> pictures come from
     int _shownSize = 0;
     int _lines = 0;
     bool _built = false;

@@ -2,6 +2,10 @@
 // write them) and the methods buttons can be wired to.
 #include "engine/ui/UiReflection.h"
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -25,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -91,7 +96,8 @@ void Text::Reflect(TypeBuilder<Text>& t) {
         .Field("resizeTextForBestFit", &Text::resizeTextForBestFit)
         .Field("resizeTextMinSize", &Text::resizeTextMinSize)
         .Field("resizeTextMaxSize", &Text::resizeTextMaxSize)
-        .Field("language", &Text::language);
+        .Field("language", &Text::language)
+        .Field("spriteSheet", &Text::spriteSheet);
 }
 
 void Polyline::Reflect(TypeBuilder<Polyline>& t) {
@@ -244,6 +250,15 @@ void RegisterUiTypes() {
         if (!texture) error = "not a readable PNG or JPEG picture";
         else texture->name = file.filename().string();
         return texture;
+    });
+    Resources::RegisterLoader<SpriteSheet>([](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<SpriteSheet> {
+        std::ifstream in(file);
+        const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+        if (document.is_discarded()) {
+            error = "not well-formed JSON";
+            return nullptr;
+        }
+        return SpriteSheet::FromJson(document, error);
     });
     // Bases first: their fields are inherited by copying.
     TypeRegistry::Register<Graphic>("Graphic");

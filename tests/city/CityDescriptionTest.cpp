@@ -89,6 +89,12 @@ TEST(CityDescription, ValidatorCatchesEachBrokenRule) {
         {"lines into the crossings", [](json& c) { c["markings"]["clear"] = 3.0; }, "into the crossings"},
         {"stop line in the crossing", [](json& c) { c["markings"]["stopLine"] = 6.0; }, "stop lines"},
         {"signals without poles", [](json& c) { c["signals"]["poleWidth"] = 0.0; }, "no poles"},
+        {"corner without connections", [](json& c) { c["cornerGps"][7]["links"] = json::array(); }, "has no connections"},
+        {"one-way corner", [](json& c) { c["cornerGps"][7]["links"].push_back(100); }, "does not connect back"},
+        {"corner names itself", [](json& c) { c["cornerGps"][7]["links"].push_back(7); }, "names missing corner"},
+        {"corners overlap", [](json& c) { c["cornerGps"][7]["half"] = {65.0, 3.0, 65.0}; }, "overlap"},
+        {"compass point missing", [](json& c) { c["cardinalPoints"].erase("southWest"); }, "compass point southWest is missing"},
+        {"compass point misplaced", [](json& c) { c["cardinalPoints"]["east"] = {-800.0, 0.0, 0.0}; }, "wrong side"},
         {"old version", [](json& c) { c["version"] = 0; }, "version"},
         {"malformed", [](json& c) { c.erase("pool"); }, "malformed"},
     };

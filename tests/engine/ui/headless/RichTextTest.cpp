@@ -54,6 +54,39 @@ TEST(RichTextTest, NestedTagsAndStrayTags) {
     }
 }
 
+// <sprite=N> stands alone for one U+FFFC; anything that is not a plain index stays text, and a
+// U+FFFC written in the text itself cannot pass for a picture.
+TEST(RichTextTest, SpriteTagsBecomeOneObjectCharacter) {
+    struct Case {
+        const char* source;
+        const char* plain;
+        std::vector<std::pair<std::size_t, int>> sprites;  // offset in the plain text, picture
+    } cases[] = {
+        {"<sprite=0> 25,000", "\xEF\xBF\xBC 25,000", {{0, 0}}},
+        {"+<sprite=1><sprite=0>", "+\xEF\xBF\xBC\xEF\xBF\xBC", {{1, 1}, {4, 0}}},
+        {"<b>x<sprite=\"2\"></b>", "x\xEF\xBF\xBC", {{1, 2}}},
+        {"<sprite=-1>", "<sprite=-1>", {}},
+        {"<sprite=a>", "<sprite=a>", {}},
+        {"<sprite=99999>", "<sprite=99999>", {}},
+        {"<sprite>x</sprite>", "<sprite>x</sprite>", {}},
+        {"a\xEF\xBF\xBC" "b", "a\xEF\xBF\xBD" "b", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const RichTextResult r = RichText::Parse(c.source);
+        EXPECT_EQ(r.plain, c.plain);
+        ASSERT_EQ(r.sprites.size(), c.sprites.size());
+        for (std::size_t i = 0; i < c.sprites.size(); ++i) {
+            EXPECT_EQ(r.sprites[i].offset, c.sprites[i].first);
+            EXPECT_EQ(r.sprites[i].index, c.sprites[i].second);
+        }
+        ASSERT_FALSE(r.spans.empty());
+        EXPECT_EQ(r.spans.back().end, r.plain.size()) << "the spans still cover the plain text";
+    }
+    EXPECT_TRUE(RichText::Parse("<b><sprite=0></b>").spans[0].bold);
+    EXPECT_EQ(RichText::Literal("<sprite=0>\xEF\xBF\xBC").plain, "<sprite=0>\xEF\xBF\xBD");
+}
+
 TEST(RichTextTest, ColourForms) {
     struct Case {
         const char* value;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiReflection.h"
 
 namespace uitest {
 namespace {
@@ -91,6 +94,50 @@ TEST_F(TextTest, WrapTruncateBestFitAndRichColour) {
     rich->supportRichText = false;
     ui.LayoutAll();
     EXPECT_EQ(rich->plainText(), "a<color=#00FF00>bc</color>d");
+}
+
+// A <sprite=N> is one picture the size of the line's em, placed by BiDi like one character: after
+// the number in reading order in left-to-right text, at the reading end (the left) of Arabic, and it
+// is drawn from the sheet's texture without overlapping a glyph.
+TEST_F(TextTest, SpritesSitInTheLineInBothDirections) {
+    RegisterUiTypes();
+    const std::shared_ptr<const SpriteSheet> sheet = SpriteSheet::Default();
+    ASSERT_TRUE(sheet && sheet->At(1)) << "the default sheet holds the coins";
+    const std::string coin = "\xD8\xB9\xD9\x85\xD9\x84\xD8\xA9";  // Arabic "coin"
+    struct Case {
+        std::string text;
+        int picture;
+        bool leftmost;  // else rightmost
+    } cases[] = {
+        {"<sprite=1> 25,000", 1, true},
+        {coin + " <sprite=0>", 0, true},
+        {"<sprite=0> " + coin, 0, false},
+        {"<sprite=1>", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Text* t = Label(c.text, {400, 100});
+        const auto& glyphs = t->placedGlyphs();
+        const auto picture = std::find_if(glyphs.begin(), glyphs.end(), [](const auto& g) { return g.sprite >= 0; });
+        ASSERT_NE(picture, glyphs.end());
+        EXPECT_EQ(picture->sprite, c.picture);
+        EXPECT_EQ(std::count_if(glyphs.begin(), glyphs.end(), [](const auto& g) { return g.sprite >= 0; }), 1);
+        EXPECT_NEAR(picture->advance, 20.0f, 0.01f) << "a square picture is one em wide";
+        EXPECT_NEAR(c.leftmost ? picture->pen.x : picture->pen.x + picture->advance, c.leftmost ? MinX(t) : MaxX(t), 0.01f);
+        for (const auto& g : glyphs) {
+            if (&g == &*picture || g.advance <= 0.0f) continue;
+            const bool apart = g.pen.x + g.advance <= picture->pen.x + 0.01f || g.pen.x >= picture->pen.x + picture->advance - 0.01f;
+            EXPECT_TRUE(apart) << "glyph " << g.glyph << " overlaps the picture";
+        }
+        UiDrawList list;
+        GlyphAtlas atlas(FontRegistry::Shared());
+        canvas->BuildDrawList(list, &atlas);
+        const bool drawn = std::any_of(list.commands.begin(), list.commands.end(), [&](const UiDrawCommand& d) {
+            return d.texture == sheet->At(c.picture)->texture && d.indexCount == 6;
+        });
+        EXPECT_TRUE(drawn);
+        Object::DestroyImmediate(t->gameObject());
+    }
 }
 
 // Japanese wraps between characters even without spaces.

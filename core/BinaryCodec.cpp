@@ -1,6 +1,4 @@
-#include "garage/BinaryCodec.h"
-
-namespace KvLib::Store {
+#include "core/BinaryCodec.h"
 
 void BinaryWriter::WriteInt32(int32_t value) {
     const auto u = static_cast<uint32_t>(value);
@@ -43,5 +41,3 @@ std::optional<std::string> BinaryReader::ReadBytes(size_t count) {
     _pos += count;
     return out;
 }
-
-}  // namespace KvLib::Store
