@@ -40,6 +40,8 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv) {
                 else
                     o.errors.push_back(fmt::format("--consent needs none, gdpr, ccpa, fail or silent, not '{}'", answer));
             }
+        } else if (arg == "--saved-games-dir") {
+            if (const char* v = value("--saved-games-dir")) o.savedGamesDir = v;
         } else if (arg == "--data-dir") {
             if (const char* v = value("--data-dir")) o.dataDir = v;
         } else if (arg == "--screenshot") {
@@ -77,7 +79,8 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv) {
 
 std::string AppOptions::Usage() {
     return "usage: citydrive [--headless] [--frames N] [--until-scene NAME] [--data-dir DIR] [--screenshot FILE]\n"
-           "                 [--window-size WxH] [--input-script FILE] [--consent ANSWER] [SCENE]\n"
+           "                 [--window-size WxH] [--input-script FILE] [--consent ANSWER]\n"
+           "                 [--saved-games-dir DIR] [SCENE]\n"
            "  --headless      no window or sound; frames run as fast as the machine allows\n"
            "  --frames N      stop after N frames\n"
            "  --until-scene NAME  stop once the scene NAME is active; exit status 3 if the frames run out first\n"
@@ -88,5 +91,7 @@ std::string AppOptions::Usage() {
            "                  frames then run on the fixed 1/60 s clock, in a window too\n"
            "  --consent ANSWER  what the desktop's consent service answers: none (no dialog, the default),\n"
            "                  gdpr or ccpa (the game's consent popup), fail, silent (never answers)\n"
+           "  --saved-games-dir DIR  keep the game services' saved games in DIR (two data folders sharing one\n"
+           "                  DIR are two devices of one player); by default in the data folder\n"
            "  SCENE           the scene to start (a document in assets/scenes/), by default the launcher\n";
 }

@@ -11,6 +11,7 @@
 #include "missions/MissionsComponents.h"
 #include "platform/PlatformComponents.h"
 #include "core/CoreComponents.h"
+#include "core/cloud/CloudComponents.h"
 #include "core/startup/StartupComponents.h"
 #include "core/run/RunComponents.h"
 #include "multiplayer/MultiplayerComponents.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
     RegisterCityComponents();
     MultiplayerComponents::Register();
     RunComponents::Register();
+    CloudComponents::Register();
     // The mission screens reach the run controller through this bridge (it lives above them).
     MissionScreensBridge::Install();
 }

@@ -22,6 +22,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "platform/LocalGameServices.h"
 #include "platform/PrivacyManager.h"
 
 namespace {
@@ -101,6 +102,12 @@ int main(int argc, char** argv) {
         // a defect of the program, not something to run without) and the in-game scene's wiring.
         GameStartup::Wire();
         SetConsentAnswer(options.consent);
+        if (!options.savedGamesDir.empty()) {
+            // Absolute, so a change of working folder cannot move the store.
+            std::error_code ec;
+            const std::filesystem::path store = std::filesystem::absolute(options.savedGamesDir, ec);
+            LocalGameServices::DefaultSettings().savedGames.folder = ec ? std::filesystem::path(options.savedGamesDir) : store;
+        }
         if (const std::vector<std::string> missing = GameLinks::Missing(); !missing.empty()) {
             for (const std::string& name : missing) engine::Log::Error("citydrive: the link " + name + " is not installed");
             engine::PlayerPrefs::Close();

@@ -9,7 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 
-LocalGameServices::LocalGameServices(Settings s, std::filesystem::path file) : settings(std::move(s)), _file(std::move(file)) {
+LocalGameServices::Settings& LocalGameServices::DefaultSettings() {
+    static Settings defaults;
+    return defaults;
+}
+
+LocalGameServices::LocalGameServices(Settings s, std::filesystem::path file)
+    : settings(std::move(s)), _file(std::move(file)), _savedGames(settings.savedGames, [this] { return _authenticated; }) {
     _names[settings.localUserId] = settings.localUserName;
     Load();
 }
@@ -111,6 +117,7 @@ void LocalGameServices::Tick(double realSeconds) {
         it = _pendingSignIns.erase(it);
     }
     for (auto& answer : due) answer();
+    _savedGames.Tick(realSeconds);
 }
 
 void LocalGameServices::Load() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/LocalSavedGames.h"
+
 /// Our stand-in for the game-services platform: sign-in, scores and leaderboards, player profiles,
 /// achievements and event counters, kept in "game_services.json" in the data folder.
 ///
@@ -21,7 +23,13 @@ public:
         double signInDelaySeconds = 0.5;
         std::string localUserId = "local";
         std::string localUserName = "Player";
+        /// The saved games' store, device and answers (taken at construction; later changes go to
+        /// `SavedGames().settings`).
+        LocalSavedGames::Settings savedGames;
     };
+    /// The settings a handler made without explicit services starts with (the program's options
+    /// set them; by default the class defaults).
+    static Settings& DefaultSettings();
 
     struct Score {
         std::string userId;
@@ -70,6 +78,9 @@ public:
     void IncrementEvent(const std::string& eventId, std::uint32_t quantity);
     std::uint64_t EventCount(const std::string& eventId) const;
 
+    /// The saved-games service: slots of bytes in a store folder, answered from Tick.
+    LocalSavedGames& SavedGames() { return _savedGames; }
+
     /// Adds another player (tests and sample data).
     void AddPlayer(const std::string& userId, const std::string& displayName, const std::string& image = {});
     /// Sets a player's score directly (tests and sample data).
@@ -99,4 +110,5 @@ private:
     std::map<std::string, std::map<std::string, std::int64_t>> _scores;  // leaderboard → user → best
     std::map<std::string, double> _achievements;
     std::map<std::string, std::uint64_t> _events;
+    LocalSavedGames _savedGames;
 };

@@ -23,7 +23,7 @@ SocialPlatformHandler::SocialPlatformHandler(std::shared_ptr<LocalGameServices> 
                                              std::shared_ptr<ConnectionCheck> connection)
     : _services(std::move(services)), _connection(std::move(connection)) {
     if (!_services) {
-        _services = std::make_shared<LocalGameServices>(LocalGameServices::Settings{},
+        _services = std::make_shared<LocalGameServices>(LocalGameServices::DefaultSettings(),
                                                         engine::DataFolder::File("game_services.json"));
     }
     if (!_connection) _connection = std::make_shared<ConnectionCheck>(GameServicesIds::ConnectionCheckAddress());

@@ -13,6 +13,8 @@
 #include "platform/ePlayerStatType.h"
 #include "platform/sLeaderboardUserInfo.h"
 
+class DataCloudPlatformHandler;
+
 /// Sign-in to the game services, leaderboards and achievements, for the whole process.
 ///
 /// The first instance registers itself and survives scene changes; later copies destroy their
@@ -53,6 +55,10 @@ public:
     std::string getUserName() const;
 
     LocalGameServices& services() { return *_services; }
+    /// The cloud-save handler on this object (it registers itself when it wakes); null without one.
+    DataCloudPlatformHandler* SavedGames() const { return _savedGames; }
+    /// Called by the cloud-save handler: itself when it wakes, null when it goes.
+    void SetSavedGames(DataCloudPlatformHandler* handler) { _savedGames = handler; }
     ConnectionCheck& connection() { return *_connection; }
 
     int key = 0;
@@ -70,6 +76,7 @@ private:
     std::shared_ptr<LocalGameServices> _services;
     std::shared_ptr<ConnectionCheck> _connection;
     std::unique_ptr<AchievementsPlatformHandler> _Achievements;
+    DataCloudPlatformHandler* _savedGames = nullptr;
     bool _Editorlogued = false;
     LoginDelegate _Ext_LoginCallback;
     float _timer = 0.0f;

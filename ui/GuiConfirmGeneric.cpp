@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/ui/Text.h"
+#include "ui/GuiCanvasCamera.h"
 #include "ui/GuiManager.h"
 
 void GuiConfirmGeneric::Reflect(engine::TypeBuilder<GuiConfirmGeneric>& type) {
@@ -43,6 +44,8 @@ void GuiConfirmGeneric::Close() {
     if (GuiManager* gui = GuiManager::Instance()) gui->DestroyGui(gameObject());
     else engine::Object::Destroy(gameObject());
 }
+
+void GuiConfirmGeneric::Start() { GuiCanvasCamera::Give(*this); }
 
 void GuiConfirmGeneric::Update() {
     if (engine::InputModule::Active().GetKeyUp(engine::kBackKey)) Close();

@@ -34,6 +34,7 @@ public:
     engine::Ref<engine::Text> _goldText;
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:

@@ -4,6 +4,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "ui/ButtonClickSetting.h"
+#include "ui/ButtonMissionHandler.h"
+#include "ui/ButtonReferralActivation.h"
+#include "ui/ButtonStateHandler.h"
 #include "ui/CameraController.h"
 #include "ui/CarCamera.h"
 #include "ui/CameraMenu.h"
@@ -16,13 +23,19 @@
 #include "ui/Gui.h"
 #include "ui/GuiCityPosition.h"
 #include "ui/GuiConfirmGeneric.h"
+#include "ui/GuiExit.h"
+#include "ui/GuiNewContent.h"
+#include "ui/GuiNoInternet.h"
 #include "ui/GuiManager.h"
+#include "ui/GuiScrollObjectsHider.h"
 #include "ui/MainCarTrigger.h"
 #include "ui/ObjectsMenuManager.h"
 #include "ui/PostProcessingController.h"
 #include "ui/ScaleObjectUI.h"
 #include "ui/ScriptReposicionamiento.h"
 #include "ui/SoundManager.h"
+#include "ui/TopBarButtonEffect.h"
+#include "ui/UITextCarrousel.h"
 
 void ScreenTypes::Register() {
     using engine::EnumNames;
@@ -37,6 +50,9 @@ void ScreenTypes::Register() {
     TypeRegistry::Register<GuiManager>("GuiManager");
     TypeRegistry::Register<Gui>("Gui");
     TypeRegistry::Register<GuiConfirmGeneric>("GuiConfirmGeneric");
+    TypeRegistry::Register<GuiExit>("GuiExit");
+    TypeRegistry::Register<GuiNoInternet>("GuiNoInternet");
+    TypeRegistry::Register<GuiNewContent>("GuiNewContent");
     TypeRegistry::Register<FadeScreen>("FadeScreen");
     TypeRegistry::Register<SoundManager>("SoundManager");
     TypeRegistry::Register<CameraController>("CameraController");
@@ -49,6 +65,15 @@ void ScreenTypes::Register() {
     TypeRegistry::Register<GuiCityPosition>("GuiCityPosition");
     TypeRegistry::Register<ObjectsMenuManager>("ObjectsMenuManager");
     TypeRegistry::Register<ScaleObjectUI>("ScaleObjectUI");
+    // The screen kit: button feedback, state switches and decorations.
+    EnumNames::Register<ButtonMissionState>({{"Enabled", 0}, {"Disabled", 1}, {"Undefined", 2}});
+    TypeRegistry::Register<ButtonClickSetting>("ButtonClickSetting");
+    TypeRegistry::Register<TopBarButtonEffect>("TopBarButtonEffect");
+    TypeRegistry::Register<ButtonStateHandler>("ButtonStateHandler");
+    TypeRegistry::Register<ButtonMissionHandler>("ButtonMissionHandler");
+    TypeRegistry::Register<ButtonReferralActivation>("ButtonReferralActivation");
+    TypeRegistry::Register<UITextCarrousel>("UITextCarrousel");
+    TypeRegistry::Register<GuiScrollObjectsHider>("GuiScrollObjectsHider");
     // Components with no behaviour that scenes and car templates still carry.
     TypeRegistry::Register<CarCamera>("CarCamera");
     TypeRegistry::Register<MainCarTrigger>("MainCarTrigger");

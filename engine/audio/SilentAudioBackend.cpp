@@ -7,7 +7,13 @@ int SilentAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, bool
     if (!clip) return 0;
     const int id = _next++;
     _voices[id] = Voice{clip, loop, false, startTime, params};
+    ++_starts[clip->Name()];
     return id;
+}
+
+int SilentAudioBackend::StartCount(std::string_view clipName) const {
+    const auto it = _starts.find(clipName);
+    return it == _starts.end() ? 0 : it->second;
 }
 
 void SilentAudioBackend::Update(int voice, const VoiceParams& params) {

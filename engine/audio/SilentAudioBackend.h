@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -26,9 +27,12 @@ public:
 
     /// Voices started and not stopped, by id.
     const std::map<int, Voice>& Voices() const { return _voices; }
+    /// How many times a clip of this name was started (however short it played).
+    int StartCount(std::string_view clipName) const;
 
 private:
     std::map<int, Voice> _voices;
+    std::map<std::string, int, std::less<>> _starts;  // one entry per clip name: bounded by the assets
     int _next = 1;
 };
 

@@ -212,6 +212,8 @@ void GlBackend::BindMaterial(const Material& m) {
     glUniform1i(Uniform("uLit"), m.lit ? 1 : 0);
     glUniform4f(Uniform("uUvTransform"), m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
     glUniform1i(Uniform("uWallUv"), m.wallUv ? 1 : 0);
+    const glm::vec2 clip = m.ClipV();
+    glUniform2f(Uniform("uClipV"), clip.x, clip.y);
     // Untextured surfaces skip the sampler: a texture fetch per pixel is dear on a software renderer.
     glUniform1i(Uniform("uTextured"), m.mainTexture ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);

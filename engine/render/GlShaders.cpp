@@ -22,6 +22,7 @@ uniform vec3 uDirectionalColor[2];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out float vMeshV;                      // the mesh's own v, before the texture transform
 out vec4 vColor;
 out vec3 vLightFront;                  // ambient + directional light on the front and the back side
 out vec3 vLightBack;
@@ -39,6 +40,7 @@ void main() {
         uv = abs(aNormal.y) > 0.5 ? vec2(0.0) : vec2(abs(aNormal.x) > 0.5 ? m.z : m.x, m.y);
     }
     vUv = uv * uUvTransform.xy + uUvTransform.zw;
+    vMeshV = aUv.y;
     vColor = aColor * aTint;
     // Directional light is worked out per vertex: the software renderer spends its frame shading
     // pixels, and on the city's flat faces every corner has the face's normal, so it is exact there.
@@ -61,6 +63,7 @@ const char* const GlShaders::kFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in float vMeshV;
 in vec4 vColor;
 in vec3 vLightFront;
 in vec3 vLightBack;
@@ -78,10 +81,12 @@ uniform bool uFog;
 uniform vec3 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
+uniform vec2 uClipV;                   // drawn range of the mesh's v ("_OffsetY", "_Height")
 
 out vec4 fragColor;
 
 void main() {
+    if (vMeshV < uClipV.x || vMeshV > uClipV.y) discard;
     vec4 base = vColor;
     if (uTextured) base *= texture(uTexture, vUv);
     vec3 rgb = base.rgb;

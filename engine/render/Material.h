@@ -2,8 +2,10 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -42,6 +44,23 @@ public:
     bool wallUv = false;
     int renderQueue = -1;                      ///< -1: Geometry, or Transparent when transparent
 
+    /// Named shader values. The surface shader reads two of them, which scrolling lists set to
+    /// clip a unit quad at a window's edges: "_OffsetY", the fraction cut from the bottom of the
+    /// texture (v below it is not drawn), and "_Height", the visible fraction from the top (v above
+    /// it is not drawn). Without them nothing is clipped.
+    void SetFloat(std::string_view name, float value) { _floats.insert_or_assign(std::string(name), value); }
+    /// The named value, or `fallback` when it was never set.
+    float GetFloat(std::string_view name, float fallback = 0.0f) const {
+        const auto it = _floats.find(name);
+        return it == _floats.end() ? fallback : it->second;
+    }
+    bool HasFloat(std::string_view name) const { return _floats.find(name) != _floats.end(); }
+    /// The drawn range of the mesh's own v coordinate: ("_OffsetY", "_Height"), or all of it.
+    glm::vec2 ClipV() const {
+        if (_floats.empty()) return {-1e30f, 1e30f};
+        return {GetFloat("_OffsetY", -1e30f), GetFloat("_Height", 1e30f)};
+    }
+
     /// The queue this material draws in.
     int Queue() const { return renderQueue >= 0 ? renderQueue : (transparent ? RenderQueue::Transparent : RenderQueue::Geometry); }
     /// True when it blends (transparent flag or a queue at or past Transparent).
@@ -70,6 +89,7 @@ private:
         for (int i = 0; i < 7; ++i) {
             if (va[i] != vb[i]) return va[i] < vb[i] ? -1 : 1;
         }
+        if (a._floats != b._floats) return a._floats < b._floats ? -1 : 1;
         return 0;
     }
     static std::uint64_t NextId() {
@@ -77,6 +97,7 @@ private:
         return next++;
     }
     std::uint64_t _id;
+    std::map<std::string, float, std::less<>> _floats;
 };
 
 }  // namespace engine

@@ -38,8 +38,11 @@
 #include "platform/PrivacyManager.h"
 #include "platform/RemoteConfigManager.h"
 #include "platform/SocialPlatformHandler.h"
+#include "ui/ButtonMissionHandler.h"
 #include "ui/CameraMenu.h"
 #include "ui/GuiConfirmGeneric.h"
+#include "ui/GuiExit.h"
+#include "engine/core/Log.h"
 #include "ui/GuiManager.h"
 #include "ui/ObjectsMenuManager.h"
 #include "vehicle/CarAccesories.h"
@@ -309,7 +312,14 @@ engine::Routine GuiCarSelection::ShowCarInfo(eCar car) {
 
 void GuiCarSelection::refreshPrice() {
     const bool owned = Owned(_shownCar);
-    if (engine::Button* play = _btnMissions.Get()) play->interactable = owned;
+    if (engine::Button* play = _btnMissions.Get()) {
+        play->interactable = owned;
+        // The play button's two looks: playable, or locked until the car is bought.
+        if (ButtonMissionHandler* looks = play->GetComponent<ButtonMissionHandler>()) {
+            if (owned) looks->SetButtonEnable();
+            else looks->SetButtonDisable();
+        }
+    }
     ButtonPrice* label = _buttonPrice.Get();
     if (owned) {
         if (label) label->SetInactive();
@@ -355,6 +365,12 @@ void GuiCarSelection::BuyCar() {
             if (GuiCarSelection* menu = self.Get()) menu->BuyConfirmCallback();
         },
         record->Currency_type(), static_cast<float>(static_cast<int>(record->Price())), "text_buy_confirm");
+}
+
+void GuiCarSelection::ConfirmExitCallback(bool pValue) {
+    if (!pValue) return;
+    engine::Log::Debug("GuiCarSelection: the player confirmed the exit");
+    if (GuiManager* gui = GuiManager::Instance()) gui->Quit();
 }
 
 void GuiCarSelection::BuyConfirmCallback() {
@@ -507,8 +523,14 @@ void GuiCarSelection::Update() {
     const engine::Input& input = engine::InputModule::Active();
     if (input.GetKeyUp(engine::kBackKey) && _active && !CheckOtherGuis()) {
         GuiManager* gui = GuiManager::Instance();
-        // The exit popup answers through its own screen; without it the back key does nothing here.
-        if (gui) gui->AddGui("GUIExit");
+        // Without the popup's template the back key does nothing here.
+        engine::GameObject* popup = gui ? gui->AddGui("GUIExit") : nullptr;
+        if (GuiExit* exit = popup ? popup->GetComponent<GuiExit>() : nullptr) {
+            engine::Ref<GuiCarSelection> self(this);
+            exit->SetValues([self](bool pValue) {
+                if (GuiCarSelection* menu = self.Get()) menu->ConfirmExitCallback(pValue);
+            });
+        }
     }
     if (CarController* controller = _carController.Get()) {
         if (ControlsManager* controls = ControlsManager::Instance()) {

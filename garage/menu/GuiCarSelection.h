@@ -51,6 +51,8 @@ public:
     void BuyCar();
     /// The confirmed purchase.
     void BuyConfirmCallback();
+    /// The exit popup's answer: true quits through the screen manager, false does nothing.
+    void ConfirmExitCallback(bool pValue);
     /// The tutorial's first purchase: tops up the starter coins, then buys without confirmation.
     void BuyFromTutorial();
     void btnGoMissions();

@@ -74,6 +74,14 @@ def hud_button(name, anchor, pivot, pos, size, colour, children=None, drag=False
 TOP = "HUD/TopBar/"
 
 
+def top_button(name, x, method, icon):
+    """A top-bar button: a clear square that darkens while pressed, its icon (the first child) growing."""
+    b = button(name, [1, 0.5], [1, 0.5], [x, 0], [56, 56], "#00000000", method, "HUD/TopBar",
+               [obj("Icon", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], icon)])
+    b["components"].append({"type": "TopBarButtonEffect", "fields": {"sizeMultiplyer": 1.5}})
+    return b
+
+
 def top_bar():
     fields = [
         obj("Time", [at([0, 0.5], [0, 0.5], [24, 0], [260, 60])], [
@@ -121,14 +129,14 @@ def top_bar():
         obj("WrongDirection", [at([0.5, 0], [0.5, 1], [0, -12], [360, 40]), image("#C0302AD0")], [
             localised(label("WrongText", "", 24, [0.5, 0.5], [0, 0], [360, 40]), "lbl_wrong_way"),
         ], active=False),
-        button("Pause", [1, 0.5], [1, 0.5], [-16, 0], [56, 56], "#FFFFFF50", "PauseGame", "HUD/TopBar", [
+        top_button("Pause", -16, "PauseGame", [
             obj("Bar1", [at([0.5, 0.5], [0.5, 0.5], [-8, 0], [8, 26]), image("#FFFFFFFF")]),
             obj("Bar2", [at([0.5, 0.5], [0.5, 0.5], [8, 0], [8, 26]), image("#FFFFFFFF")]),
         ]),
-        button("Restart", [1, 0.5], [1, 0.5], [-84, 0], [56, 56], "#FFFFFF50", "RestartGame", "HUD/TopBar", [
+        top_button("Restart", -84, "RestartGame", [
             obj("Mark", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [24, 24]), image("#FFFFFFFF")]),
         ]),
-        button("Camera", [1, 0.5], [1, 0.5], [-152, 0], [56, 56], "#FFFFFF50", "changeCamera", "HUD/TopBar", [
+        top_button("Camera", -152, "changeCamera", [
             obj("Lens", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [26, 18]), image("#FFFFFFFF")]),
         ]),
     ]
@@ -306,7 +314,9 @@ def control_selection():
         ]))
     items.append(localised(label("Title", "", 34, [0.5, 1], [0, -40], [800, 50]), "lbl_choose_controls"))
     items.append(obj("Ok", [at([0.5, 0], [0.5, 0], [0, 30], [220, 64]), image("#34C759FF", True),
-                            {"type": "Button", "fields": {"onClick": [{"target": ref("."), "method": "Close"}]}}], [
+                            {"type": "Button", "fields": {"onClick": [{"target": ref("."), "method": "Close"}]}},
+                            {"type": "ButtonClickSetting", "fields": {"sound": "sounds/ui_click.wav", "bounce": True,
+                                                                      "_maxScale": 1.1}}], [
         localised(label("Label", "", 28, [0.5, 0.5], [0, 0], [220, 64]), "btn_ok"),
     ]))
     fields = {"_itemSelectableList": [ref(panel + n) for n in ["WheelLeft", "WheelRight", "ArrowsLeft", "ArrowsRight"]],

@@ -61,11 +61,25 @@ def label(name, value, r, size=24, color="#FFFFFFFF", key=None, align="MiddleCen
     return node(name, comps, active=active)
 
 
+def click():
+    """Press feedback of a canvas button: the bounce to 1.1 and the click sound on release."""
+    return {"type": "ButtonClickSetting", "fields": {"sound": "sounds/ui_click.wav", "bounce": True, "_maxScale": 1.1}}
+
+
+def marquee(name, r, size, color, at="", align="MiddleCenter"):
+    """A player's name in its box: a mask over the text and its copy, which scroll when it is too wide."""
+    return node(name + "Mask", [r, {"type": "RectMask2D", "fields": {}}], [
+        node(name, [stretch(), text("", size, color, align), {"type": "UITextCarrousel", "fields": {
+            "_auxRect": {"ref": at + name + "Mask/" + name + "Copy"}, "_speed": 0.05, "_offset": 40, "_timeIdle": 3}}]),
+        node(name + "Copy", [stretch(), text("", size, color, align)])])
+
+
 def button(name, r, color, calls, caption=None, key=None, extra=None, children=None, active=True):
     comps = [r, image(color, True), {"type": "Button", "fields": {"onClick": [
         {"target": {"ref": t}, "method": m} for t, m in calls]}}]
     if extra:
         comps += extra
+    comps.append(click())
     kids = list(children or [])
     if caption is not None:
         kids.append(label("Label", caption, stretch(), 26, key=key))
@@ -126,7 +140,7 @@ def level_selector():
     doc = screen("GuiLevelSelector", [{"type": "GuiLevelSelector", "fields": {
         "_levelButtons": [{"ref": f"Modes/Btn{m}"} for m, _, _ in MODES],
         "_canvasScaler": {"ref": "."},
-        "_driverName": {"ref": "Top/DriverName"},
+        "_driverName": {"ref": "Top/DriverNameMask/DriverName"},
         "_SelectTruckPopUp": {"ref": "SelectTruckPopUp"},
         "_SelectCarPopUp": {"ref": "SelectCarPopUp"},
         "_SelectNoElectricCar": {"ref": "SelectNoElectricCar"},
@@ -139,7 +153,7 @@ def level_selector():
         node("Top", [rect((0, 1), (1, 1), (0, -50), (0, 100)), image("#11181FFF")], [
             button("BtnBack", rect((0, 0.5), None, (80, 0), (120, 70)), "#455A64FF", [("", "goBack")], "<"),
             label("Title", "MISSIONS", rect((0.5, 0.5), None, (0, 0), (600, 80)), 40, key="lbl_missions"),
-            label("DriverName", "", rect((1, 0.5), None, (-220, 0), (400, 60)), 26, "#B0BEC5FF"),
+            marquee("DriverName", rect((1, 0.5), None, (-220, 0), (400, 60)), 26, "#B0BEC5FF", "Top/"),
         ]),
         node("Modes", [stretch()], buttons),
         node("SelectMode", [rect((0.5, 0), None, (0, 130), (700, 50))], [
@@ -349,7 +363,8 @@ def game_over():
 
     def way(name, calls, caption_name, caption_key, x, color, active=False):
         return node(name, [rect((0.5, 0), None, (x, 70), (300, 90)), image(color, True),
-                           {"type": "Button", "fields": {"onClick": [{"target": {"ref": "."}, "method": calls}]}}],
+                           {"type": "Button", "fields": {"onClick": [{"target": {"ref": "."}, "method": calls}]}},
+                           click()],
                     [label(caption_name, "", stretch(), 26, key=caption_key)], active=active)
 
     panel = [
@@ -374,7 +389,7 @@ def game_over():
             label("CoinsReward", "", stretch(), 30, "#FFC107FF")]),
         node("DoubleCoinsEnabled", [rect((1, 1), None, (-170, -420), (300, 60)), image("#00A65AFF", True),
                                     {"type": "Button", "fields": {"onClick": [
-                                        {"target": {"ref": "."}, "method": "DoubleCoinsPressed"}]}}],
+                                        {"target": {"ref": "."}, "method": "DoubleCoinsPressed"}]}}, click()],
              [label("TextCoinsDouble", "", stretch(), 26)], active=False),
         node("DoubleCoinsDisabled", [rect((1, 1), None, (-170, -420), (300, 60)), image("#546E7AFF")],
              [label("Label", "x2", stretch(), 26, "#90A4AEFF")], active=False),
@@ -384,7 +399,8 @@ def game_over():
         way("ContinueOutFreeride", "GoNextMissionFromFreeride", "TxtContinueOutFreeride", None, 0, "#1E88E5FF"),
         way("BtnPlayAnother", "BackToMenu", "Label", "btn_play_another", 0, "#8E24AAFF"),
         node("BtnMenu", [rect((0, 0), None, (90, 70), (120, 90)), image("#455A64FF", True),
-                         {"type": "Button", "fields": {"onClick": [{"target": {"ref": "."}, "method": "BackToMenu"}]}}],
+                         {"type": "Button", "fields": {"onClick": [{"target": {"ref": "."}, "method": "BackToMenu"}]}},
+                         click()],
              [label("Label", "MENU", stretch(), 22, key="btn_menu")]),
     ]
     p = "Panel/"

@@ -105,7 +105,8 @@ TEST_F(StartupChainTest, SignInNeverAnsweredEndsAtTheHandlersTimeOut) {
     testsupport::LogCapture log;
     Launcher launcher;
     launcher.remoteReadyBeforeStart = true;
-    launcher.signIn = LocalGameServices::Settings{LocalGameServices::SignIn::Never};
+    launcher.signIn = LocalGameServices::Settings{};
+    launcher.signIn->signIn = LocalGameServices::SignIn::Never;
     Start(launcher);
     FramesUntilStep(5.0f);
     const int frames = FramesUntilStep(6.0f);

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "ui/LocalisationTypes.h"
+#include "ui/ScreenTypes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/vehicle/Drivetrain.h"
 #include "tests/vehicle/headless/HudWorld.h"
@@ -500,6 +501,7 @@ TEST_F(ControlPopup, StoresWhetherLayoutOrSideChangedWhenClosed) {
 
 TEST_F(ControlPopup, PackagedPopupOffersEveryLayoutAndClosesOnItsButton) {
     LocalisationTypes::Register();
+    ScreenTypes::Register();  // the button feedback on OK
     std::string error;
     auto document = engine::Template::Load("ui/GuiControlSelection.json", &error);
     ASSERT_TRUE(document) << error;

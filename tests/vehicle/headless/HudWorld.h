@@ -14,6 +14,7 @@
 #include "tests/vehicle/headless/CarWorld.h"
 #include "vehicle/BaseButtonInputIngame.h"
 #include "vehicle/HudGame.h"
+#include "ui/ScreenTypes.h"
 
 namespace vehicletest {
 
@@ -26,6 +27,7 @@ protected:
         engine::PlayerPrefs::Close();
         engine::PlayerPrefs::DeleteAll();
         engine::RegisterUiTypes();
+        ScreenTypes::Register();  // the top bar's button feedback
         ui = &world->EmplaceSystem<engine::UiSystem>(10, &input);
         ui->SetScreenSize({1280.0f, 720.0f});
         input.SetScreen(1280, 720);

@@ -31,6 +31,7 @@
 #include "tests/engine/render/window/XvfbSession.h"
 #include "tests/support/TempDir.h"
 #include "ui/LocalisationTypes.h"
+#include "ui/ScreenTypes.h"
 #include "vehicle/CarCameras.h"
 #include "vehicle/CarCamerasController.h"
 #include "vehicle/CarController.h"
@@ -55,6 +56,7 @@ protected:
         PlayerPrefs::DeleteAll();
         RegisterUiTypes();
         LocalisationTypes::Register();
+        ScreenTypes::Register();
         VehicleComponents::Register();
         MissionsComponents::Register();
         Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
