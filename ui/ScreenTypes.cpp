@@ -22,10 +22,16 @@
 #include "ui/GenericGuiTap.h"
 #include "ui/Gui.h"
 #include "ui/GuiCityPosition.h"
+#include "ui/CreateGui.h"
+#include "ui/GuiBuyConfirm.h"
+#include "ui/GuiConfirm.h"
 #include "ui/GuiConfirmGeneric.h"
 #include "ui/GuiExit.h"
+#include "ui/GuiIngameLoading.h"
 #include "ui/GuiNewContent.h"
 #include "ui/GuiNoInternet.h"
+#include "ui/GuiSelectLanguague.h"
+#include "ui/GuiSelectMode.h"
 #include "ui/GuiManager.h"
 #include "ui/GuiScrollObjectsHider.h"
 #include "ui/MainCarTrigger.h"
@@ -33,6 +39,7 @@
 #include "ui/PostProcessingController.h"
 #include "ui/ScaleObjectUI.h"
 #include "ui/ScriptReposicionamiento.h"
+#include "ui/ShowCoins.h"
 #include "ui/SoundManager.h"
 #include "ui/TopBarButtonEffect.h"
 #include "ui/UITextCarrousel.h"
@@ -49,7 +56,14 @@ void ScreenTypes::Register() {
 
     TypeRegistry::Register<GuiManager>("GuiManager");
     TypeRegistry::Register<Gui>("Gui");
+    TypeRegistry::Register<GuiConfirm>("GuiConfirm");
     TypeRegistry::Register<GuiConfirmGeneric>("GuiConfirmGeneric");
+    TypeRegistry::Register<GuiBuyConfirm>("GuiBuyConfirm");
+    TypeRegistry::Register<ShowCoins>("ShowCoins");
+    TypeRegistry::Register<GuiSelectLanguague>("GuiSelectLanguague");
+    TypeRegistry::Register<GuiSelectMode>("GuiSelectMode");
+    TypeRegistry::Register<GuiIngameLoading>("GuiIngameLoading");
+    TypeRegistry::Register<CreateGui>("CreateGui");
     TypeRegistry::Register<GuiExit>("GuiExit");
     TypeRegistry::Register<GuiNoInternet>("GuiNoInternet");
     TypeRegistry::Register<GuiNewContent>("GuiNewContent");

@@ -55,6 +55,7 @@ void Camera::Reflect(TypeBuilder<Camera>& type) {
         .Field("clearFlags", &Camera::_clearFlags)
         .Field("backgroundColor", &Camera::_backgroundColor)
         .Field("cullingMask", &Camera::_cullingMask)
+        .Field("drawOverOverlays", &Camera::_drawOverOverlays)
         .Field("rect", &Camera::_rect);
 }
 
@@ -68,6 +69,7 @@ const CameraView& Camera::view() const {
     p.viewport = rect();
     _view.depth = _depth;
     _view.clearFlags = _clearFlags;
+    _view.drawOverOverlays = _drawOverOverlays;
     _view.backgroundColor = ToVec4(_backgroundColor);
     _view.cullingMask = cullingMask();
     _view.projection.SetPose(transform()->position(), transform()->rotation());

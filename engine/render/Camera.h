@@ -41,6 +41,9 @@ public:
     void SetDepth(float d) { _depth = d; }
     ClearFlags clearFlags() const { return _clearFlags; }
     void SetClearFlags(ClearFlags f) { _clearFlags = f; }
+    /// Draws after the overlay canvases instead of before them (see CameraView).
+    bool drawOverOverlays() const { return _drawOverOverlays; }
+    void SetDrawOverOverlays(bool over) { _drawOverOverlays = over; }
     const Color& backgroundColor() const { return _backgroundColor; }
     void SetBackgroundColor(const Color& c) { _backgroundColor = c; }
     std::uint32_t cullingMask() const { return static_cast<std::uint32_t>(_cullingMask); }
@@ -77,6 +80,7 @@ private:
     float _farClipPlane = 1000.0f;
     float _depth = 0.0f;
     ClearFlags _clearFlags = ClearFlags::Skybox;
+    bool _drawOverOverlays = false;
     Color _backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     std::int32_t _cullingMask = -1;
     Vector4 _rect{0.0f, 0.0f, 1.0f, 1.0f};

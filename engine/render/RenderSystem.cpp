@@ -230,7 +230,12 @@ void RenderSystem::Render() {
 
     // Cameras that draw into textures go first so the screen cameras can show their pictures.
     std::stable_partition(cameras.begin(), cameras.end(), [](const CameraView* c) { return c->targetTexture != nullptr; });
-    for (CameraView* camera : cameras) {
+    // Cameras that draw over the interface go after the overlay canvases (those into textures stay
+    // where they are: the screen's overlays never draw into them).
+    const auto over = std::stable_partition(cameras.begin(), cameras.end(), [](const CameraView* c) {
+        return c->targetTexture != nullptr || !c->drawOverOverlays;
+    });
+    const auto drawCamera = [&](CameraView* camera) {
         CameraPass pass;
         pass.camera = camera;
         const Frustum frustum = camera->projection.ViewFrustum();
@@ -249,8 +254,10 @@ void RenderSystem::Render() {
         _stats.drawCalls += _backend->DrawPass(pass, lighting);
         ++_stats.cameras;
         for (RenderOverlay* o : _overlays) o->DrawOverlay(*_backend, camera);
-    }
+    };
+    for (auto it = cameras.begin(); it != over; ++it) drawCamera(*it);
     for (RenderOverlay* o : _overlays) o->DrawOverlay(*_backend, nullptr);
+    for (auto it = over; it != cameras.end(); ++it) drawCamera(*it);
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include "garage/menu/CarouselButton.h"
 #include "garage/menu/CocardaNewRotation.h"
 #include "garage/menu/GuiCarSelection.h"
-#include "garage/menu/ShowCoins.h"
 #include "garage/menu/DragMouseOrbit.h"
 #include "garage/menu/GarageCameraPosition.h"
 #include "garage/menu/GuiCarPosition.h"
@@ -32,6 +31,5 @@ void GarageMenuComponents::Register() {
     TypeRegistry::Register<GuiCarPosition>("GuiCarPosition");
     TypeRegistry::Register<GarageCameraPosition>("GarageCameraPosition");
     TypeRegistry::Register<CocardaNewRotation>("CocardaNewRotation");
-    TypeRegistry::Register<ShowCoins>("ShowCoins");
     TypeRegistry::Register<GuiCarSelection>("GuiCarSelection");
 }

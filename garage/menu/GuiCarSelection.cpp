@@ -31,7 +31,7 @@
 #include "garage/menu/GuiCarPosition.h"
 #include "garage/menu/GuiCarStatsBars.h"
 #include "garage/menu/ScrollCarousel.h"
-#include "garage/menu/ShowCoins.h"
+#include "ui/ShowCoins.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/AnalyticsUtils.h"
 #include "platform/KvAds.h"

@@ -73,7 +73,7 @@ def canvas_screen(name, component, children, sorting):
     ], "children": [node("Shade", [stretch(), image("#000000A0", True)])] + children}
 
 
-def panel(size, children, color="#1B2A3AF0"):
+def panel(size, children, color="#1B2A3AFF"):
     return node("Panel", [rect(size=size), image(color, True)], children)
 
 
@@ -103,17 +103,20 @@ def gui_exit():
 
 
 def gui_confirm_generic():
-    def price(name, color, active):
-        return node(name, [rect(pos=(0, 0), size=(300, 44))],
-                    [label("Amount", "", stretch(), 30, color)], active=active)
+    def price(name, color, active, sprite):
+        # The coin is a picture of the texts' sprite sheet (0 silver, 1 gold) beside the amount.
+        return node(name, [rect(pos=(0, 0), size=(200, 44))],
+                    [label("Icon", f"<sprite={sprite}>", rect((0, 0.5), None, (25, 0), (50, 44)), 34),
+                     label("Amount", "", rect((0, 0), (1, 1), (30, 0), (-60, 0)), 30, color, align="MiddleLeft")],
+                    active=active)
 
     write("GuiConfirmGeneric", canvas_screen("GuiConfirmGeneric", {"type": "GuiConfirmGeneric", "fields": {
         "_text": {"ref": "Panel/Message"}, "silverCoinsObj": {"ref": "Panel/Silver"},
         "goldCoinsObj": {"ref": "Panel/Gold"}, "_silverText": {"ref": "Panel/Silver/Amount"},
         "_goldText": {"ref": "Panel/Gold/Amount"}}}, [panel((560, 300), [
             label("Message", "", rect((0, 1), (1, 1), (0, -30), (-40, 90), (0.5, 1)), 26),
-            price("Silver", "#E0E6EEFF", True),
-            price("Gold", "#F5C542FF", False),
+            price("Silver", "#E0E6EEFF", True, 0),
+            price("Gold", "#F5C542FF", False, 1),
             button("BtnYes", rect((0.5, 0), None, (-110, 30), (180, 60), (0.5, 0)), YES, "PressConfirm", "YES", "btn_yes"),
             button("BtnNo", rect((0.5, 0), None, (110, 30), (180, 60), (0.5, 0)), NO, "Close", "NO", "btn_no"),
         ])], 10))
@@ -145,11 +148,173 @@ def gui_new_content():
         ], "#20344AF4")], 40))
 
 
+# ---- 3D pieces ------------------------------------------------------------------------------
+def obj(name, pos=(0, 0, 0), components=None, children=None, scale=None, rotation=None, active=True):
+    n = {"name": name, "position": list(pos)}
+    if rotation is not None:
+        n["rotation"] = list(rotation)
+    if scale is not None:
+        n["scale"] = list(scale)
+    n["components"] = components or []
+    if not active:
+        n["active"] = False
+    if children:
+        n["children"] = children
+    return n
+
+
+def box(name, pos, size, color, active=True, transparent=False):
+    fields = {"mesh": "Box", "color": color, "lit": False}
+    if transparent:
+        fields["transparent"] = True
+    return obj(name, pos, [{"type": "MeshRenderer", "fields": fields}], scale=size, active=active)
+
+
+def disc(name, pos, radius, color, active=True):
+    # A cylinder turned to face the camera.
+    return obj(name, pos, [{"type": "MeshRenderer", "fields": {"mesh": "Cylinder", "color": color, "lit": False}}],
+               scale=(radius * 2, 0.05, radius * 2), rotation=(90, 0, 0), active=active)
+
+
+def text3d(name, pos, value, size=0.3, color="#FFFFFFFF", key=None):
+    comps = [{"type": "TextMesh", "fields": {"text": value, "characterSize": size, "anchor": "MiddleCenter",
+                                             "alignment": "Center", "color": color}}]
+    if key is not None:
+        comps.append({"type": "LanguageText", "fields": {"_id": key}})
+    return obj(name, pos, comps)
+
+
+def button3d(name, pos, size, color, caption, key=None, text_size=0.3, active=True):
+    """A collider with its face and its 3D text; the collider's object is what a ray hits."""
+    w, h = size
+    return obj(name, pos, [{"type": "BoxCollider", "fields": {"size": [w, h, 0.2]}}], [
+        box("Face", (0, 0, 0), (w, h, 0.08), color),
+        text3d("Label", (0, 0, -0.06), caption, text_size, key=key),
+    ], active=active)
+
+
+def shade():
+    # Dims whatever the interface camera draws behind the dialog.
+    return box("Shade", (0, 0, 0.6), (30, 20, 0.01), "#000000A8", transparent=True)
+
+
+def spinner(pos, radius=0.32, dots=8):
+    import math
+    children = []
+    for i in range(dots):
+        a = 2 * math.pi * i / dots
+        alpha = int(255 * (0.25 + 0.75 * i / (dots - 1)))
+        children.append(box(f"Dot{i}", (round(radius * math.cos(a), 4), round(radius * math.sin(a), 4), 0),
+                            (0.12, 0.12, 0.04), f"#FFD54F{alpha:02X}", transparent=True))
+    return obj("Rot", pos, children=children, active=False)
+
+
+def screen3d(name, component, children):
+    return {"name": name, "tag": "Gui", "components": [component], "children": children}
+
+
+def gui_confirm():
+    write("GuiConfirm", screen3d("GuiConfirm", {"type": "GuiConfirm", "fields": {
+        "_btnYes": {"ref": "BtnYes"}, "_btnNo": {"ref": "BtnNo"}, "_btnOk": {"ref": "BtnOk"},
+        "_btnClose": {"ref": "BtnClose"}, "_text": {"ref": "Text"}, "_rot": {"ref": "Rot"},
+        "_bgBig": {"ref": "BgBig"}, "_bgSmall": {"ref": "BgSmall"}, "sound": CLICK, "_exitMaxTime": 5}}, [
+        shade(),
+        box("BgBig", (0, 0, 0.1), (6.4, 3.6, 0.05), "#1B2A3AFF"),
+        box("BgSmall", (0, 0.5, 0.1), (6.4, 2.6, 0.05), "#1B2A3AFF", active=False),
+        text3d("Text", (0, 0.75, -0.05), "", 0.3),
+        spinner((0, -0.55, -0.05)),
+        button3d("BtnYes", (-1.3, -1.15, -0.05), (2.2, 0.8), YES, "YES", "btn_yes"),
+        button3d("BtnNo", (1.3, -1.15, -0.05), (2.2, 0.8), NO, "NO", "btn_no"),
+        button3d("BtnOk", (0, -1.15, -0.05), (2.2, 0.8), MAIN, "OK", "btn_ok", active=False),
+        button3d("BtnClose", (2.85, 1.45, -0.05), (0.6, 0.6), "#5A6470FF", "X", active=False),
+    ]))
+
+
+def gui_buy_confirm():
+    write("GuiBuyConfirm", screen3d("GuiBuyConfirm", {"type": "GuiBuyConfirm", "fields": {
+        "_btnYes": {"ref": "BtnYes"}, "_btnNo": {"ref": "BtnNo"}, "_btnClose": {"ref": "BtnClose"},
+        "_textCoins": {"ref": "Price/Coins"}, "_icoCoin1": {"ref": "Price/IcoCoin1"},
+        "_icoCoin2": {"ref": "Price/IcoCoin2"}}}, [
+        shade(),
+        box("Bg", (0, 0, 0.1), (6.0, 3.4, 0.05), "#1B2A3AFF"),
+        text3d("Title", (0, 1.05, -0.05), "Buy it for this price?", 0.3, key="lbl_buy_confirm_price"),
+        obj("Price", (0, 0.1, -0.05), children=[
+            disc("IcoCoin1", (-1.1, 0, 0), 0.32, "#C9D1DBFF"),
+            disc("IcoCoin2", (-1.1, 0, 0), 0.32, "#F5C542FF", active=False),
+            text3d("Coins", (0.3, 0, 0), "0", 0.5),
+        ]),
+        button3d("BtnYes", (-1.3, -1.05, -0.05), (2.2, 0.8), YES, "YES", "btn_yes"),
+        button3d("BtnNo", (1.3, -1.05, -0.05), (2.2, 0.8), NO, "NO", "btn_no"),
+        button3d("BtnClose", (2.65, 1.35, -0.05), (0.6, 0.6), "#5A6470FF", "X"),
+    ]))
+
+
+# The older picker's languages in their own names, in the order of its buttons.
+LANGUAGES = [("En", "English"), ("Es", "Español"), ("Pt", "Português"), ("Ru", "Русский"), ("It", "Italiano"),
+             ("Fr", "Français"), ("De", "Deutsch"), ("Ar", "العربية"), ("Zh", "中文"), ("Nl", "Nederlands"),
+             ("Hi", "हिन्दी"), ("Id", "Bahasa Indonesia"), ("Ja", "日本語"), ("Ko", "한국어"), ("Th", "ไทย"),
+             ("Tr", "Türkçe"), ("Pl", "Polski")]
+
+
+def gui_select_languague():
+    # Sized for the screen's own scale (the interface camera's orthographic size x 0.25, 1.25 by
+    # default): 6.8 x 4.2 units become 8.5 x 5.25 of the 5.8-unit-high view.
+    cols, w, h, gap_x, gap_y = 4, 1.55, 0.5, 0.15, 0.12
+    buttons = []
+    for i, (code, name) in enumerate(LANGUAGES):
+        col, row = i % cols, i // cols
+        x = round((col - (cols - 1) / 2) * (w + gap_x), 4)
+        y = round(1.15 - row * (h + gap_y), 4)
+        buttons.append(button3d(f"Btn{code}", (x, y, -0.05), (w, h), "#2C3E50FF", name, text_size=0.2))
+    fields = {f"_btn{code}": {"ref": f"Btn{code}"} for code, _ in LANGUAGES}
+    fields.update({"_btnOk": {"ref": "BtnOk"}, "_btnClose": {"ref": "BtnClose"}, "_shadow": {"ref": "Shadow"}})
+    frame_w, frame_h, t = w + 0.1, h + 0.1, 0.05
+    marker = obj("Shadow", (0, 0, -0.25), children=[
+        box("Top", (0, frame_h / 2, 0), (frame_w, t, 0.02), "#FFD54FFF"),
+        box("Bottom", (0, -frame_h / 2, 0), (frame_w, t, 0.02), "#FFD54FFF"),
+        box("Left", (-frame_w / 2, 0, 0), (t, frame_h, 0.02), "#FFD54FFF"),
+        box("Right", (frame_w / 2, 0, 0), (t, frame_h, 0.02), "#FFD54FFF"),
+    ])
+    write("GuiSelectLanguague", screen3d("GuiSelectLanguague", {"type": "GuiSelectLanguague", "fields": fields}, [
+        shade(),
+        box("Bg", (0, 0, 0.1), (7.2, 4.4, 0.05), "#1B2A3AFF"),
+        text3d("Title", (0, 1.8, -0.05), "Choose your language", 0.28, "#FFD54FFF", key="lbl_select_language"),
+    ] + buttons + [
+        marker,
+        button3d("BtnOk", (2.55, -1.75, -0.05), (1.55, 0.5), YES, "OK", "btn_ok", text_size=0.22),
+        button3d("BtnClose", (3.3, 1.9, -0.05), (0.45, 0.45), "#5A6470FF", "X", text_size=0.22),
+    ]))
+
+
+def gui_select_mode():
+    write("GuiSelectMode", screen3d("GuiSelectMode", {"type": "GuiSelectMode", "fields": {"_btnBuy": {"ref": "BtnBuy"}}}, [
+        shade(),
+        box("Bg", (0, 0, 0.1), (5.0, 2.6, 0.05), "#1B2A3AFF"),
+        text3d("Title", (0, 0.55, -0.05), "SELECT A MODE", 0.34, "#FFD54FFF", key="lbl_select_mode"),
+        button3d("BtnBuy", (0, -0.6, -0.05), (2.2, 0.8), MAIN, "OK", "btn_ok"),
+    ]))
+
+
+def gui_ingame_loading():
+    spin = spinner((0, -0.5, -0.05), 0.4)
+    spin.pop("active")
+    write("GuiIngameLoading", screen3d("GuiIngameLoading", {"type": "GuiIngameLoading", "fields": {}}, [
+        box("Shade", (0, 0, 0.6), (30, 20, 0.01), "#000000E0", transparent=True),
+        text3d("Text", (0, 0.4, -0.05), "Loading", 0.36, key="lbl_loading"),
+        spin,
+    ]))
+
+
 def main():
     gui_exit()
     gui_confirm_generic()
     gui_no_internet()
     gui_new_content()
+    gui_confirm()
+    gui_buy_confirm()
+    gui_select_languague()
+    gui_select_mode()
+    gui_ingame_loading()
 
 
 if __name__ == "__main__":

@@ -5,11 +5,14 @@
 namespace engine {
 class Animator;
 class Text;
+class TextMesh;
 template <class T> class TypeBuilder;
 }  // namespace engine
 
 /// The silver and gold counters of the menus: they start at the wallet's balances and roll towards
-/// every new balance (fast for small changes and losses, slowly for large grants, exact at the end).
+/// every new balance (fast for small changes and losses, slowly for large grants, exact at the end),
+/// with an animator cue while a balance grows. The counters are canvas texts, or 3D texts when
+/// `_is3D` is set; either is taken from `_coins1` and `_coins2` when the component is created.
 class ShowCoins : public engine::Component {
 public:
     /// Silver and gold gaps from which a grant rolls slowly.
@@ -26,12 +29,14 @@ public:
     float ShownSilver() const { return auxcoins1; }
     float ShownGold() const { return auxcoins2; }
 
-    engine::Ref<engine::Text> _coins1;
-    engine::Ref<engine::Text> _coins2;
+    bool _is3D = false;
+    engine::Ref<engine::GameObject> _coins1;
+    engine::Ref<engine::GameObject> _coins2;
     engine::Ref<engine::Animator> _animatorCoinsSilver;
     engine::Ref<engine::Animator> _animatorCoinsGold;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
 
@@ -39,6 +44,8 @@ private:
     void ReadBalances();
     void Show();
 
+    engine::Ref<engine::Text> _canvasCoin1, _canvasCoin2;
+    engine::Ref<engine::TextMesh> _3DCoin1, _3DCoin2;
     float coins1 = 0.0f, coins2 = 0.0f;
     float auxcoins1 = 0.0f, auxcoins2 = 0.0f;
     bool _enabledOnce = false;
