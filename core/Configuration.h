@@ -203,6 +203,8 @@ public:
     static std::string GetLanguageValue(std::string_view id);
     /// The same, broken into lines of about `pDivisor` characters.
     static std::string GetLanguageValue(std::string_view id, int pDivisor);
+    /// The text of `id` with its "{0}" replaced by `value` (texts such as "LVL {0}" or "CLASS {0}").
+    static std::string FillLanguageValue(std::string_view id, std::string_view value);
     // ---- end of formatting ----
 
     // ---- Cloud-save settings bytes (core/ConfigurationCloud.cpp) ----

@@ -221,6 +221,20 @@ std::string Configuration::GetLanguageValue(std::string_view id) {
     return source != nullptr ? source->Text(id) : std::string();
 }
 
+std::string Configuration::FillLanguageValue(std::string_view id, std::string_view value) {
+    const std::string pattern = GetLanguageValue(id);
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size();) {
+        if (pattern.compare(i, 3, "{0}") == 0) {
+            out += value;
+            i += 3;
+        } else {
+            out += pattern[i++];
+        }
+    }
+    return out;
+}
+
 std::string Configuration::GetLanguageValue(std::string_view id, int pDivisor) {
     return DividirTexto(GetLanguageValue(id), pDivisor);
 }

@@ -99,7 +99,7 @@ void GuiLevelSelector::Start() {
         if (const auto* type = button ? button->GetComponent<ButtonMissionType>() : nullptr)
             if (engine::GameObject* upcoming = type->LabelUpcoming()) upcoming->SetActive(!ModePlayable(type->missionType));
     SetModeButtonsInteractable(true);
-    if (_canvasScaler) _canvasScaler->matchWidthOrHeight = GetScale() > 1.599f ? 0.0f : 1.0f;
+    if (_canvasScaler) _canvasScaler->matchWidthOrHeight = CanvasMatch();
 
     if (Configuration::Instance().GetTutorialState() == eTutorialState::goselectmission) {
         _missionSelected = eMission::Arrive;
@@ -114,7 +114,8 @@ void GuiLevelSelector::Start() {
         SetModeButtonsInteractable(false);
     }
     if (_driverName)
-        if (SocialPlatformHandler* social = SocialPlatformHandler::Instance()) _driverName->text = social->getUserName();
+        if (SocialPlatformHandler* social = SocialPlatformHandler::Instance())
+            _driverName->text = SocialPlatformHandler::ShownUserName(social);
     Show(_backgroundModeInfo, false);
 }
 
@@ -160,6 +161,13 @@ bool GuiLevelSelector::CheckCarIsElectric() { return SelectedCarTraits::Selected
 
 bool GuiLevelSelector::checkTruckSelected() const {
     return CheckTruckSelected() || _missionSelected != eMission::Truck;
+}
+
+float GuiLevelSelector::CanvasMatch() {
+    const engine::Input& input = engine::InputModule::Active();
+    const bool narrow = input.ScreenHeight() > 0 &&
+                        static_cast<float>(input.ScreenWidth()) / static_cast<float>(input.ScreenHeight()) < 1.7f;
+    return GetScale() > 1.599f || narrow ? 0.0f : 1.0f;
 }
 
 float GuiLevelSelector::GetScale() {

@@ -65,6 +65,10 @@ public:
     bool checkTruckSelected() const;
     /// Screen height / 720.
     static float GetScale();
+    /// How the selector's canvases match the screen: by width (0) on screens 1152 or more pixels
+    /// high and on screens narrower than 16:9 (a 4:3 screen matched by height would cut the outer
+    /// mode buttons off), else by height (1).
+    static float CanvasMatch();
     /// A mode can be played: free ride always; another mode when the shared catalogue holds
     /// missions for it (a mode whose missions are not made yet is shown but not offered).
     static bool ModePlayable(eMission mode);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFieldCodecs.h"
 #include "engine/ui/UiImage.h"
@@ -68,6 +69,8 @@ void GuiModeInfo::InitializeModeInfo(eMission mode) {
 
 void GuiModeInfo::Start() {
     Gui::Start();
+    // The popup is laid out over the selector and matches the screen as the selector does.
+    if (auto* scaler = GetComponent<engine::CanvasScaler>()) scaler->matchWidthOrHeight = GuiLevelSelector::CanvasMatch();
     if (_newLevelsLabel)
         _newLevelsLabel->SetActive(_progressInfoMissions && _progressInfoMissions->NewMissions());
     if (GuiLevelSelector* selector = GuiLevelSelector::Instance()) {

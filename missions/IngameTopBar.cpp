@@ -260,16 +260,16 @@ void IngameTopBar::UpdateDistance(Mission& mission) {
     const int count = static_cast<int>(mission.Checkpoints().size());
     const int actual = ActualCheckpoint(mission);
     int target = -1;
-    const char* caption = "next";
+    const char* caption = "lbl_distance_next";
     switch (_type) {
     case eMission::Park:
     case eMission::Truck: target = actual < count ? actual : -1; break;
     case eMission::Checkpoint: target = actual; break;
     case eMission::Arrive:
-    case eMission::DragRace: target = 0, caption = "finish"; break;
+    case eMission::DragRace: target = 0, caption = "lbl_distance_finish"; break;
     default: return;
     }
-    SetText(_txtNext, caption);
+    SetText(_txtNext, Configuration::GetLanguageValue(caption));
     if (_type == eMission::DragRace && _distanceIcon && !dragDistanceIcon.empty())
         if (auto texture = dragDistanceIcon.Load()) _distanceIcon->sprite = engine::Sprite::FromTexture(std::move(texture));
     CheckPointController* checkpoint = target >= 0 && target < count ? mission.Checkpoints()[static_cast<std::size_t>(target)].Get() : nullptr;

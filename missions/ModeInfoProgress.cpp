@@ -93,7 +93,7 @@ void ModeInfoProgress::ISetModeInfo(eMission mode) {
             if (row->NewLevelIcon()) row->NewLevelIcon()->SetActive(true);
         }
         object->SetActive(true);
-        SetText(row->Title(), fmt::format("LVL{}", _counter));
+        SetText(row->Title(), Configuration::FillLanguageValue("lbl_level_number", std::to_string(_counter)));
         row->actualNode = n;
         if (mode == eMission::Race && _trophyAmmountImage) _trophyAmmountImage->sprite = Picture(_trophyImages, 2);
         CheckMissionState(*row, n);
@@ -104,7 +104,9 @@ void ModeInfoProgress::ISetModeInfo(eMission mode) {
 
 void ModeInfoProgress::RefreshLevelsCompleted() {
     SetText(_textLvlsCompleted.Get(),
-            fmt::format("<color=#F5C302> LVL {}</color>/{}", _ammountOfLevelsCompleted, _ammountOfMissions));
+            fmt::format("<color=#F5C302> {}</color>/{}",
+                        Configuration::FillLanguageValue("lbl_level_number", std::to_string(_ammountOfLevelsCompleted)),
+                        _ammountOfMissions));
 }
 
 void ModeInfoProgress::CheckMissionState(ItemMissionInfo& row, int n) {

@@ -159,3 +159,11 @@ void SocialPlatformHandler::GetPlayerStatType(const std::function<void(ePlayerSt
 std::string SocialPlatformHandler::getUserName() const {
     return _authenticated ? _services->LocalUserName() : std::string("GUEST");
 }
+
+std::string SocialPlatformHandler::ShownUserName(const SocialPlatformHandler* handler) {
+    const std::string name = handler != nullptr ? handler->getUserName() : std::string("GUEST");
+    if (name == "GUEST") return Configuration::GetLanguageValue("lbl_guest");
+    // The local services' default name is a stand-in, not a name the player chose.
+    if (name.empty() || name == LocalGameServices::Settings{}.localUserName) return Configuration::GetLanguageValue("lbl_player");
+    return name;
+}

@@ -53,6 +53,9 @@ public:
     static void GetPlayerStatType(const std::function<void(ePlayerStatType)>& callback);
     /// The local user's display name when signed in, else "GUEST".
     std::string getUserName() const;
+    /// The name the menus show for `handler`'s player (null: no handler): the signed-in name, or the
+    /// interface language's "GUEST" or "Player" for the guest and the local stand-in's unnamed player.
+    static std::string ShownUserName(const SocialPlatformHandler* handler);
 
     LocalGameServices& services() { return *_services; }
     /// The cloud-save handler on this object (it registers itself when it wakes); null without one.

@@ -261,6 +261,7 @@ GameLanguages LanguageManager::GetSystemLanguage() {
         case SystemLanguage::English: return GameLanguages::english;
         case SystemLanguage::French: return GameLanguages::french;
         case SystemLanguage::German: return GameLanguages::german;
+        case SystemLanguage::Hindi: return GameLanguages::hindi;
         case SystemLanguage::Indonesian: return GameLanguages::indonesian;
         case SystemLanguage::Italian: return GameLanguages::italian;
         case SystemLanguage::Japanese: return GameLanguages::japanese;

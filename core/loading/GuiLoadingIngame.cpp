@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/ui/Slider.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "ui/GuiManager.h"
@@ -18,7 +19,12 @@ engine::Ref<GuiLoadingIngame> g_instance;
 
 void GuiLoadingIngame::Reflect(engine::TypeBuilder<GuiLoadingIngame>& type) {
     ReflectBase(type);
-    type.Field("progress", &GuiLoadingIngame::progress);
+    type.Field("progress", &GuiLoadingIngame::progress).Field("_sliderLoad", &GuiLoadingIngame::_sliderLoad);
+}
+
+void GuiLoadingIngame::SetBarValue(float value) {
+    progress = value;
+    if (engine::Slider* slider = _sliderLoad.Get()) slider->SetValue(value);
 }
 CITYDRIVE_REGISTER_COMPONENT(GuiLoadingIngame)
 

@@ -4,6 +4,10 @@
 #include "core/loading/LoadingBase.h"
 
 namespace engine {
+class Slider;
+}  // namespace engine
+
+namespace engine {
 class AsyncOperation;
 template <class T> class TypeBuilder;
 }  // namespace engine
@@ -40,9 +44,11 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     engine::Routine IncreasePercentage() override;
-    void SetBarValue(float value) override { progress = value; }
+    void SetBarValue(float value) override;
 
 private:
+    /// The bar that shows `progress` (the percentage text and the bar always agree).
+    engine::Ref<engine::Slider> _sliderLoad;
     std::shared_ptr<engine::AsyncOperation> _loadSceneAsync;
     bool _registered = false;
 };

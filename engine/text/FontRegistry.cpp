@@ -53,10 +53,13 @@ int FaceNamed(const std::string& path, const char* family) {
 
 const std::string kEmpty;
 
+constexpr const char* kIconFontFile = "forkawesome-webfont.ttf";
+
 }  // namespace
 
 std::vector<std::string> FontRegistry::DefaultSearchDirs() {
-    return {"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto", "/usr/share/fonts/truetype/dejavu"};
+    return {"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto", "/usr/share/fonts/truetype/dejavu",
+            "/usr/share/fonts/truetype/fork-awesome"};
 }
 
 FontRegistry::FontRegistry(std::vector<std::string> searchDirs) : _searchDirs(std::move(searchDirs)) {
@@ -101,6 +104,15 @@ void FontRegistry::FindFamilyFiles() {
     // A family without a bold file draws bold text with its regular face.
     for (auto& weights : _family) {
         if (weights[1] == kNoFont) weights[1] = weights[0];
+    }
+    // The icon font is named, not a family: only texts that ask for it draw its pictures.
+    for (const std::string& dir : _searchDirs) {
+        std::error_code ec;
+        const std::filesystem::path candidate = std::filesystem::path(dir) / kIconFontFile;
+        if (std::filesystem::is_regular_file(candidate, ec)) {
+            AddEntry(std::string(kIconFontName), candidate.string(), 0);
+            break;
+        }
     }
     if (_family[static_cast<std::size_t>(FontFamily::Latin)][0] == kNoFont) {
         Log::Warning("text: no Latin font found (install fonts-noto-core or fonts-dejavu-core)");

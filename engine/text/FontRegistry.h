@@ -28,6 +28,10 @@ enum class FontFamily : std::uint8_t {
     Count
 };
 
+/// The name the icon font (Debian's fonts-fork-awesome) is registered under when it is installed:
+/// a text with this font draws its private-use code points as icons that scale and tint like text.
+inline constexpr std::string_view kIconFontName = "Icons";
+
 /// Font weight of a family.
 enum class FontWeight : std::uint8_t { Regular, Bold };
 

@@ -33,7 +33,18 @@ void Graphic::AdvanceFade(float unscaledDelta) {
 
 bool Graphic::Raycast(glm::vec2 canvasPoint) const {
     const RectTransform* rt = rectTransform();
-    return rt && rt->canvasRect().Contains(canvasPoint);
+    return rt && rt->ContainsCanvasPoint(canvasPoint);
+}
+
+void Graphic::AddRectQuad(UiDrawList& list, const RectTransform& rt, glm::vec2 lo, glm::vec2 hi, glm::vec2 uv0, glm::vec2 uv1,
+                          const Color& color) {
+    if (!rt.rotated()) {
+        list.AddQuad(rt.LocalToCanvas(lo), rt.LocalToCanvas(hi), uv0, uv1, color);
+        return;
+    }
+    const glm::vec2 corners[4] = {rt.LocalToCanvas(lo), rt.LocalToCanvas({hi.x, lo.y}), rt.LocalToCanvas(hi), rt.LocalToCanvas({lo.x, hi.y})};
+    const glm::vec2 uvs[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
+    list.AddQuad(corners, uvs, color);
 }
 
 }  // namespace engine

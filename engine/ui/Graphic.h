@@ -52,6 +52,10 @@ public:
 
 protected:
     void Awake() override;
+    /// Adds the quad of own-unit rectangle lo..hi of `rt` with texture coordinates uv0..uv1, turned
+    /// with the element when it is rotated.
+    static void AddRectQuad(UiDrawList& list, const RectTransform& rt, glm::vec2 lo, glm::vec2 hi, glm::vec2 uv0, glm::vec2 uv1,
+                            const Color& color);
 
 private:
     Color _tint = Color::White();

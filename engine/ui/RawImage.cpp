@@ -9,7 +9,7 @@ void RawImage::Populate(GraphicContext& ctx) const {
     if (!rt) return;
     ctx.list->SetState(texture, false, ctx.clipped, ctx.clip);
     const UiRect r = rt->rect();
-    ctx.list->AddQuad(rt->LocalToCanvas(r.min()), rt->LocalToCanvas(r.max()), uvRect.min(), uvRect.max(), Tinted(color, ctx.tint));
+    AddRectQuad(*ctx.list, *rt, r.min(), r.max(), uvRect.min(), uvRect.max(), Tinted(color, ctx.tint));
 }
 
 }  // namespace engine

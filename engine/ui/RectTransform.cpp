@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -55,8 +57,20 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 glm::vec2 RectTransform::CanvasToLocal(glm::vec2 canvasPoint) const {
-    const glm::vec2 s = glm::max(glm::abs(_canvasScale), glm::vec2(1e-6f)) * glm::sign(_canvasScale + glm::vec2(1e-12f));
-    return (canvasPoint - _canvasPivot) / s;
+    const glm::vec2 d = canvasPoint - _canvasPivot;
+    if (!_rotated) {
+        const glm::vec2 sc = glm::max(glm::abs(_canvasScale), glm::vec2(1e-6f)) * glm::sign(_canvasScale + glm::vec2(1e-12f));
+        return d / sc;
+    }
+    const float det = glm::determinant(_canvasMatrix);
+    // A rectangle squashed to a line has no inside: its points map far away.
+    if (std::fabs(det) < 1e-12f) return glm::vec2(1e12f);
+    return glm::inverse(_canvasMatrix) * d;
+}
+
+bool RectTransform::ContainsCanvasPoint(glm::vec2 canvasPoint) const {
+    if (!_rotated) return _canvasRect.Contains(canvasPoint);
+    return _localRect.Contains(CanvasToLocal(canvasPoint));
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -71,21 +85,47 @@ void RectTransform::Place(const RectTransform* parent, const UiRect& rootRect) {
     UiRect parentLocal = rootRect;
     glm::vec2 parentPivot(0.0f);  // a root's parent space is canvas space itself
     glm::vec2 parentScale(1.0f);
+    glm::mat2 parentMatrix(1.0f);
+    bool parentRotated = false;
     if (parent) {
         parentLocal = parent->_localRect;
         parentPivot = parent->_canvasPivot;
         parentScale = parent->_canvasScale;
+        parentMatrix = parent->_canvasMatrix;
+        parentRotated = parent->_rotated;
     }
     const glm::vec2 size = parentLocal.size() * (anchorMax - anchorMin) + sizeDelta;
     const glm::vec2 anchorRef = parentLocal.min() + parentLocal.size() * glm::mix(anchorMin, anchorMax, pivot);
     const glm::vec2 pivotLocal = anchorRef + anchoredPosition;
     _localRect = UiRect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-    _canvasPivot = parentPivot + pivotLocal * parentScale;
-    // A canvas root's own scale places the canvas in the world; inside the canvas it is 1.
+    _canvasPivot = parentPivot + parentMatrix * pivotLocal;
+    // A canvas root's own scale and rotation place the canvas in the world; inside the canvas they
+    // are none.
     _canvasScale = parent ? parentScale * glm::vec2(ls.x, ls.y) : glm::vec2(1.0f);
-    const glm::vec2 a = LocalToCanvas(_localRect.min());
-    const glm::vec2 b = LocalToCanvas(_localRect.max());
-    _canvasRect = UiRect::MinMax(glm::min(a, b), glm::max(a, b));
+    glm::mat2 own(1.0f);
+    bool turned = false;
+    if (parent) {
+        // The turn about the screen's axis: where the element's x axis points after its rotation.
+        const glm::vec3 x = transform()->localRotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+        const float angle = std::atan2(x.y, x.x);
+        turned = std::fabs(angle) > 1e-6f;
+        if (turned) {
+            const float c = std::cos(angle), s = std::sin(angle);
+            own = glm::mat2(c, s, -s, c);  // columns: the turned x and y axes
+        }
+    }
+    _rotated = parentRotated || turned;
+    _canvasMatrix = parentMatrix * own * glm::mat2(ls.x, 0.0f, 0.0f, ls.y);
+    if (!parent) _canvasMatrix = glm::mat2(1.0f);
+    const glm::vec2 corners[4] = {LocalToCanvas(_localRect.min()), LocalToCanvas(_localRect.max()),
+                                  LocalToCanvas({_localRect.x, _localRect.y + _localRect.height}),
+                                  LocalToCanvas({_localRect.x + _localRect.width, _localRect.y})};
+    glm::vec2 lo = corners[0], hi = corners[0];
+    for (const glm::vec2& c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    _canvasRect = UiRect::MinMax(lo, hi);
 }
 
 const RectTransform::Parts& RectTransform::parts() const {

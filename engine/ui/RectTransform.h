@@ -26,7 +26,9 @@ class RectMask2D;
 /// the element's size is that box's size plus `sizeDelta`, and its `pivot` (a fraction of its own
 /// rectangle) sits at the anchors' reference point plus `anchoredPosition`. Anchors together keep a
 /// fixed size; anchors apart stretch with the parent. The GameObject's Transform supplies the
-/// hierarchy and the x/y scale (for popping effects); rotation is not applied to interface rects.
+/// hierarchy, the x/y scale (for popping effects) and the rotation about the screen's axis (z, in
+/// degrees, counter-clockwise), all about the pivot: a steering wheel or a needle turns in place,
+/// its children with it, and hit tests follow the turned rectangle.
 ///
 /// The computed rectangles are refreshed by the canvas layout pass (Canvas::Layout), so they read
 /// what the last pass placed.
@@ -61,14 +63,21 @@ public:
 
     /// The rectangle in the element's own units, relative to its pivot (as last laid out).
     UiRect rect() const { return _localRect; }
-    /// The rectangle in its canvas's units, scale applied (as last laid out).
+    /// The rectangle in its canvas's units, scale applied; when turned, the box around the turned
+    /// rectangle (as last laid out).
     UiRect canvasRect() const { return _canvasRect; }
     /// Where the pivot is in canvas units, and the scale from own units to canvas units.
     glm::vec2 canvasPivot() const { return _canvasPivot; }
     glm::vec2 canvasScale() const { return _canvasScale; }
+    /// Own units to canvas units about the pivot: scale and rotation of this element and above.
+    const glm::mat2& canvasMatrix() const { return _canvasMatrix; }
+    /// True when this element or one above it is turned.
+    bool rotated() const { return _rotated; }
     /// Canvas point to a point in own units relative to the pivot.
     glm::vec2 CanvasToLocal(glm::vec2 canvasPoint) const;
-    glm::vec2 LocalToCanvas(glm::vec2 localPoint) const { return _canvasPivot + localPoint * _canvasScale; }
+    glm::vec2 LocalToCanvas(glm::vec2 localPoint) const { return _canvasPivot + _canvasMatrix * localPoint; }
+    /// True when `canvasPoint` lies in the (possibly turned) rectangle.
+    bool ContainsCanvasPoint(glm::vec2 canvasPoint) const;
     /// The parent's RectTransform, or null at a canvas root.
     RectTransform* parentRect() const;
     /// The canvas this element is drawn by (the nearest Canvas upwards), or null.
@@ -99,6 +108,8 @@ private:
     UiRect _canvasRect{-50.0f, -50.0f, 100.0f, 100.0f};
     glm::vec2 _canvasPivot{0.0f};
     glm::vec2 _canvasScale{1.0f};
+    glm::mat2 _canvasMatrix{1.0f};
+    bool _rotated = false;
 };
 
 }  // namespace engine

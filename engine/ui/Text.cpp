@@ -90,7 +90,8 @@ void Text::Rebuild() {
         while (lo < hi) {
             const int mid = (lo + hi + 1) / 2;
             ShapedText t = Shape(mid, maxWidth);
-            if (t.height <= r.height && (wrap || t.width <= r.width)) {
+            // A wrapped text fits when no word is wider than the rectangle either.
+            if (t.height <= r.height && t.width <= r.width + 0.5f) {
                 lo = mid;
                 size = mid;
                 shaped = std::move(t);

@@ -40,7 +40,7 @@ void UiImage::Populate(GraphicContext& ctx) const {
     } else {
         const glm::vec2 uv0 = sprite ? sprite->UvMin() : glm::vec2(0.0f);
         const glm::vec2 uv1 = sprite ? sprite->UvMax() : glm::vec2(1.0f);
-        ctx.list->AddQuad(rt->LocalToCanvas(r.min()), rt->LocalToCanvas(r.max()), uv0, uv1, c);
+        AddRectQuad(*ctx.list, *rt, r.min(), r.max(), uv0, uv1, c);
     }
 }
 
@@ -65,7 +65,7 @@ void UiImage::PopulateSliced(GraphicContext& ctx, const UiRect& r, const Color& 
         for (int i = 0; i < 3; ++i) {
             if (i == 1 && j == 1 && !fillCenter) continue;
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-            ctx.list->AddQuad(rt->LocalToCanvas({xs[i], ys[j]}), rt->LocalToCanvas({xs[i + 1], ys[j + 1]}), {us[i], vs[j]},
+            AddRectQuad(*ctx.list, *rt, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]},
                               {us[i + 1], vs[j + 1]}, c);
         }
     }
@@ -84,7 +84,7 @@ void UiImage::PopulateFilled(GraphicContext& ctx, const UiRect& r, const Color& 
         const float length = r.size()[axis] * amount;
         if (fillOrigin == 1) lo[axis] = hi[axis] - length;
         else hi[axis] = lo[axis] + length;
-        ctx.list->AddQuad(rt->LocalToCanvas(lo), rt->LocalToCanvas(hi), uvAt(lo), uvAt(hi), c);
+        AddRectQuad(*ctx.list, *rt, lo, hi, uvAt(lo), uvAt(hi), c);
         return;
     }
     // Radial: the sector from the origin edge's midpoint sweeping `amount` of a turn. Between the

@@ -189,8 +189,7 @@ void GuiCarSelection::Start() {
     dtStore = Configuration::Instance().CarSelectionShowed ? 5.0f : 0.0f;
     Configuration::Instance().CarSelectionShowed = true;
     if (engine::Text* driver = _driverName.Get()) {
-        const SocialPlatformHandler* social = SocialPlatformHandler::Instance();
-        driver->text = social ? social->getUserName() : "GUEST";
+        driver->text = SocialPlatformHandler::ShownUserName(SocialPlatformHandler::Instance());
     }
     try {
         _timeRefreshVideoAvailable = std::stof(RemoteConfigManager::GetValueString("time_refresh_video_available"));
@@ -250,7 +249,7 @@ bool GuiCarSelection::InstantiateCar(eCar car) {
     _carController = controller;
     _shownCar = car;
     if (engine::Text* name = _txtCarName.Get()) name->text = controller->CarName();
-    if (engine::Text* serie = _txtCarSerie.Get()) serie->text = std::string("SERIE ") + ClassLetter(controller->CarClass());
+    if (engine::Text* serie = _txtCarSerie.Get()) serie->text = Configuration::FillLanguageValue("lbl_car_class", ClassLetter(controller->CarClass()));
 
     ControlsManager* controls = ControlsManager::Instance();
     if (!controls) controls = engine::GameObject::Create("ControlsManager")->AddComponent<ControlsManager>();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/Configuration.h"
 #include "core/LevelUpgradeResolve.h"
 #include "core/PrefabsList.h"
 #include "engine/core/GameObject.h"
@@ -131,13 +132,13 @@ void GuiCarStatsBars::setButton() {
     CarController* controller = _controller.Get();
     if (controller) {
         if (auto* t = _textCar.Get()) t->text = controller->CarName();
-        if (auto* t = _textClass.Get()) t->text = std::string("SERIE ") + ClassLetter(controller->CarClass());
+        if (auto* t = _textClass.Get()) t->text = Configuration::FillLanguageValue("lbl_car_class", ClassLetter(controller->CarClass()));
     }
     bool atMax = false;
     if (_actualIndex != NoUpgrades && controller) {
         const int owned = static_cast<int>(LevelUpgradeResolve::GetMaxLevel(controller->CarType(), _actualIndex));
         if (owned < 3) {
-            if (auto* t = _lvlUpgrade.Get()) t->text = "LVL" + std::to_string(owned + 1);
+            if (auto* t = _lvlUpgrade.Get()) t->text = Configuration::FillLanguageValue("lbl_level_number", std::to_string(owned + 1));
             if (auto* label = _lblLVL.Get()) label->gameObject()->SetActive(true);
             if (auto* buy = _btnBuy.Get()) buy->SetActive(true);
             if (!_islevelBuyed) PlayBuy("GuiGarageBtnBuyClear");

@@ -1,5 +1,6 @@
 #include "garage/menu/UpgradesLevelManage.h"
 
+#include "core/Configuration.h"
 #include "core/LevelUpgradeResolve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -23,7 +24,7 @@ void UpgradesLevelManage::Init(eCar car, eUpgradeIndex kit) {
 }
 
 void UpgradesLevelManage::Refresh() {
-    if (auto* text = LVL.Get()) text->text = "LVL" + std::to_string(static_cast<int>(ActualLevel));
+    if (auto* text = LVL.Get()) text->text = Configuration::FillLanguageValue("lbl_level_number", std::to_string(static_cast<int>(ActualLevel)));
     UpdateBars();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Slider.h"
 #include "tests/support/GameWorldFixture.h"
 #include "tests/support/TempDir.h"
 #include "ui/GuiManager.h"
@@ -57,14 +58,24 @@ TEST_F(LoadingScreenSceneTest, InGameLoadingScreenOpensByNameAndHandsOverToItsSc
     screen->Initialize(1);
     screen->SetSceneToLoadAsync(eScene::SceneMissions, true);
     screen->SendStep();
+    // The bar shows the fill its percentage reports (the screen once read "Loading 50%" over an
+    // empty bar).
+    engine::Slider* bar = screen->GetComponentInChildren<engine::Slider>();
+    ASSERT_NE(bar, nullptr);
+    bool sawHalfway = false;
     for (int i = 0; i < 1200 && ActiveScene() != "SceneMissions"; ++i) {
         if (screen->progress < 1.0f) {
             EXPECT_NE(ActiveScene(), "SceneMissions") << "let in before the bar was full";
+        }
+        if (live.Get() != nullptr && screen->progress > 0.3f && screen->progress < 1.0f) {
+            sawHalfway = true;
+            EXPECT_FLOAT_EQ(bar->value(), screen->progress);
         }
         Step();
         std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
     ASSERT_EQ(ActiveScene(), "SceneMissions");
+    EXPECT_TRUE(sawHalfway);
     Step();
     EXPECT_EQ(live.Get(), nullptr);
     EXPECT_FALSE(GuiManager::Instance()->InGame()) << "the missions scene is not the city";

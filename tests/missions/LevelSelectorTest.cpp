@@ -99,7 +99,7 @@ TEST_F(LevelSelector, MissionRowsShowStateMedalAndBestTime) {
         ItemMissionInfo* row = list->Rows()[static_cast<std::size_t>(r.n)].Get();
         const std::string expected = r.position ? r.position : std::to_string(r.n == 2 ? reward2 : reward5);
         EXPECT_EQ(row->PositionText()->text, expected) << "row " << r.n;
-        EXPECT_EQ(row->Title()->text, "LVL" + std::to_string(r.n + 1)) << "row " << r.n;
+        EXPECT_EQ(row->Title()->text, "LVL " + std::to_string(r.n + 1)) << "row " << r.n;
         EXPECT_EQ(row->BlockedImage()->activeSelf(), r.blocked) << "row " << r.n;
         EXPECT_EQ(row->GetComponent<engine::Button>()->interactable, !r.blocked) << "row " << r.n;
         EXPECT_EQ(row->GlowImage()->activeSelf(), r.highlighted) << "row " << r.n;

@@ -184,7 +184,11 @@ TEST(LanguageSystem, DesktopLocaleMapsAsTheGameMapsSystemLanguages) {
     const std::pair<const char*, GameLanguages> cases[] = {
         {"de_DE.UTF-8", GameLanguages::german}, {"zh_TW.UTF-8", GameLanguages::chinese},
         {"pt_BR", GameLanguages::portuguese}, {"tr_TR", GameLanguages::turkish},
-        {"hi_IN", GameLanguages::english},  // the system mapping has no Hindi
+        {"hi_IN", GameLanguages::hindi}, {"ar_SA", GameLanguages::arabic}, {"nl_NL", GameLanguages::dutch},
+        {"en_GB", GameLanguages::english}, {"fr_FR", GameLanguages::french}, {"id_ID", GameLanguages::indonesian},
+        {"it_IT", GameLanguages::italian}, {"ja_JP", GameLanguages::japanese}, {"ko_KR", GameLanguages::korean},
+        {"pl_PL", GameLanguages::polish}, {"ru_RU", GameLanguages::russian}, {"es_ES", GameLanguages::spanish},
+        {"th_TH", GameLanguages::thai}, {"zh_CN", GameLanguages::chinese},
         {"sv_SE", GameLanguages::english}, {"C", GameLanguages::english},
     };
     for (const auto& [locale, expected] : cases) {

@@ -265,7 +265,7 @@ def gui_select_languague():
         col, row = i % cols, i // cols
         x = round((col - (cols - 1) / 2) * (w + gap_x), 4)
         y = round(1.15 - row * (h + gap_y), 4)
-        buttons.append(button3d(f"Btn{code}", (x, y, -0.05), (w, h), "#2C3E50FF", name, text_size=0.2))
+        buttons.append(button3d(f"Btn{code}", (x, y, -0.05), (w, h), "#2C3E50FF", name, text_size=0.18))
     fields = {f"_btn{code}": {"ref": f"Btn{code}"} for code, _ in LANGUAGES}
     fields.update({"_btnOk": {"ref": "BtnOk"}, "_btnClose": {"ref": "BtnClose"}, "_shadow": {"ref": "Shadow"}})
     frame_w, frame_h, t = w + 0.1, h + 0.1, 0.05

@@ -7,6 +7,11 @@
     assets/ui/icons/coin_silver.png, coin_gold.png
     assets/ui/icons/medal_bronze.png, medal_silver.png, medal_gold.png
     assets/ui/icons/car_side.png                a white car seen from the side (tinted by the image)
+    assets/ui/icons/steering_wheel.png          the HUD's wheel: rim, three spokes, hub, a top mark
+    assets/ui/icons/pedal.png                   a ribbed pedal in white (the HUD tints throttle and brake)
+    assets/ui/icons/medal_none.png              the grey medal of a level not yet won
+    assets/ui/icons/clock.png                   a white clock face (a level's best time)
+    assets/ui/icons/mode_<mode>.png             each game mode's tile: its colour and a white sign
 
 Only the standard library: shapes are sampled 4 x 4 times per pixel and written as 8-bit RGBA PNGs.
 Deterministic: run it again after changing a picture and commit the outputs. `--check DIR` remakes
@@ -125,6 +130,7 @@ COIN_TONES = {
     "silver": ((0.42, 0.45, 0.50), (0.74, 0.77, 0.82), (0.94, 0.96, 0.98), (0.52, 0.55, 0.60)),
     "gold": ((0.66, 0.40, 0.04), (0.98, 0.74, 0.16), (1.00, 0.93, 0.55), (0.78, 0.50, 0.06)),
     "bronze": ((0.45, 0.24, 0.10), (0.80, 0.50, 0.26), (0.95, 0.74, 0.52), (0.55, 0.31, 0.14)),
+    "none": ((0.30, 0.33, 0.36), (0.42, 0.45, 0.48), (0.52, 0.55, 0.58), (0.34, 0.37, 0.40)),
 }
 
 
@@ -160,10 +166,11 @@ def medal_shader(tone, size):
 
     def shade(x, y):
         colour = (0, 0, 0, 0)
+        grey = tone == "none"
         if inside_polygon(x, y, ribbon_l):
-            colour = (0.80, 0.12, 0.16, 1.0)
+            colour = (0.36, 0.38, 0.40, 1.0) if grey else (0.80, 0.12, 0.16, 1.0)
         elif inside_polygon(x, y, ribbon_r):
-            colour = (0.10, 0.30, 0.75, 1.0)
+            colour = (0.30, 0.32, 0.34, 1.0) if grey else (0.10, 0.30, 0.75, 1.0)
         return over(colour, coin(x - off_x, y - off_y))
 
     return shade
@@ -199,6 +206,186 @@ def car_shader(width, height):
     return shade
 
 
+def wheel_shader(size):
+    c = size / 2.0
+    rim_out, rim_in, hub = size * 0.48, size * 0.38, size * 0.14
+    spoke = size * 0.055
+
+    def on_segment(x, y, ax, ay, bx, by, half):
+        dx, dy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+        return math.hypot(x - (ax + t * dx), y - (ay + t * dy)) <= half
+
+    spokes = [(c + math.cos(a) * rim_in, c + math.sin(a) * rim_in) for a in (0.0, math.pi, math.pi / 2)]
+
+    def shade(x, y):
+        d = math.hypot(x - c, y - c)
+        if d > rim_out:
+            return (0, 0, 0, 0)
+        # The top of the rim carries an orange mark, so a turned wheel reads as turned.
+        if d >= rim_in and abs(x - c) < size * 0.05 and y < c:
+            return (1.0, 0.58, 0.0, 1.0)
+        if d >= rim_in:
+            t = (d - rim_in) / (rim_out - rim_in)
+            g = 0.30 + 0.25 * math.sin(t * math.pi)
+            return (g, g, g + 0.02, 1.0)
+        if d <= hub:
+            return (0.16, 0.16, 0.18, 1.0) if d < hub * 0.8 else (0.40, 0.40, 0.42, 1.0)
+        for sx, sy in spokes:
+            if on_segment(x, y, c, c, sx, sy, spoke):
+                return (0.36, 0.36, 0.38, 1.0)
+        return (0, 0, 0, 0)
+
+    return shade
+
+
+def pedal_shader(width, height):
+    w, h = float(width), float(height)
+    radius = min(w, h) * 0.18
+
+    def shade(x, y):
+        # A rounded plate with darker ribs across it.
+        qx = min(max(x, radius), w - radius)
+        qy = min(max(y, radius), h - radius)
+        if math.hypot(x - qx, y - qy) > radius or x < 0 or y < 0 or x > w or y > h:
+            return (0, 0, 0, 0)
+        inset = min(w, h) * 0.12
+        if inset < x < w - inset and inset < y < h - inset:
+            rib = int((y - inset) / ((h - 2 * inset) / 7.0))
+            if rib % 2 == 1:
+                return (0.55, 0.55, 0.55, 1.0)
+        return (1.0, 1.0, 1.0, 1.0)
+
+    return shade
+
+
+def clock_shader(size):
+    c = size / 2.0
+
+    def shade(x, y):
+        d = math.hypot(x - c, y - c)
+        if d > size * 0.46:
+            return (0, 0, 0, 0)
+        if d > size * 0.38:
+            return (1, 1, 1, 1)
+        # Hands at ten past ten... read as a clock at any size: one up, one to the right.
+        if abs(x - c) < size * 0.045 and c - size * 0.28 < y <= c + size * 0.04:
+            return (1, 1, 1, 1)
+        if abs(y - c) < size * 0.045 and c - size * 0.04 <= x < c + size * 0.22:
+            return (1, 1, 1, 1)
+        return (0, 0, 0, 0)
+
+    return shade
+
+
+def rounded_box(x, y, x0, y0, x1, y1, r):
+    qx = min(max(x, x0 + r), x1 - r)
+    qy = min(max(y, y0 + r), y1 - r)
+    return x0 <= x <= x1 and y0 <= y <= y1 and math.hypot(x - qx, y - qy) <= r
+
+
+def in_ring(x, y, cx, cy, r0, r1):
+    return r0 <= math.hypot(x - cx, y - cy) <= r1
+
+
+def sign_of(mode):
+    """The white sign of a mode as a test in unit coordinates (0..1, y down)."""
+    car = car_shader(1, 1)
+
+    def car_at(x, y, x0, y0, w, h):
+        return car((x - x0) / w, (y - y0) / h)[3] > 0 if x0 <= x <= x0 + w and y0 <= y <= y0 + h else False
+
+    if mode == "Freeride":
+        return lambda x, y: car_at(x, y, 0.12, 0.25, 0.76, 0.5)
+    if mode == "Park":
+        def park(x, y):
+            stem = 0.34 <= x <= 0.46 and 0.20 <= y <= 0.80
+            bowl = x >= 0.46 and in_ring(x, y, 0.50, 0.38, 0.07, 0.18)
+            return stem or bowl or (0.40 <= x <= 0.50 and (0.20 <= y <= 0.31 or 0.45 <= y <= 0.56))
+        return park
+    if mode == "Arrive":
+        def pin(x, y):
+            if math.hypot(x - 0.5, y - 0.40) <= 0.08:
+                return False
+            return math.hypot(x - 0.5, y - 0.40) <= 0.21 or inside_polygon(x, y, [(0.32, 0.50), (0.68, 0.50), (0.5, 0.84)])
+        return pin
+    if mode == "Truck":
+        def truck(x, y):
+            for cx in (0.30, 0.72):
+                d = math.hypot(x - cx, y - 0.68)
+                if d <= 0.085:
+                    return d > 0.035
+                if d <= 0.11:
+                    return False
+            box = 0.12 <= x <= 0.60 and 0.28 <= y <= 0.66
+            cab = inside_polygon(x, y, [(0.63, 0.40), (0.78, 0.40), (0.88, 0.54), (0.88, 0.66), (0.63, 0.66)])
+            return box or cab
+        return truck
+    if mode == "Checkpoint":
+        def flag(x, y):
+            return (0.28 <= x <= 0.34 and 0.18 <= y <= 0.84) or inside_polygon(x, y, [(0.34, 0.20), (0.78, 0.33), (0.34, 0.48)])
+        return flag
+    if mode == "Race":
+        def chequered(x, y):
+            if 0.24 <= x <= 0.30 and 0.18 <= y <= 0.84:
+                return True
+            if 0.30 <= x <= 0.78 and 0.20 <= y <= 0.52:
+                return (int((x - 0.30) / 0.12) + int((y - 0.20) / 0.107)) % 2 == 0 or not (0.32 <= x <= 0.76 and 0.22 <= y <= 0.50)
+            return False
+        return chequered
+    if mode == "Drift":
+        def drift(x, y):
+            if car_at(x, y, 0.30, 0.22, 0.60, 0.40):
+                return True
+            return x < 0.34 and any(abs(math.hypot(x - 0.55, y - 0.5) - r) < 0.022 for r in (0.30, 0.38)) and y > 0.45
+        return drift
+    if mode == "Bills":
+        def note(x, y):
+            if not rounded_box(x, y, 0.14, 0.30, 0.86, 0.70, 0.04):
+                return False
+            return not rounded_box(x, y, 0.19, 0.35, 0.81, 0.65, 0.03) or math.hypot(x - 0.5, y - 0.5) <= 0.10
+        return note
+    if mode == "Velocity":
+        def gauge(x, y):
+            d = math.hypot(x - 0.5, y - 0.62)
+            if y <= 0.64 and 0.26 <= d <= 0.34:
+                return True
+            # The needle, far over to the right.
+            ax, ay, bx, by = 0.5, 0.62, 0.70, 0.42
+            t = max(0.0, min(1.0, ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2)))
+            return math.hypot(x - (ax + t * (bx - ax)), y - (ay + t * (by - ay))) <= 0.03 or d <= 0.06
+        return gauge
+    if mode == "DragRace":
+        def tree(x, y):
+            if rounded_box(x, y, 0.36, 0.14, 0.64, 0.86, 0.06):
+                return any(math.hypot(x - 0.5, y - cy) <= 0.08 for cy in (0.27, 0.50, 0.73)) or \
+                    not rounded_box(x, y, 0.39, 0.17, 0.61, 0.83, 0.04)
+            return False
+        return tree
+    raise ValueError(mode)
+
+
+MODE_COLOURS = [("Freeride", (0.24, 0.55, 0.74)), ("Park", (0.0, 0.65, 0.35)), ("Arrive", (0.95, 0.61, 0.07)),
+                ("Truck", (0.56, 0.27, 0.68)), ("Checkpoint", (0.87, 0.29, 0.22)), ("Race", (0.85, 0.11, 0.38)),
+                ("Drift", (0.12, 0.53, 0.90)), ("Bills", (0.26, 0.63, 0.28)), ("Velocity", (0.96, 0.32, 0.12)),
+                ("DragRace", (0.37, 0.21, 0.69))]
+
+
+def mode_tile(mode, colour, size):
+    sign = sign_of(mode)
+    light = tuple(min(1.0, c * 1.25 + 0.06) for c in colour)
+
+    def shade(x, y):
+        u, v = x / size, y / size
+        if not rounded_box(u, v, 0.02, 0.02, 0.98, 0.98, 0.14):
+            return (0, 0, 0, 0)
+        if sign(u, v):
+            return (1, 1, 1, 1)
+        return mix(light, colour, v) + (1.0,)
+
+    return shade
+
+
 # ------------------------------------------------------------------------------------- outputs
 def pictures():
     """Every output: path under assets/ -> bytes."""
@@ -215,6 +402,13 @@ def pictures():
     for name, rows in zip(names, cell_rows):
         out["ui/icons/%s.png" % name] = png_bytes(CELL, CELL, rows)
     out["ui/icons/car_side.png"] = png_bytes(128, 64, render(128, 64, car_shader(128, 64)))
+    out["ui/icons/steering_wheel.png"] = png_bytes(128, 128, render(128, 128, wheel_shader(128)))
+    out["ui/icons/pedal.png"] = png_bytes(64, 96, render(64, 96, pedal_shader(64, 96)))
+    out["ui/icons/clock.png"] = png_bytes(CELL, CELL, render(CELL, CELL, clock_shader(CELL)))
+    grey = medal_shader("none", CELL)
+    out["ui/icons/medal_none.png"] = png_bytes(CELL, CELL, render(CELL, CELL, grey))
+    for mode, colour in MODE_COLOURS:
+        out["ui/icons/mode_%s.png" % mode] = png_bytes(96, 96, render(96, 96, mode_tile(mode, colour, 96)))
     return out
 
 

@@ -33,6 +33,22 @@ def text(value, size, align="MiddleCenter", colour="#FFFFFFFF"):
                                        "verticalOverflow": "Overflow"}}
 
 
+# Fork Awesome code points (Debian's fonts-fork-awesome, registered by the engine as "Icons").
+ICON_CLOCK, ICON_MARKER, ICON_PAUSE, ICON_REFRESH, ICON_CAMERA = "\uf017", "\uf041", "\uf04c", "\uf021", "\uf03d"
+ICON_LEFT, ICON_RIGHT, ICON_UNDO = "\uf053", "\uf054", "\uf0e2"
+
+
+def icon(glyph, size, colour="#FFFFFFFF"):
+    """An icon of the icon font: it scales and tints like text."""
+    t = text(glyph, size, "MiddleCenter", colour)
+    t["fields"]["font"] = "Icons"
+    return t
+
+
+def picture(path, colour="#FFFFFFFF", raycast=False):
+    return image(colour, raycast, sprite=path)
+
+
 def obj(name, components, children=None, active=True):
     o = {"name": name}
     if not active:
@@ -62,10 +78,11 @@ def button(name, anchor, pivot, pos, size, colour, method, target, children=None
                children)
 
 
-def hud_button(name, anchor, pivot, pos, size, colour, children=None, drag=False, active=True):
+def hud_button(name, anchor, pivot, pos, size, colour, children=None, drag=False, active=True, sprite=None):
     fields = {"_onPressAction": True, "_onPressImage": ref("HUD/" + name + "/Pressed")}
     path = name
-    return (path, obj(name, [at(anchor, pivot, pos, size), image(colour, True),
+    face = image(colour, True) if sprite is None else picture(sprite, colour, True)
+    return (path, obj(name, [at(anchor, pivot, pos, size), face,
                              {"type": "BaseButtonInputIngame", "fields": dict(fields, _onDrag=drag)}],
                       [obj("Pressed", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#FFFFFF40")],
                            active=False)] + (children or []), active))
@@ -85,12 +102,12 @@ def top_button(name, x, method, icon):
 def top_bar():
     fields = [
         obj("Time", [at([0, 0.5], [0, 0.5], [24, 0], [260, 60])], [
-            obj("IcoTimer", [at([0, 0.5], [0.5, 0.5], [20, 0], [28, 28]), image("#FFFFFFFF")]),
+            obj("IcoTimer", [at([0, 0.5], [0.5, 0.5], [20, 0], [28, 28]), icon(ICON_CLOCK, 26)]),
             label("TimeText", "00:00:00", 30, [0, 0.5], [110, 8], [150, 36]),
             label("TotalTime", "00:00:00", 18, [0, 0.5], [110, -20], [150, 22], colour="#FFFFFFB0"),
         ]),
         obj("Coins", [at([0, 0.5], [0, 0.5], [24, 0], [260, 60])], [
-            obj("CoinIcon", [at([0, 0.5], [0.5, 0.5], [24, 0], [36, 36]), image("#F2C230FF")]),
+            obj("CoinIcon", [at([0, 0.5], [0.5, 0.5], [24, 0], [36, 36]), picture("ui/icons/coin_silver.png")]),
             label("CoinsText", "0", 30, [0, 0.5], [130, 0], [170, 40], "MiddleLeft", "#F8E6A0FF"),
         ]),
         obj("Damage", [at([0, 0.5], [0, 0.5], [300, 0], [220, 20]), image("#FFFFFF30")], [
@@ -100,7 +117,7 @@ def top_bar():
                              image("#FFFFFF40", type="Filled", fillMethod="Horizontal", fillAmount=0)]),
         ]),
         obj("Distance", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [220, 60])], [
-            obj("DistanceIcon", [at([0, 0.5], [0.5, 0.5], [20, 0], [28, 28]), image("#FFFFFFFF")]),
+            obj("DistanceIcon", [at([0, 0.5], [0.5, 0.5], [20, 0], [28, 28]), icon(ICON_MARKER, 28)]),
             label("DistanceText", "0m", 28, [0.5, 0.5], [10, 8], [140, 34]),
             label("Next", "next", 16, [0.5, 0.5], [10, -20], [140, 20], colour="#FFFFFFB0"),
         ]),
@@ -130,14 +147,13 @@ def top_bar():
             localised(label("WrongText", "", 24, [0.5, 0.5], [0, 0], [360, 40]), "lbl_wrong_way"),
         ], active=False),
         top_button("Pause", -16, "PauseGame", [
-            obj("Bar1", [at([0.5, 0.5], [0.5, 0.5], [-8, 0], [8, 26]), image("#FFFFFFFF")]),
-            obj("Bar2", [at([0.5, 0.5], [0.5, 0.5], [8, 0], [8, 26]), image("#FFFFFFFF")]),
+            obj("Glyph", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), icon(ICON_PAUSE, 30)]),
         ]),
         top_button("Restart", -84, "RestartGame", [
-            obj("Mark", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [24, 24]), image("#FFFFFFFF")]),
+            obj("Glyph", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), icon(ICON_REFRESH, 30)]),
         ]),
         top_button("Camera", -152, "changeCamera", [
-            obj("Lens", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [26, 18]), image("#FFFFFFFF")]),
+            obj("Glyph", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), icon(ICON_CAMERA, 30)]),
         ]),
     ]
     fields_ref = {
@@ -184,13 +200,12 @@ def speedometer():
 
 
 def steering():
-    left = hud_button("Steering/LeftArrow", [0, 0], [0.5, 0.5], [100, 110], [150, 150], "#FFFFFF50")
-    right = hud_button("Steering/RightArrow", [0, 0], [0.5, 0.5], [270, 110], [150, 150], "#FFFFFF50")
-    wheel = hud_button("Steering/Wheel", [0, 0], [0.5, 0.5], [180, 150], [250, 250], "#2C2C2E90", [
-        obj("Rim", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [210, 210]), image("#8E8E9380")]),
-        obj("Hub", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [70, 70]), image("#1C1C1EFF")]),
-        obj("Mark", [at([0.5, 1], [0.5, 1], [0, -6], [14, 30]), image("#FF9500FF")]),
-    ])
+    arrow = lambda glyph: [obj("Icon", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), icon(glyph, 90, "#FFFFFFD0")])]
+    left = hud_button("Steering/LeftArrow", [0, 0], [0.5, 0.5], [100, 110], [150, 150], "#FFFFFF50", arrow(ICON_LEFT))
+    right = hud_button("Steering/RightArrow", [0, 0], [0.5, 0.5], [270, 110], [150, 150], "#FFFFFF50", arrow(ICON_RIGHT))
+    # The wheel is one picture, turned about its centre by the controller's angle.
+    wheel = hud_button("Steering/Wheel", [0, 0], [0.5, 0.5], [180, 150], [250, 250], "#FFFFFFE0",
+                       sprite="ui/icons/steering_wheel.png")
     # The names of the children of a hud_button start from the HUD root.
     children = [dict(b[1], name=b[0].split("/")[1]) for b in (left, right, wheel)]
     for c in children:
@@ -204,11 +219,15 @@ def steering():
 
 def movement():
     m = "HUD/Movement/"
-    def pedal(name, pos, size, colour, active=True):
-        return obj(name, [at([1, 0], [1, 0], pos, size), image(colour, True),
+    def pedal(name, pos, size, colour, active=True, glyph=None):
+        face = picture("ui/icons/pedal.png", colour, True) if glyph is None else image(colour, True)
+        extra = [] if glyph is None else [obj("Icon", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), icon(glyph, 44)])]
+        return obj(name, [at([1, 0], [1, 0], pos, size), face,
                           {"type": "BaseButtonInputIngame", "fields": {"_onPressAction": True,
                                                                        "_onPressImage": ref(m + name + "/Pressed")}}],
-                   [obj("Pressed", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#FFFFFF50")], active=False)],
+                   [obj("Pressed", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+                                    image("#FFFFFF50") if glyph else picture("ui/icons/pedal.png", "#FFFFFF60")],
+                        active=False)] + extra,
                    active)
     knob = obj("Knob", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [80, 60]), image("#D1D1D6FF", True),
                         {"type": "BaseButtonInputIngame", "fields": {"_onDrag": True}}])
@@ -219,9 +238,9 @@ def movement():
                                 "_throttleButton": ref(m + "Throttle"), "_brakeButton": ref(m + "Brake"),
                                 "_rotateButton": ref(m + "Rotate"), "_gearLever": ref(m + "Lever/Knob"),
                                 "_baseLever": ref(m + "Lever/BaseLever"), "_glow": ref(m + "Glow"), "_speedCenter": 2}}], [
-        pedal("Throttle", [-30, 30], [120, 220], "#34C75990"),
-        pedal("Brake", [-180, 30], [130, 130], "#FF3B3090"),
-        pedal("Rotate", [-180, 200], [110, 80], "#FF950090", active=False),
+        pedal("Throttle", [-30, 30], [120, 220], "#34C759E0"),
+        pedal("Brake", [-180, 30], [130, 130], "#FF3B30E0"),
+        pedal("Rotate", [-180, 200], [110, 80], "#FF950090", active=False, glyph=ICON_UNDO),
         lever,
         obj("Glow", [at([1, 0], [1, 0], [-30, 20], [110, 300]), image("#FFD60A40")], active=False),
     ])

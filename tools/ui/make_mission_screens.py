@@ -36,6 +36,15 @@ def city_map():
                                         "preserveAspect": True}}
 
 
+def picture(path, color="#FFFFFFFF"):
+    """An image showing a picture of assets/ui/icons (drawn by tools/ui/make_icons.py)."""
+    return {"type": "Image", "fields": {"color": color, "raycastTarget": False, "sprite": "ui/icons/" + path + ".png"}}
+
+
+def medals(*names):
+    return ["ui/icons/medal_%s.png" % n for n in names]
+
+
 def text(value, size=24, color="#FFFFFFFF", align="MiddleCenter"):
     return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "alignment": align,
                                        "raycastTarget": False}}
@@ -117,7 +126,8 @@ def level_selector():
                    extra=[{"type": "ButtonMissionType", "fields": {
                        "missionType": mode, "_labelNewLevels": {"ref": f"Modes/Btn{mode}/NewLevels"},
                        "_labelUpcoming": {"ref": f"Modes/Btn{mode}/Upcoming"}}}],
-                   children=[node("NewLevels", [rect((1, 1), None, (-50, -20), (90, 30)), image("#FFD700FF")],
+                   children=[node("Icon", [rect((0, 0.5), None, (46, 12), (64, 64)), picture("mode_" + mode)]),
+                             node("NewLevels", [rect((1, 1), None, (-50, -20), (90, 30)), image("#FFD700FF")],
                                   [label("Label", "NEW", stretch(), 18, "#000000FF", "lbl_new")], active=False),
                              # Shown by the selector while the mode has no missions (not offered).
                              node("Upcoming", [rect((0.5, 0), None, (0, 28), (300, 36)), image("#000000A0")],
@@ -194,7 +204,8 @@ def mode_info():
                                                           "fillMethod": "Horizontal", "fillAmount": 0,
                                                           "raycastTarget": False}}]) for i in range(4)]
     data = [{"title": m.upper(), "titleTranslationLabel": k, "description": "",
-             "descriptionTranslationLabel": "lbl_title_mode_" + m.lower(), "_mission": m} for m, k, _ in MODES]
+             "descriptionTranslationLabel": "lbl_title_mode_" + m.lower(), "_mission": m,
+             "_sprite": "ui/icons/mode_%s.png" % m} for m, k, _ in MODES]
     doc = screen("GuiModeInfo", [{"type": "GuiModeInfo", "fields": {
         "_listSprites": data,
         "_titleText": {"ref": "Panel/Title"}, "_descriptionText": {"ref": "Panel/Description"},
@@ -207,7 +218,7 @@ def mode_info():
         # Between the selector's top bar (100 units) and its bottom bar with PLAY (100 units), with a
         # margin of 10 to 20: the popup never covers the button that plays the mission it selects.
         node("Panel", [rect((0.5, 0.5), None, (0, -5), (1160, 490)), image("#263238FF", True)], [
-            node("ModeImage", [rect((0, 1), None, (90, -70), (120, 100)), image("#3C8DBCFF")]),
+            node("ModeImage", [rect((0, 1), None, (90, -70), (100, 100)), picture("mode_Freeride")]),
             label("Title", "", rect((0, 1), None, (400, -45), (420, 50)), 34, key="", align="MiddleLeft"),
             label("Description", "", rect((0, 1), None, (560, -100), (740, 60)), 20, "#CFD8DCFF", key="",
                   align="UpperLeft"),
@@ -223,13 +234,16 @@ def mode_info():
                                   "_textLvlsCompleted": {"ref": "Panel/Progress/LevelsCompleted"},
                                   "_scroll": {"ref": "Panel/Progress/Viewport/Content"},
                                   "_trophyAmmountImage": {"ref": "Panel/Progress/TrophyIcon"},
+                                  "_rewardStarImages": medals("none", "bronze", "silver", "gold"),
+                                  "_trophyImages": medals("bronze", "silver", "gold"),
+                                  "_timerImage": "ui/icons/clock.png",
                                   "_itemInfo": "ui/ItemMissionInfo.json",
                                   "contentPanel": {"ref": "Panel/Progress/Viewport/Content"},
                               }}], [
                 label("Percent", "0%", rect((0, 1), None, (60, -20), (100, 40)), 28, "#FFC107FF"),
                 node("Bars", [rect((0, 1), None, (300, -20), (380, 30))], bars),
                 label("LevelsCompleted", "", rect((0, 1), None, (640, -20), (260, 40)), 24),
-                node("TrophyIcon", [rect((1, 1), None, (-140, -20), (36, 36)), image("#FFD700FF")]),
+                node("TrophyIcon", [rect((1, 1), None, (-140, -20), (40, 40)), picture("medal_gold")]),
                 label("Trophies", "0", rect((1, 1), None, (-80, -20), (60, 40)), 26),
                 node("Viewport", [rect((0, 0), (1, 1), (0, -30), (0, -60)), {"type": "RectMask2D", "fields": {}}], [
                     node("Content", [rect((0, 0.5), None, (0, 0), (0, 200), (0, 0.5)),
@@ -279,8 +293,8 @@ def item_mission_info():
         node("Glow", [rect((0.5, 0.5), None, (0, 0), (180, 200)), image("#FFD54F60")], active=False),
         node("Stroke", [rect((0.5, 0), None, (0, 4), (170, 8)), image("#FFD54FFF")], active=False),
         label("Title", "LVL", rect((0.5, 1), None, (0, -24), (160, 40)), 26),
-        node("Trophy", [rect((0.5, 0.5), None, (0, 10), (70, 70)), image("#90A4AEFF")]),
-        node("CoinIcon", [rect((0, 0), None, (30, 30), (30, 30)), image("#FFC107FF")]),
+        node("Trophy", [rect((0.5, 0.5), None, (0, 10), (70, 70)), picture("medal_none")]),
+        node("CoinIcon", [rect((0, 0), None, (30, 30), (30, 30)), picture("coin_silver")]),
         label("Position", "", rect((0.5, 0), None, (15, 30), (120, 36)), 22),
         node("Blocked", [stretch(), image("#000000A0")], active=False),
         node("NewLevel", [rect((1, 1), None, (-30, -14), (60, 24)), image("#FFD700FF")],
@@ -311,15 +325,19 @@ def briefing():
         "_missionType": {"ref": "Panel/MissionType"}, "_missionNumber": {"ref": "Panel/MissionNumber"},
         "_missionDescription": {"ref": "Panel/Description"}, "_modeIcon": {"ref": "Panel/ModeIcon"},
         "_modeIconFreeRide": {"ref": "Panel/ModeIconFreeRide"}, "_cityMap": {"ref": "Panel/CityMap"},
+        **{field: "ui/icons/mode_%s.png" % mode for field, mode in [
+            ("_arrive", "Arrive"), ("_checkpoint", "Checkpoint"), ("_truck", "Truck"), ("_park", "Park"),
+            ("_race", "Race"), ("_drift", "Drift"), ("_bills", "Bills"), ("_velocity", "Velocity"),
+            ("_drag", "DragRace")]},
     }}], [
         node("Shade", [stretch(), image("#000000A0", True)]),
         node("Panel", [rect((0.5, 0.5), None, (0, 0), (980, 520)), image("#263238FF")], [
             label("MissionType", "", rect((0.5, 1), None, (0, -50), (800, 60)), 40, "#FFC107FF"),
             label("MissionNumber", "", rect((0.5, 1), None, (0, -105), (800, 44)), 28),
-            node("ModeIcon", [rect((0, 0.5), None, (130, 20), (160, 160)), image("#3C8DBCFF")]),
-            node("ModeIconFreeRide", [rect((0, 0.5), None, (130, 20), (160, 160)), image("#8E44ADFF")]),
+            node("ModeIcon", [rect((0, 0.5), None, (130, 20), (160, 160)), picture("mode_Freeride")]),
+            node("ModeIconFreeRide", [rect((0, 0.5), None, (130, 20), (160, 160)), picture("mode_Freeride")]),
             node("CityMap", [rect((1, 0.5), None, (-170, 20), (260, 220)), city_map()],
-                 [label("Label", "MAP", rect((0.5, 1), None, (0, -16), (260, 32)), 22, "#ECEFF1FF")]),
+                 [label("Label", "MAP", rect((0.5, 1), None, (0, -16), (260, 32)), 22, "#ECEFF1FF", "lbl_map")]),
             {"name": "Description", "components": [rect((0.5, 0.5), None, (0, 20), (365, 90)),
                                                    text("", 24, "#ECEFF1FF", "UpperLeft")]},
             button("BtnGo", rect((0.5, 0), None, (0, 70), (320, 90)), "#00A65AFF", [(".", "Close")], "GO!",
@@ -374,7 +392,7 @@ def game_over():
         node("LoseTitle", [rect((0.5, 1), None, (0, -50), (600, 70))],
              [label("Label", "MISSION FAILED", stretch(), 44, "#E53935FF", "lbl_mission_failed")], active=False),
         label("LoseText", "", rect((0.5, 1), None, (0, -110), (700, 40)), 26, "#FFCDD2FF"),
-        node("IconWin", [rect((0, 1), None, (90, -60), (90, 90)), image("#FFD700FF")]),
+        node("IconWin", [rect((0, 1), None, (90, -60), (90, 90)), picture("medal_gold")]),
         row("PositionRow", "lbl_position", -140, "Position"),
         label("PositionSup", "", rect((0, 1), None, (140, -290), (200, 36)), 22),
         row("MaxSpeedRow", "lbl_max_speed", -190, "MaxSpeed"),
@@ -420,6 +438,7 @@ def game_over():
         "_crashPenalty": {"ref": p + "CrashPenaltyRow/CrashPenalty"}, "_bonusScore": {"ref": p + "BonusRow/Bonus"},
         "_totalScore": {"ref": p + "TotalRow/Total"}, "_txtContinueButton": {"ref": p + "BtnContinue/TxtContinue"},
         "_txtContinueOutFreeride": {"ref": p + "ContinueOutFreeride/TxtContinueOutFreeride"},
+        "_missionMedals": medals("gold", "silver", "bronze"), "_raceMedals": medals("gold", "silver", "bronze"),
         "_iconWin": {"ref": p + "IconWin"}, "_carRender": {"ref": p + "CarRender"}, "_canvasScaler": {"ref": "."},
     }}], [
         node("Shade", [stretch(), image("#000000B0", True)]),

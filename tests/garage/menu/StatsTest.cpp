@@ -10,6 +10,7 @@
 #include "garage/menu/StatBar.h"
 #include "garage/menu/UpgradesLevelManage.h"
 #include "tests/garage/menu/MenuWorld.h"
+#include "ui/LanguageManager.h"
 #include "vehicle/CarUpgrades.h"
 
 namespace menutest {
@@ -50,6 +51,10 @@ class Stats : public MenuWorld {
 protected:
     void SetUp() override {
         engine::Template::Load("prefabs/PrefabsList.json")->Instantiate();
+        // The level texts come from the interface language, as in the menu scene.
+        auto* languages = engine::GameObject::Create("Languages")->AddComponent<LanguageManager>();
+        languages->LoadResources();
+        languages->SetCurrentLanguage(GameLanguages::english);
         Step();
         engine::GameObject* panel = engine::GameObject::Create("Stats");
         stats = panel->AddComponent<GuiCarStatsBars>();
@@ -103,7 +108,7 @@ TEST_F(Stats, KitBuyStateShowsTheNextLevelOrTheMaxMark) {
     stats->SetCar(car->GetComponent<CarUpgrades>(), UpgradeNode(eCar::carGolf), UpgradeNode(eCar::carGolf));
     LevelUpgradeResolve::SaveLevelEquipped(eCar::carGolf, eUpgradeIndex::UpgradeSpeed, eUpgradeLevel::Level2);
     stats->SetValues(eUpgradeIndex::UpgradeSpeed);
-    EXPECT_EQ(stats->_lvlUpgrade->text, "LVL3");
+    EXPECT_EQ(stats->_lvlUpgrade->text, "LVL 3");
     EXPECT_TRUE(stats->_lblLVL->gameObject()->activeSelf());
     EXPECT_TRUE(stats->_btnBuy->activeSelf());
     EXPECT_FALSE(stats->_maxLevel->activeSelf());
@@ -146,7 +151,7 @@ TEST_F(Stats, TheLevelPanelStepsOnlyAmongOwnedLevels) {
     panel->LVL = engine::GameObject::Create("Text", object->transform())->AddComponent<engine::Text>();
     for (int i = 0; i < 3; ++i) panel->barsOn.emplace_back(engine::GameObject::Create("Bar", object->transform()));
     panel->Init(eCar::carGolf, eUpgradeIndex::UpgradeGrip);
-    EXPECT_EQ(panel->LVL->text, "LVL0");
+    EXPECT_EQ(panel->LVL->text, "LVL 0");
 
     panel->EquipPreviousLevel();  // below 0: nothing, nothing stored
     EXPECT_EQ(panel->ActualLevel, eUpgradeLevel::BaseLevel);
@@ -157,7 +162,7 @@ TEST_F(Stats, TheLevelPanelStepsOnlyAmongOwnedLevels) {
     panel->EquipNextLevel();  // past the highest owned: nothing
     EXPECT_EQ(panel->ActualLevel, eUpgradeLevel::Level2);
     EXPECT_EQ(LevelUpgradeResolve::GetLevelEquipped(eCar::carGolf, eUpgradeIndex::UpgradeGrip), eUpgradeLevel::Level2);
-    EXPECT_EQ(panel->LVL->text, "LVL2");
+    EXPECT_EQ(panel->LVL->text, "LVL 2");
     EXPECT_TRUE(panel->barsOn[1]->activeSelf());
     EXPECT_FALSE(panel->barsOn[2]->activeSelf());
 }

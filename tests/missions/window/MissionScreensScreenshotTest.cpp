@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -23,8 +24,11 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiReflection.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "missions/GuiLevelSelector.h"
+#include "missions/GuiModeInfo.h"
 #include "missions/IMissionScreensGame.h"
 #include "missions/MissionScreens.h"
 #include "missions/MissionScriptable.h"
@@ -185,6 +189,8 @@ TEST_F(MissionScreensScreenshot, LevelSelector) {
     }
     EXPECT_TRUE(Near(At(img, 1100 - 130, 50 - 30), {0x54, 0x6E, 0x7A}));  // play, off until a mission is chosen
     EXPECT_GT(Bright(img, 440, 640, 840, 700), 40);                        // the title
+    // Each mode button carries its tile: white sign on the mode's colour, left of the name.
+    for (const Button& b : buttons) EXPECT_GT(Bright(img, b.x - 150, b.y - 15, b.x - 100, b.y + 35, 235), 40) << b.x << "," << b.y;
 }
 
 // The selector with a mode's information open, in English and in Arabic: the popup ends above the
@@ -236,6 +242,70 @@ TEST_F(MissionScreensScreenshot, ResultScreen) {
         }
     EXPECT_GT(amber, 40);
     EXPECT_TRUE(Near(At(img, 640 + 340 - 140, 30 + 70 - 40), {0x00, 0xA6, 0x5A}));  // next level
+}
+
+// The selector with a mode's popup, the briefing and a won result in five scripts: the pictures
+// (mode tile, medals, coins) are drawn, not flat boxes, and no text shows a raw <sprite> tag.
+TEST_F(MissionScreensScreenshot, PicturesAndTextsInFiveLanguages) {
+    struct Language {
+        GameLanguages language;
+        const char* code;
+    } languages[] = {{GameLanguages::english, "en"}, {GameLanguages::arabic, "ar"}, {GameLanguages::hindi, "hi"},
+                     {GameLanguages::japanese, "ja"}, {GameLanguages::thai, "th"}};
+    // Largest minus smallest brightness in the object's rectangle: a picture has both light and dark.
+    auto spread = [](const Image& img, GameObject& screen, const char* path) {
+        GameObject* object = screen.transform()->Find(path) ? screen.transform()->Find(path)->gameObject() : nullptr;
+        EXPECT_NE(object, nullptr) << path;
+        if (object == nullptr) return 0;
+        const UiRect r = RectTransform::Of(object)->canvasRect();
+        int lo = 255 * 3, hi = 0;
+        for (int y = static_cast<int>(r.y) + 2; y < static_cast<int>(r.y + r.height) - 2; ++y)
+            for (int x = static_cast<int>(r.x) + 2; x < static_cast<int>(r.x + r.width) - 2; ++x) {
+                const glm::u8vec4 p = At(img, x, y);
+                lo = std::min(lo, p.r + p.g + p.b);
+                hi = std::max(hi, p.r + p.g + p.b);
+            }
+        return hi - lo;
+    };
+    auto noRawTags = [](GameObject& screen) {
+        for (const engine::Text* t : screen.GetComponentsInChildren<engine::Text>(true))
+            EXPECT_EQ(t->plainText().find("<sprite"), std::string::npos) << t->gameObject()->name() << ": " << t->plainText();
+    };
+    for (const Language& l : languages) {
+        SCOPED_TRACE(l.code);
+        LanguageManager::Instance()->SetCurrentLanguage(l.language);
+        GameObject* shown = nullptr;
+        const std::string selector = std::string("selector-info-") + l.code;
+        Image img = Draw("GuiLevelSelector", selector.c_str(), [&](GameObject& screen) {
+            screen.GetComponent<GuiLevelSelector>()->ShowInfo(static_cast<int>(eMission::Arrive));
+            shown = &screen;
+        });
+        ASSERT_NE(shown, nullptr);
+        GuiModeInfo* popup = GameObject::FindObjectOfType<GuiModeInfo>();
+        ASSERT_NE(popup, nullptr);
+        GameObject* info = popup->gameObject();
+        EXPECT_GT(spread(img, *info, "Panel/ModeImage"), 200) << "the mode's tile";
+        noRawTags(*info);
+        GuiManager::Instance()->DestroyAllGui();
+        Frame();
+
+        _missions->MissionInfo = {eMission::Arrive, 0};
+        const std::string briefing = std::string("briefing-") + l.code;
+        img = Draw("GuiTutorialMission", briefing.c_str(), [&](GameObject& screen) { shown = &screen; });
+        EXPECT_GT(spread(img, *shown, "Panel/ModeIcon"), 200) << "the briefing's mode tile";
+        noRawTags(*shown);
+        GuiManager::Instance()->DestroyAllGui();
+        Frame();
+
+        _missions->CreateMission();
+        const std::string result = std::string("result-") + l.code;
+        img = Draw("GuiGameOver", result.c_str(), [&](GameObject& screen) { shown = &screen; });
+        EXPECT_GT(spread(img, *shown, "Panel/IconWin"), 150) << "the medal";
+        EXPECT_GT(spread(img, *shown, "Panel/TotalRow/Total"), 150) << "the coin before the total";
+        noRawTags(*shown);
+        GuiManager::Instance()->DestroyAllGui();
+        Frame();
+    }
 }
 
 }  // namespace

@@ -149,6 +149,10 @@ TEST_F(DialogsScreenshot, NoConnectionAndWhatsNewPopups) {
     Shoot("GuiNewContent", [](engine::GameObject&) {});
 }
 
+TEST_F(DialogsScreenshot, OlderLanguagePicker) {
+    Shoot("GuiSelectLanguague", [](engine::GameObject&) {});
+}
+
 TEST_F(DialogsScreenshot, CoinPriceDialog) {
     Shoot("GuiBuyConfirm", [](engine::GameObject& dialog) {
         auto* confirm = dialog.GetComponent<GuiBuyConfirm>();

@@ -158,7 +158,12 @@ TEST_F(HudScreenshot, FreeRideWithSpeedGearMinimapFrameAndCoins) {
     EXPECT_GT(car->veloKmh, 10.0f) << "the finger on the throttle drives the car";
 
     const glm::vec2 coinIcon = Centre("HUD/TopBar/Coins/CoinIcon");
-    EXPECT_GT(Share(img, {0xF2 / 255.0f, 0xC2 / 255.0f, 0x30 / 255.0f}, Around(coinIcon, {12, 12})), 0.8f) << "coin icon";
+    // The silver coin picture: pale grey metal, with the darker star in its middle.
+    EXPECT_GT(Share(img, {0.84f, 0.86f, 0.90f}, Around(coinIcon, {12, 12}), 0.2f), 0.4f) << "coin face";
+    EXPECT_GT(Share(img, {0.52f, 0.55f, 0.60f}, Around(coinIcon, {4, 4}), 0.15f), 0.1f) << "coin star";
+    // The pause, restart and camera buttons carry icons: white glyph pixels on the grey buttons.
+    for (const char* b : {"HUD/TopBar/Pause", "HUD/TopBar/Restart", "HUD/TopBar/Camera"})
+        EXPECT_GT(Share(img, {1, 1, 1}, Around(Centre(b), {14, 14}), 0.1f), 0.15f) << b;
     // The coin counter's pale gold digits beside it.
     EXPECT_GT(Share(img, {0xF8 / 255.0f, 0xE6 / 255.0f, 0xA0 / 255.0f}, Around(Centre("HUD/TopBar/Coins/CoinsText"), {85, 20}), 0.2f), 0.03f)
         << "coin counter digits";

@@ -318,5 +318,50 @@ TEST_F(EventTest, WorldSpaceCanvasIsHitThroughTheCamera) {
     EXPECT_EQ(ClickedAt({400, 300}), "");
 }
 
+// A turned rectangle is hit where it is drawn, not where its unturned box would be: a 200 x 20 bar
+// centred at (400, 300) over a background, turned by its angle about its pivot; a child turns with it.
+TEST_F(EventTest, TurnedRectanglesAreHitWhereTheyAreDrawn) {
+    Target("Back", {0, 0}, {800, 600});
+    UiImage* bar = Target("Bar", {300, 290}, {200, 20});
+    RectTransform* rt = bar->rectTransform();
+    rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = {400, 300};
+    struct Case {
+        float degrees;
+        glm::vec2 point;
+        const char* hit;
+    } cases[] = {
+        {0, {490, 300}, "Bar"},   {0, {400, 380}, "Back"},  {90, {400, 380}, "Bar"},  {90, {490, 300}, "Back"},
+        {45, {460, 360}, "Bar"},  {45, {480, 300}, "Back"}, {-45, {460, 240}, "Bar"}, {-45, {460, 360}, "Back"},
+        {180, {310, 300}, "Bar"}, {30, {400, 309}, "Bar"},  {30, {300, 300}, "Back"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.degrees << " degrees at " << c.point.x << "," << c.point.y);
+        rt->transform()->SetLocalEulerAngles({0.0f, 0.0f, c.degrees});
+        ui.LayoutAll();
+        EXPECT_EQ(ClickedAt(c.point), c.hit);
+    }
+
+    // A child 60 units along the bar lands 60 units up when the bar stands upright, and the bar's
+    // quad is drawn turned (its corners on the circle of its half-diagonal).
+    UiImage* knob = Target("Knob", {0, 0}, {10, 10}, rt->transform());
+    RectTransform* k = knob->rectTransform();
+    k->anchorMin = k->anchorMax = k->pivot = {0.5f, 0.5f};
+    k->anchoredPosition = {60, 0};
+    rt->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    ui.LayoutAll();
+    EXPECT_NEAR(k->canvasPivot().x, 400.0f, 1e-3f);
+    EXPECT_NEAR(k->canvasPivot().y, 360.0f, 1e-3f);
+    EXPECT_EQ(ClickedAt({400, 360}), "Knob");
+    UiDrawList list;
+    canvas->BuildDrawList(list, nullptr);
+    ASSERT_GE(list.vertices.size(), 8u);
+    const UiVertex* v = &list.vertices[4];  // the bar's quad follows the background's
+    EXPECT_NEAR(v[0].position.x, 410.0f, 1e-3f);
+    EXPECT_NEAR(v[0].position.y, 200.0f, 1e-3f);
+    EXPECT_NEAR(v[2].position.x, 390.0f, 1e-3f);
+    EXPECT_NEAR(v[2].position.y, 400.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace uitest
