@@ -235,7 +235,7 @@ void RenderSystem::Render() {
     const auto over = std::stable_partition(cameras.begin(), cameras.end(), [](const CameraView* c) {
         return c->targetTexture != nullptr || !c->drawOverOverlays;
     });
-    const auto drawCamera = [&](CameraView* camera) {
+    const auto drawCamera = [&](CameraView* camera, bool withCanvases) {
         CameraPass pass;
         pass.camera = camera;
         const Frustum frustum = camera->projection.ViewFrustum();
@@ -253,11 +253,16 @@ void RenderSystem::Render() {
         _stats.visible += static_cast<int>(pass.items.size());
         _stats.drawCalls += _backend->DrawPass(pass, lighting);
         ++_stats.cameras;
-        for (RenderOverlay* o : _overlays) o->DrawOverlay(*_backend, camera);
+        if (withCanvases)
+            for (RenderOverlay* o : _overlays) o->DrawOverlay(*_backend, camera);
     };
-    for (auto it = cameras.begin(); it != over; ++it) drawCamera(*it);
+    for (auto it = cameras.begin(); it != over; ++it) drawCamera(*it, true);
+    // A camera drawing over the overlays keeps its own canvases where they were (under the
+    // overlays): only what it sees in 3D goes on top.
+    for (auto it = over; it != cameras.end(); ++it)
+        for (RenderOverlay* o : _overlays) o->DrawOverlay(*_backend, *it);
     for (RenderOverlay* o : _overlays) o->DrawOverlay(*_backend, nullptr);
-    for (auto it = over; it != cameras.end(); ++it) drawCamera(*it);
+    for (auto it = over; it != cameras.end(); ++it) drawCamera(*it, false);
 }
 
 }  // namespace engine

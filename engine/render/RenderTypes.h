@@ -29,8 +29,9 @@ struct CameraView {
     glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     std::uint32_t cullingMask = 0xFFFFFFFFu;   ///< bit n set: layer n is drawn
     std::shared_ptr<Texture> targetTexture;   ///< null: the screen
-    /// Draws after the overlay canvases (in depth order among such cameras), so what it sees lies
-    /// over every screen-space interface: a game's 3D dialogs shown by its interface camera.
+    /// Draws its 3D pass after the overlay canvases (in depth order among such cameras), so what it
+    /// sees lies over every screen-space interface: a game's 3D dialogs shown by its interface
+    /// camera. Its own camera canvases still draw before the overlays, where they always did.
     bool drawOverOverlays = false;
     bool enabled = true;
 };
