@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -19,9 +20,13 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "garage/menu/CarInformationSource.h"
 #include "garage/menu/GuiCarSelection.h"
 #include "tests/engine/render/window/XvfbSession.h"
+#include "ui/LanguageManager.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -114,6 +119,57 @@ TEST_F(MenuScreenshot, TwoCarsOnThePlatform) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->ShownCar(), eCar::carBeetle);
     EXPECT_GT(Difference(shots[0], shots[1], middle), 0.02f) << "another car stands on the platform";
+}
+
+// The menu with a car for sale in five scripts: the buy button's price is drawn behind the coin
+// picture (a picture glyph in its text, light and dark pixels where it sits) and no text of the
+// menu shows a raw <sprite> tag. Saved as menu_<language>.png.
+TEST_F(MenuScreenshot, PriceWithTheCoinPictureInFiveLanguages) {
+    // The languages live for the whole process, as the launcher leaves them to the menu; the menu
+    // is opened anew in each language, as after a change in the settings.
+    engine::GameObject* languagesObject = engine::GameObject::Create("Languages");
+    auto* languages = languagesObject->AddComponent<LanguageManager>();
+    languages->LoadResources();
+    engine::Object::DontDestroyOnLoad(languagesObject);
+    const std::pair<GameLanguages, const char*> cases[] = {{GameLanguages::english, "en"}, {GameLanguages::arabic, "ar"},
+                                                           {GameLanguages::hindi, "hi"}, {GameLanguages::japanese, "ja"},
+                                                           {GameLanguages::thai, "th"}};
+    for (const auto& [language, code] : cases) {
+        SCOPED_TRACE(code);
+        languages->SetCurrentLanguage(language);
+        ASSERT_TRUE(world->sceneManager().LoadScene("SceneMenu"));
+        for (int f = 0; f < 30; ++f) Frame();
+        auto* menu = engine::GameObject::FindObjectOfType<GuiCarSelection>();
+        ASSERT_NE(menu, nullptr);
+        menu->setCar(eCar::carTeslaRoadster);
+        Image img;
+        for (int f = 0; f < 20; ++f) img = Frame();
+        EXPECT_TRUE(engine::Screenshot::SavePng(img, std::filesystem::current_path() / (std::string("menu_") + code + ".png")));
+        for (const engine::Text* t : menu->gameObject()->GetComponentsInChildren<engine::Text>(true))
+            EXPECT_EQ(t->plainText().find("<sprite"), std::string::npos) << t->gameObject()->name() << ": " << t->plainText();
+        engine::GameObject* price = engine::GameObject::Find("GuiCarSelection/BtnBuyCar/Price");
+        ASSERT_NE(price, nullptr);
+        const engine::Text* text = price->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        const auto& glyphs = text->placedGlyphs();
+        const auto coin = std::find_if(glyphs.begin(), glyphs.end(), [](const auto& g) { return g.sprite == 0; });
+        ASSERT_NE(coin, glyphs.end()) << "the price has its coin: " << text->plainText();
+        // Where the coin is drawn: its pale face and its darker star.
+        const engine::RectTransform* rt = engine::RectTransform::Of(price);
+        const glm::vec2 centre = rt->LocalToCanvas(coin->pen + glm::vec2(coin->advance * 0.5f, coin->size * 0.36f));
+        const glm::vec2 scale = rt->canvasScale() * (static_cast<float>(img.width) / rt->canvas()->GetComponent<engine::RectTransform>()->rect().width);
+        int lo = 765, hi = 0;
+        const int reach = std::max(2, static_cast<int>(coin->size * scale.x * 0.35f));
+        const int cx = static_cast<int>(centre.x * static_cast<float>(img.width) / rt->canvas()->GetComponent<engine::RectTransform>()->rect().width);
+        const int cy = static_cast<int>(centre.y * static_cast<float>(img.height) / rt->canvas()->GetComponent<engine::RectTransform>()->rect().height);
+        for (int y = cy - reach; y <= cy + reach; ++y)
+            for (int x = cx - reach; x <= cx + reach; ++x) {
+                const glm::u8vec4 p = img.PixelFromTop(x, img.height - 1 - y);
+                lo = std::min(lo, p.r + p.g + p.b);
+                hi = std::max(hi, p.r + p.g + p.b);
+            }
+        EXPECT_GT(hi - lo, 120) << "the coin picture at " << cx << "," << cy;
+    }
 }
 
 }  // namespace
