@@ -292,6 +292,13 @@ bool DataCloudPlatformHandler::ProcessSavedData(const sSavedGameData& pSavedGame
     for (const char* key : kKeptInts)
         if (const int value = PlayerPrefs::GetInt(key, NULL_INT_VALUE); value != NULL_INT_VALUE) ints.emplace_back(key, value);
 
+    // One transaction for the stored settings from the wipe to the end: a restore cut short by a
+    // crash leaves the settings as they were, and one commit costs far less than a thousand.
+    struct Batch {
+        Batch() { PlayerPrefs::BeginBatch(); }
+        ~Batch() { PlayerPrefs::EndBatch(); }
+    } batch;
+
     // 2, 3. Wipe, and write the kept values back.
     PlayerPrefs::DeleteAll();
     for (const auto& [key, value] : texts) PlayerPrefs::SetString(key, value);

@@ -81,4 +81,14 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {}
 
+void PlayerPrefs::BeginBatch() {
+    std::lock_guard lock(g_mutex);
+    Store().BeginBatch();
+}
+
+void PlayerPrefs::EndBatch() {
+    std::lock_guard lock(g_mutex);
+    Store().EndBatch();
+}
+
 }  // namespace engine

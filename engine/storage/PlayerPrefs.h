@@ -32,6 +32,13 @@ public:
     static void DeleteAll();
     /// Writes are already durable; kept because game code calls it after a batch of changes.
     static void Save();
+    /// Groups the changes until the matching EndBatch into one transaction: one commit instead of one
+    /// per change, and all or none of them on disk if the process dies in between (a wipe and its
+    /// rebuild, such as a cloud restore). Batches nest; the outermost end commits. Reads see every
+    /// change at once. A batch that cannot commit is rolled back, its values kept for the session and
+    /// written again by their next change.
+    static void BeginBatch();
+    static void EndBatch();
 };
 
 }  // namespace engine

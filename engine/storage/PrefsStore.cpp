@@ -86,6 +86,11 @@ bool PrefsStore::OpenReadOnly() {
 }
 
 void PrefsStore::Close() {
+    if (_inTransaction) {
+        _batchDepth = 1;
+        EndBatch();  // a batch still open at close is committed, not lost
+    }
+    _batchDepth = 0;
     CloseFile();
     _values.clear();
     _unwritten.clear();
@@ -111,6 +116,7 @@ void PrefsStore::Set(const std::string& key, Value value) {
             _unwritten.erase(key);
         else
             _unwritten.insert(key);
+        if (_inTransaction) _batchKeys.insert(key);
     }
     _values.insert_or_assign(key, std::move(value));
 }
@@ -127,6 +133,26 @@ void PrefsStore::Clear() {
     if (_db) Step(_clear, "delete all keys");
     _values.clear();
     _unwritten.clear();
+}
+
+void PrefsStore::BeginBatch() {
+    if (_batchDepth++ > 0 || !_db) return;
+    _inTransaction = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!_inTransaction) Log::Warning(fmt::format("PlayerPrefs: cannot start a batch in {}: {}", _file.string(), Reason()));
+}
+
+void PrefsStore::EndBatch() {
+    if (_batchDepth == 0 || --_batchDepth > 0) return;
+    if (!_inTransaction) return;
+    _inTransaction = false;
+    if (_db && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::Error(fmt::format("PlayerPrefs: cannot commit a batch in {}: {}; its values are kept for this session",
+                               _file.string(), Reason()));
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        _unwritten.insert(_batchKeys.begin(), _batchKeys.end());
+        _writeFailing = true;
+    }
+    _batchKeys.clear();
 }
 
 bool PrefsStore::Exec(const char* sql) {

@@ -40,6 +40,9 @@ public:
     void Set(const std::string& key, Value value);
     void Erase(const std::string& key);
     void Clear();
+    /// One transaction for the changes until the matching EndBatch (nested calls count).
+    void BeginBatch();
+    void EndBatch();
 
 private:
     bool OpenWritable();
@@ -59,6 +62,9 @@ private:
     std::string _failure;       // why the last open step failed
     bool _readOnly = false;     // the file could be read but not written
     bool _writeFailing = false; // the last write failed (reported once until one succeeds)
+    int _batchDepth = 0;        // BeginBatch calls not yet ended
+    bool _inTransaction = false;  // the outermost batch opened a transaction
+    std::set<std::string, std::less<>> _batchKeys;  // written in the open transaction
     sqlite3* _db = nullptr;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _erase = nullptr;

@@ -17,8 +17,10 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.dataDir, "/tmp/cd");
     EXPECT_EQ(o.scene, "SceneMenu");
-    AppOptions shot = ParseLine({"--screenshot", "out.png", "--window-size", "800x600", "--input-script", "drive.txt"});
+    AppOptions shot = ParseLine({"--screenshot", "out.png", "--window-size", "800x600", "--input-script", "drive.txt",
+                                 "--saved-games-dir", "/tmp/store"});
     EXPECT_TRUE(shot.errors.empty());
+    EXPECT_EQ(shot.savedGamesDir, "/tmp/store");
     EXPECT_EQ(shot.inputScript, "drive.txt");
     EXPECT_EQ(shot.screenshot, "out.png");
     EXPECT_EQ(shot.windowWidth, 800);
@@ -47,6 +49,7 @@ TEST(AppOptions, BadArgumentsAreNamedInTheErrors) {
         {{"--fast"}, "unknown option '--fast'"},
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--input-script"}, "--input-script needs a value"},
+        {{"--saved-games-dir"}, "--saved-games-dir needs a value"},
         {{"--window-size", "800"}, "not '800'"},
         {{"--window-size", "800x"}, "not '800x'"},
         {{"--window-size", "10x10"}, "not '10x10'"},

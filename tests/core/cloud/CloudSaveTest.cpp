@@ -211,6 +211,7 @@ TEST_F(CloudSave, TheSecondDeviceRestoresTheFirstOnesProgress) {
     config.Car.setCamera(2);
     config.changeVibrations();
     config.setMusic(false);
+    store->GiveCoins(999, eCurrency::coin1);  // this device's own coins go: the store is replaced
     SignIn();
     TimeSpan played{};
     EXPECT_EQ(OpenNow(&played), true);

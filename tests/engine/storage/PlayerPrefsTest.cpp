@@ -361,3 +361,53 @@ TEST_F(PlayerPrefsTest, AStoreThatCannotBeWrittenIsReadOnlyForTheSession) {
     ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1234);
 }
+
+// A wipe and its rebuild in one batch: a process killed inside the batch leaves the old values on
+// disk; a batch that ends (or a close with one open) commits everything.
+TEST_F(PlayerPrefsTest, ABatchIsOnDiskWholeOrNotAtAll) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+    PlayerPrefs::SetInt("coins", 500);
+    PlayerPrefs::SetString("name", "old");
+    PlayerPrefs::Close();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!PlayerPrefs::Open(dir.Path())) _exit(2);
+        PlayerPrefs::BeginBatch();
+        PlayerPrefs::DeleteAll();
+        for (int i = 0; i < 200; ++i) PlayerPrefs::SetInt("k" + std::to_string(i), i);
+        kill(getpid(), SIGKILL);
+        _exit(3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 500);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "old");
+    EXPECT_FALSE(PlayerPrefs::HasKey("k0"));
+
+    // Nested batches: reads see the changes at once, the outermost end commits them.
+    PlayerPrefs::BeginBatch();
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::BeginBatch();
+    PlayerPrefs::SetInt("k1", 1);
+    PlayerPrefs::EndBatch();
+    EXPECT_EQ(PlayerPrefs::GetInt("k1"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+    PlayerPrefs::SetInt("k2", 2);
+    PlayerPrefs::EndBatch();
+    PlayerPrefs::EndBatch();  // one end too many changes nothing
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("k1"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("k2"), 2);
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+
+    PlayerPrefs::BeginBatch();
+    PlayerPrefs::SetInt("k3", 3);
+    Reopen();  // closed with the batch open
+    EXPECT_EQ(PlayerPrefs::GetInt("k3"), 3);
+    PlayerPrefs::SetInt("k4", 4);  // and later writes commit on their own again
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("k4"), 4);
+}
