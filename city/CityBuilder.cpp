@@ -1,13 +1,18 @@
 #include "city/CityBuilder.h"
 
+#include <cmath>
 #include <cctype>
 #include <map>
+#include <tuple>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "city/ActivableObjects.h"
+#include "city/CityFacade.h"
 #include "city/CityGenerator.h"
+#include "city/CityGeometry.h"
+#include "city/CityStaticMesh.h"
 #include "city/CityLayers.h"
 #include "city/CityRegistration.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +22,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 using nlohmann::json;
 
@@ -56,6 +63,26 @@ json Lamp(const std::string& id, const std::string& name, float y, const std::st
         {{{"type", "SpriteRenderer"},
           {"fields", {{"color", color}, {"size", json::array({0.5, 0.5})}, {"cullDistance", kLampCullDistance}}}}});
     return lamp;
+}
+
+// Where a traffic-light head stands in its crossing's frame: at the kerb on the right of the traffic
+// it faces, turned by its yaw.
+engine::Vector3 HeadOffset(double yaw) {
+    const double rad = yaw * 3.14159265358979323846 / 180.0;
+    const double lx = 8.5, lz = -8.5;
+    return {static_cast<float>(std::round((lx * std::cos(rad) + lz * std::sin(rad)) * 100) / 100), 1.5f,
+            static_cast<float>(std::round((-lx * std::sin(rad) + lz * std::cos(rad)) * 100) / 100)};
+}
+
+// The blob shadow under a car: a flat dark sprite just above the road, a little larger than the car.
+json CarShadow(const engine::Vector3& box) {
+    json shadow = Obj("Shadow", json::array({0.0, 0.03, 0.0}));
+    shadow["rotation"] = json::array({90.0, 0.0, 0.0});
+    shadow["components"] = json::array(
+        {{{"type", "SpriteRenderer"},
+          {"fields", {{"sprite", "textures/car_shadow.png"}, {"color", "#FFFFFFC0"},
+                      {"size", json::array({box.x * 1.25, box.z * 1.08})}, {"cullDistance", kCarCullDistance}}}}});
+    return shadow;
 }
 
 struct Document {
@@ -155,11 +182,8 @@ Document Compose(const json& city) {
         for (const auto& head : c.at("heads")) {
             const std::string id = fmt::format("{}_h{}", name, h);
             const double yaw = head.at("yaw");
-            // Each head stands at the kerb on the right of the traffic it faces.
-            const double rad = yaw * 3.14159265358979323846 / 180.0;
-            const double lx = 8.5, lz = -8.5;
-            json ho = Obj(fmt::format("Head_{}", h), json::array({std::round((lx * std::cos(rad) + lz * std::sin(rad)) * 100) / 100, 1.5,
-                                                                  std::round((-lx * std::sin(rad) + lz * std::cos(rad)) * 100) / 100}));
+            const engine::Vector3 at = HeadOffset(yaw);
+            json ho = Obj(fmt::format("Head_{}", h), json::array({at.x, at.y, at.z}));
             ho["id"] = id;
             ho["rotation"] = json::array({0.0, yaw, 0.0});
             ho["components"] = json::array({{{"type", "TrafficLights"},
@@ -226,6 +250,7 @@ Document Compose(const json& city) {
             wheel["components"] = json::array({Renderer("Cylinder", "#111111FF", kWheelCullDistance)});
             kids.push_back(wheel);
         }
+        kids.push_back(CarShadow(box));
         o["children"] = kids;
         o["components"] = json::array(
             {{{"type", "AICarScript"},
@@ -299,6 +324,117 @@ void AddFrameRateCulling(engine::Scene& scene, const std::vector<engine::GameObj
     if (parked) culling->_objects.emplace_back(parked);
 }
 
+// "#RRGGBB" or "#RRGGBBAA" as a colour (opaque white for anything else).
+glm::vec4 Rgba(const json& hex) {
+    const std::string s = hex.is_string() ? hex.get<std::string>() : std::string();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+        return glm::vec4(1.0f);
+    glm::vec4 c(1.0f);
+    for (std::size_t k = 0; k * 2 + 1 < s.size(); ++k) c[static_cast<int>(k)] = static_cast<float>(std::stoi(s.substr(1 + k * 2, 2), nullptr, 16)) / 255.0f;
+    return c;
+}
+
+// The road paint of the description's "markings": dashed centre lines and solid edge lines along
+// every street between two crossings, a stop line across each lane arriving at a crossing.
+void AddRoadMarkings(const json& city, CityStaticMesh& out) {
+    using namespace CityGeometry;
+    const json& m = city.at("markings");
+    const glm::vec4 paint = Rgba(m.at("color"));
+    const float width = m.at("width").get<float>(), dash = m.at("dash").get<float>(), gap = m.at("gap").get<float>();
+    const float edge = m.at("edgeOffset").get<float>(), clear = m.at("clear").get<float>();
+    const float stop = m.at("stopLine").get<float>(), depth = m.at("stopDepth").get<float>();
+    const float y = 0.026f;  // just over both roads' tops (0.02 and 0.021)
+    for (int line = 0; line < kLines; ++line)
+        for (int k = 0; k + 1 < kLines; ++k)
+            for (int axis = 0; axis < 2; ++axis) {
+                // axis 0: a north-south street at x = Line(line); axis 1: an east-west one at z = Line(line).
+                const glm::vec2 along = axis == 0 ? glm::vec2(0, 1) : glm::vec2(1, 0);
+                const glm::vec2 across(along.y, along.x);
+                const glm::vec2 start = across * Line(line) + along * (Line(k) + clear);
+                const float length = kBlock - 2 * clear;
+                for (float t = dash / 2; t + dash / 2 <= length + 1e-3f; t += dash + gap)
+                    out.AddStripe(start + along * t, y, along, dash, width, paint);
+                for (float side : {-1.0f, 1.0f})
+                    out.AddStripe(start + along * (length / 2) + across * (side * edge), y, along, length, width, paint);
+            }
+    const glm::vec2 dirs[4] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};  // north, east, south, west
+    for (const auto& c : city.at("crossings")) {
+        const glm::vec2 g(c.at("p").at(0).get<float>(), c.at("p").at(2).get<float>());
+        for (const glm::vec2& d : dirs) {
+            // Traffic heading d arrives from -d: only where a street comes in from that side.
+            const glm::vec2 from = g - d * kBlock;
+            if (std::abs(from.x) > kGridHalf + 1 || std::abs(from.y) > kGridHalf + 1) continue;
+            const glm::vec2 right(d.y, -d.x);
+            const float inner = 0.15f;
+            out.AddStripe(g - d * stop + right * ((inner + edge) / 2), y, right, edge - inner, depth, paint);
+        }
+    }
+}
+
+// The traffic lights' poles and housings ("signals"): each head's lamps get a dark housing behind
+// them and a pole from the ground up to it.
+void AddSignalHardware(const json& city, CityStaticMesh& out) {
+    const json& s = city.at("signals");
+    const glm::vec4 pole = Rgba(s.at("poleColor")), housing = Rgba(s.at("housingColor"));
+    const float poleWidth = s.at("poleWidth").get<float>();
+    const glm::vec3 size = V3(s.at("housingSize")), offset = V3(s.at("housingCentre"));
+    for (const auto& c : city.at("crossings")) {
+        const engine::Vector3 p = V3(c.at("p"));
+        for (const auto& head : c.at("heads")) {
+            const float yaw = head.at("yaw").get<float>();
+            const engine::Vector3 local = HeadOffset(yaw);
+            const glm::vec3 at(p.x + local.x, p.y + local.y, p.z + local.z);
+            const float rad = glm::radians(yaw);
+            const glm::vec3 back(std::sin(rad), 0.0f, std::cos(rad));  // the head's +z
+            const glm::vec3 box = at + back * offset.z + glm::vec3(0, offset.y, 0);
+            out.AddBox(box, size, yaw, housing);
+            const float top = box.y;
+            out.AddBox(at + back * (offset.z + size.z / 2 + poleWidth / 2) + glm::vec3(0, top / 2 - at.y, 0),
+                       {poleWidth, top, poleWidth}, yaw, pole);
+        }
+    }
+}
+
+// The merged street furniture under "City/StreetDetail": one renderer per map tile.
+void AddStreetDetail(const json& city, const std::vector<engine::GameObject*>& roots) {
+    engine::GameObject* root = nullptr;
+    for (engine::GameObject* r : roots)
+        if (r->name() == "City") root = r;
+    if (!root) return;
+    CityStaticMesh detail;
+    if (city.contains("markings")) AddRoadMarkings(city, detail);
+    if (city.contains("signals")) AddSignalHardware(city, detail);
+    if (detail.Pieces() == 0) return;
+    engine::GameObject* group = engine::GameObject::Create("StreetDetail", root->transform());
+    // Colours are in the vertices; one plain white material draws every tile.
+    static const auto material = std::make_shared<const engine::Material>("StreetDetail", glm::vec4(1.0f));
+    for (const auto& [tile, mesh] : detail.Build("StreetDetail")) {
+        engine::GameObject* go = engine::GameObject::Create(fmt::format("StreetDetail_{}_{}", tile.x, tile.y), group->transform());
+        auto* renderer = go->AddComponent<engine::MeshRenderer>();
+        renderer->SetMesh(mesh);
+        renderer->SetSharedMaterial(material);
+    }
+}
+
+// Windows on every building: the façade picture repeated in metres over their sides, in their colour.
+void AddFacades(const std::vector<engine::GameObject*>& roots) {
+    std::map<std::tuple<float, float, float, float>, std::shared_ptr<const engine::Material>> byColour;
+    for (engine::GameObject* r : roots) {
+        engine::Transform* group = r->name() == "City" ? r->transform()->Find("Buildings") : nullptr;
+        if (!group) continue;
+        for (int i = 0; i < group->childCount(); ++i) {
+            engine::GameObject* go = group->GetChild(i)->gameObject();
+            if (go->name().rfind("Building_", 0) != 0) continue;
+            auto* renderer = go->GetComponent<engine::MeshRenderer>();
+            if (!renderer || !renderer->sharedMaterial()) continue;
+            const glm::vec4 c = renderer->sharedMaterial()->color;
+            auto& facade = byColour[{c.r, c.g, c.b, c.a}];
+            if (!facade) facade = std::make_shared<const engine::Material>(CityFacade::MaterialFor(c));
+            renderer->SetSharedMaterial(facade);
+        }
+    }
+}
+
 }  // namespace
 
 json CityBuilder::ToDocument(const json& city) { return {{"name", "City"}, {"objects", Compose(city).roots}}; }
@@ -322,19 +458,25 @@ std::vector<engine::GameObject*> CityBuilder::Build(const json& city, engine::Sc
         engine::Log::Error(fmt::format("city description refused: {}", error));
         return {};
     }
-    // One construction: colliders are in place before the cars and their checkers wake and size
-    // themselves from them.
-    engine::World::ConstructionScope scope(engine::World::Require());
-    std::vector<engine::GameObject*> roots = document->InstantiateInto(scene);
-    for (engine::GameObject* r : roots)
-        r->ForEachInHierarchy([&](engine::GameObject& go) {
-            auto it = doc.boxes.find(go.name());
-            if (it == doc.boxes.end()) return;
-            auto* box = go.AddComponent<engine::BoxCollider>();
-            box->SetSize(it->second.size);
-            box->SetCenter(it->second.center);
-            box->SetIsTrigger(it->second.trigger);
-        });
-    AddFrameRateCulling(scene, roots);
+    std::vector<engine::GameObject*> roots;
+    {
+        // One construction: colliders are in place before the cars and their checkers wake and size
+        // themselves from them.
+        engine::World::ConstructionScope scope(engine::World::Require());
+        roots = document->InstantiateInto(scene);
+        for (engine::GameObject* r : roots)
+            r->ForEachInHierarchy([&](engine::GameObject& go) {
+                auto it = doc.boxes.find(go.name());
+                if (it == doc.boxes.end()) return;
+                auto* box = go.AddComponent<engine::BoxCollider>();
+                box->SetSize(it->second.size);
+                box->SetCenter(it->second.center);
+                box->SetIsTrigger(it->second.trigger);
+            });
+        AddStreetDetail(city, roots);
+        AddFrameRateCulling(scene, roots);
+    }
+    // The buildings' renderers have their materials once they are awake.
+    AddFacades(roots);
     return roots;
 }

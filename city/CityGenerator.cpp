@@ -180,6 +180,20 @@ json Box(const std::string& name, V2 c, double y, double sx, double sy, double s
                 {"color", color}, {"tag", tag}};
 }
 
+// Paint on the carriageways: a dashed centre line and solid edge lines between the crossings, and
+// a stop line across each lane arriving at a crossing. The builder lays them out from these figures
+// and the road grid; the validator keeps them on the carriageway and off the crossings.
+json RoadMarkings() {
+    return {{"color", "#E6E6DCFF"}, {"width", 0.15}, {"dash", 3.0}, {"gap", 3.0}, {"edgeOffset", 5.0},
+            {"clear", kStopLine + 1.0}, {"stopLine", kStopLine + 0.5}, {"stopDepth", 0.45}};
+}
+
+// The traffic lights' hardware: a pole from the ground to each head and a housing behind its lamps.
+json SignalHardware() {
+    return {{"poleColor", "#5A5F66FF"}, {"housingColor", "#1C1F22FF"}, {"poleWidth", 0.16},
+            {"housingSize", json::array({0.55, 1.35, 0.3})}, {"housingCentre", json::array({0.0, 0.3, 0.2})}};
+}
+
 // The corner graph of the GPS turn arrows: one trigger at every crossing of the grid, reaching
 // `kCornerReach` metres up each approach (the box is centred on the crossing), connected to the
 // neighbouring crossings along the streets in the order north, east, south, west.
@@ -231,6 +245,7 @@ json CityGenerator::Generate(std::uint32_t seed) {
         roads.push_back({{"axis", "z"}, {"at", Line(i)}, {"from", -kGridHalf - kRoadHalfWidth}, {"to", kGridHalf + kRoadHalfWidth}});
     }
     doc["roads"] = roads;
+    doc["markings"] = RoadMarkings();
 
     json routes = json::array();
     for (const auto& r : b.routes) routes.push_back(r);
@@ -309,6 +324,7 @@ json CityGenerator::Generate(std::uint32_t seed) {
                                  {"greenOn", "#20FF40FF"}, {"greenOff", "#104018FF"}});
         }
     doc["crossings"] = crossings;
+    doc["signals"] = SignalHardware();
 
     // The traffic pool: 36 cars in six body shapes, the last one the bills car.
     struct Shape {

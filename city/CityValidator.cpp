@@ -106,6 +106,8 @@ public:
             Zones();
             PlayerSpawns();
             Districts();
+            Markings();
+            Signals();
             CornerGps();
             CompassPoints();
         } catch (const json::exception& e) {
@@ -237,6 +239,31 @@ private:
             }
             if (seen != 1) Fail(fmt::format("junction entry {} sees {} crossing triggers (one needed)", i, seen));
         }
+    }
+
+    // Road paint stays on the carriageway and out of the crossings' squares, where the cross traffic
+    // drives; stop lines lie across the arriving lane before that square.
+    void Markings() {
+        const json& m = _city.at("markings");
+        const double roadHalf = _city.at("extent").at("roadHalfWidth").get<double>();
+        const double width = m.at("width").get<double>(), edge = m.at("edgeOffset").get<double>();
+        if (!(width > 0.0 && width <= 0.5)) Fail(fmt::format("road markings are {} m wide (0 to 0.5 m)", width));
+        if (!(m.at("dash").get<double>() > 0.0 && m.at("gap").get<double>() > 0.0)) Fail("the centre line's dashes or gaps are not longer than 0 m");
+        if (!(edge + width / 2 <= roadHalf && edge - width / 2 > _city.at("extent").at("laneOffset").get<double>()))
+            Fail(fmt::format("the edge lines at {} m are off the carriageway or inside the lanes", edge));
+        if (!(m.at("clear").get<double>() >= roadHalf)) Fail("road lines run into the crossings");
+        const double stop = m.at("stopLine").get<double>(), depth = m.at("stopDepth").get<double>();
+        if (!(stop - depth / 2 >= roadHalf && stop + depth / 2 <= m.at("clear").get<double>() + depth && depth > 0.0))
+            Fail(fmt::format("stop lines at {} m are not just before the crossings", stop));
+    }
+
+    // The traffic lights stand on poles that reach their heads: a head at height h needs a pole and a
+    // housing of some size.
+    void Signals() {
+        const json& s = _city.at("signals");
+        const json& size = s.at("housingSize");
+        if (!(s.at("poleWidth").get<double>() > 0.0) || !(size.at(0).get<double>() > 0.0 && size.at(1).get<double>() > 0.0 && size.at(2).get<double>() > 0.0))
+            Fail("the traffic lights have no poles or housings");
     }
 
     void Pool() {

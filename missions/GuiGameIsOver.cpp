@@ -31,6 +31,7 @@
 #include "platform/AnalyticsUtils.h"
 #include "platform/KvAds.h"
 #include "platform/RemoteConfigManager.h"
+#include "ui/CarPictureImage.h"
 #include "ui/GuiManager.h"
 #include "ui/LanguageManager.h"
 #include "ui/SoundManager.h"
@@ -155,6 +156,8 @@ void GuiGameIsOver::Start() {
         _fromFreeride = missions->AccesFromFreeride;
     }
     _won = mission && !mission->Lost();
+    // The car the run was driven with, in its picture.
+    CarPictureImage::Show(_carRender.Get(), Configuration::Instance().Car.getCar());
 
     if (!_won) {
         Show(_doubleCoinsEnabled, false);

@@ -9,6 +9,8 @@ the model), four upgrade kits and the camera anchors.
 """
 import json
 import os
+import struct
+import zlib
 
 # style: body length, width, height, cabin (length share, height, offset z), wheel radius,
 # ride (wheel holder y), spring rate, dashboard
@@ -183,6 +185,298 @@ def gearbox(kw, kg, style):
     return [-3.3, 0.0, 3.4, 2.0, 1.4, 1.08, 0.88]
 
 
+# The look of each body style (drawing only: the physics above never reads it). Heights in metres
+# relative to the body top (the collision box's top) or to the wheel centre; rakes are shares of the
+# cabin's length that its windscreen and rear window lean over.
+#   sill: the body's lower edge above the wheel centre, in wheel radii
+#   nose / tail: how far the front and rear ends drop below the body top (m)
+#   rake: windscreen and rear-window lean, as shares of the cabin length
+#   roof: the roof's half-width as a share of the cabin's base (tumblehome)
+#   hood: the bonnet's length in front of the windscreen for one-box bodies (None: to the cabin)
+LOOKS = {
+    "hatch":   dict(sill=0.25, nose=0.22, tail=0.05, rake=(0.38, 0.10), roof=0.80),
+    "sedan":   dict(sill=0.25, nose=0.20, tail=0.10, rake=(0.32, 0.30), roof=0.82),
+    "coupe":   dict(sill=0.22, nose=0.28, tail=0.12, rake=(0.42, 0.45), roof=0.78),
+    "super":   dict(sill=0.15, nose=0.30, tail=0.08, rake=(0.52, 0.42), roof=0.72),
+    "muscle":  dict(sill=0.22, nose=0.12, tail=0.08, rake=(0.36, 0.40), roof=0.80),
+    "classic": dict(sill=0.30, nose=0.30, tail=0.28, rake=(0.42, 0.45), roof=0.70, round=True),
+    "pickup":  dict(sill=0.35, nose=0.12, tail=0.0, rake=(0.22, 0.05), roof=0.88),
+    "suv":     dict(sill=0.35, nose=0.15, tail=0.02, rake=(0.28, 0.05), roof=0.88),
+    "van":     dict(sill=0.35, nose=0.35, tail=0.0, rake=(0.22, 0.02), roof=0.90),
+    "truck":   dict(sill=0.45, nose=0.05, tail=0.0, rake=(0.08, 0.02), roof=0.92),
+    "bus":     dict(sill=0.40, nose=0.0, tail=0.0, rake=(0.03, 0.01), roof=0.95),
+    "monster": dict(sill=1.05, nose=0.12, tail=0.0, rake=(0.25, 0.06), roof=0.86),
+    "kart":    dict(sill=-0.30, nose=0.10, tail=0.0, rake=(0.0, 0.3), roof=0.9),
+    "mini":    dict(sill=0.25, nose=0.18, tail=0.04, rake=(0.22, 0.06), roof=0.88),
+    "wedge":   dict(sill=0.22, nose=0.40, tail=0.05, rake=(0.55, 0.45), roof=0.75),
+    "hover":   dict(sill=0.30, nose=0.25, tail=0.10, rake=(0.40, 0.35), roof=0.80, round=True),
+}
+
+# What tells a special vehicle or a liveried car apart (drawn on top of its body style).
+MARKS = {
+    "carPolice": "police", "carTaxi": "taxi", "carAmbulance": "ambulance", "carFireTruck": "fire",
+    "carMercedesTruck": "lorry", "carTowTruck": "tow", "carMissileLauncher": "launcher", "carBus": "bus",
+    "carMonsterTruck": "monster", "carHovercraft": "hover", "carFlyingCar": "flying", "carGoKart": "kart",
+    "carWrangler": "offroad", "carHummer": "offroad", "carLandCruiser": "offroad", "carF150": "pickup",
+}
+
+DARK = "#1E1E1E"
+GREY = "#4A4A4A"
+CHROME = "#C8CCD0"
+GLASS = "#22313F"
+
+
+def r2(v):
+    return [round(x, 3) for x in v]
+
+
+def profile_part(name, color, stations, position=(0, 0, 0), scale=(1, 1, 1), emissive=False):
+    """A shaped panel: `stations` back to front, each (z, bottom, top, top half-width, bottom half-width)."""
+    node = part(name, "Profile", color, r3(position), r3(scale), emissive=emissive)
+    node["components"][0]["fields"]["_profile"] = [round(x, 3) for st in stations for x in st]
+    return node
+
+
+def box(name, color, position, size, rotation=None, active=True, emissive=False):
+    return part(name, "Box", color, r3(position), r3(size), rotation=rotation, active=active, emissive=emissive)
+
+
+def cabin_stations(rake_front, rake_back, roof, rounded=False):
+    """The cabin in its own unit box: a trapezoid (or a dome) over the body top, front towards +z."""
+    if rounded:
+        pts = []
+        for k in range(9):
+            a = 3.14159265 * k / 8
+            import math
+            z = -0.5 * math.cos(a)
+            t = -0.5 + math.sin(a) ** 0.7
+            pts.append((z, t))
+        pts[0], pts[-1] = (-0.5, -0.5), (0.5, -0.5)
+    else:
+        pts = [(-0.5, -0.5), (-0.5 + max(rake_back, 0.01), 0.5), (0.5 - max(rake_front, 0.01), 0.5), (0.5, -0.5)]
+    out = []
+    for z, t in pts:
+        frac = (t + 0.5)  # 0 at the base, 1 at the roof
+        out.append((z, -0.5, t, 0.5 - (0.5 - 0.5 * roof) * frac, 0.5))
+    return out
+
+
+def glass_stations(cabin, low=-0.32, high=0.28):
+    """The window band of a cabin profile: the part of its sides between `low` and `high`."""
+    pts = [(st[0], st[2], st[3], st[4]) for st in cabin]
+    out = []
+    def width_at(y, top, wt, wb):
+        f = 0.0 if top <= -0.5 else (y + 0.5) / (top + 0.5)
+        return wb + (wt - wb) * min(max(f, 0.0), 1.0)
+    samples = []
+    for (z0, t0, wt0, wb0), (z1, t1, wt1, wb1) in zip(pts, pts[1:]):
+        samples.append((z0, t0, wt0, wb0))
+        for y in (low, high):
+            if (t0 - y) * (t1 - y) < 0:
+                u = (y - t0) / (t1 - t0)
+                samples.append((z0 + (z1 - z0) * u, y, wt0 + (wt1 - wt0) * u, wb0 + (wb1 - wb0) * u))
+    samples.append(pts[-1])
+    samples.sort(key=lambda p: p[0])
+    for z, t, wt, wb in samples:
+        if t < low - 1e-6:
+            continue
+        top = min(t, high)
+        out.append((z, low, top, width_at(top, t, wt, wb), width_at(low, t, wt, wb)))
+    # z must rise strictly from station to station
+    clean = []
+    for st in out:
+        if clean and st[0] <= clean[-1][0] + 1e-4:
+            continue
+        clean.append(st)
+    return clean
+
+
+def body_stations(L, half, top, sill, nose, tail, cab_front, cab_back, rounded=False, one_box=False):
+    """The lower body along the car: sills at `sill`, the body top at `top`, ends dropping by nose/tail."""
+    nb, tb = half * 0.9, half * 0.96
+    front_bottom = sill + min(0.12, (top - sill) * 0.3)
+    st = [(-L / 2, front_bottom, top - tail, tb * 0.97, tb * 0.95),
+          (-L / 2 + 0.15, sill, top - tail * 0.6, tb, half)]
+    if rounded:
+        st.append((cab_back - 0.1, sill, top, tb, half))
+        st.append((cab_front + 0.1, sill, top, tb, half))
+    elif not one_box:
+        st.append((min(cab_back, -L / 2 + 0.3), sill, top - tail * 0.2, tb, half))
+        st.append((cab_front, sill, top, tb, half))
+    st.append((L / 2 - 0.15, sill, top - nose * 0.85, nb, half))
+    st.append((L / 2, front_bottom, top - nose, nb * 0.95, nb))
+    st.sort(key=lambda x: x[0])
+    clean = []
+    for x in st:
+        if clean and x[0] <= clean[-1][0] + 1e-3:
+            continue
+        clean.append(x)
+    return clean
+
+def model_parts(member, style_name, paint, L, W, H, r, body_y, ride, track, front_z, rear_z, wheel_w):
+    """Everything drawn of a car but its wheels and fitted extras: the painted body and cabin, the
+    windows, bumpers, lamps, the ground shadow and what marks a special vehicle."""
+    s, look = STYLES[style_name], LOOKS[style_name]
+    mark = MARKS.get(member, "")
+    cab_share, cab_h, cab_z = s["cabin"]
+    cab_len = L * cab_share
+    wheel_y = ride - 0.1
+    ground = wheel_y - r
+    top = body_y + H / 2
+    # The body stays inside the tyres' outer faces, so every wheel shows whole from the side.
+    half = min(W / 2, track + wheel_w / 2 - 0.03)
+    sill = wheel_y + look["sill"] * r
+    cab_front, cab_back = cab_z + cab_len / 2, cab_z - cab_len / 2
+    rounded = look.get("round", False)
+    parts = []
+    if style_name == "truck":
+        # A cab over the front axle and a chassis behind it; what rides on the chassis marks the truck.
+        chassis_top = sill + 0.45
+        st = [(-L / 2, sill, chassis_top, half * 0.9, half * 0.9),
+              (cab_back - 0.05, sill, chassis_top, half * 0.9, half * 0.9),
+              (cab_back, sill, top, half, half),
+              (L / 2 - 0.05, sill, top - look["nose"], half, half),
+              (L / 2, sill + 0.1, top - look["nose"] - 0.05, half * 0.97, half * 0.97)]
+        if mark == "fire":
+            # Equipment lockers the whole length, in the body's paint.
+            st = [(-L / 2, sill, top - 0.1, half, half), (cab_back - 0.05, sill, top - 0.1, half, half),
+                  (cab_back, sill, top, half, half), (L / 2 - 0.05, sill, top, half, half),
+                  (L / 2, sill + 0.1, top - 0.05, half * 0.97, half * 0.97)]
+        parts.append(profile_part("Body", paint, st))
+    elif style_name == "kart":
+        st = [(-L / 2, sill, top - 0.05, half * 0.55, half * 0.6), (-L / 4, sill, top, half * 0.6, half * 0.6),
+              (L / 3, sill, top - 0.05, half * 0.45, half * 0.5), (L / 2, sill, top - look["nose"], half * 0.3, half * 0.4)]
+        parts.append(profile_part("Body", paint, st))
+    else:
+        one_box = style_name in ("van", "bus")
+        parts.append(profile_part("Body", paint, body_stations(L, half, top, sill, look["nose"], look["tail"],
+                                                             cab_front, cab_back, rounded, one_box)))
+    cab_width = W * (0.45 if style_name == "kart" else 0.86)  # a kart's "cabin" is its seat
+    cabin_profile = cabin_stations(look["rake"][0], look["rake"][1], look["roof"], rounded)
+    cabin = profile_part("Cabin", paint, cabin_profile, (0, top + cab_h / 2, cab_z), (cab_width, cab_h, cab_len))
+    # The mirror mount, in the cabin's unit-box frame: top front, looking back.
+    cabin["children"] = [{"name": "Rearview", "tag": "Rearview", "position": [0, 0.3, 0.45], "rotation": [0, 180, 0],
+                          "components": [{"type": "CameraRetrovisor"}]}]
+    parts.append(cabin)
+    if style_name != "kart":
+        low, high = (-0.30, 0.30) if style_name not in ("bus", "truck") else (-0.25, 0.35)
+        parts.append(profile_part("Glass", GLASS, glass_stations(cabin_profile, low, high), (0, top + cab_h / 2, cab_z),
+                                  (cab_width * 1.03, cab_h, cab_len * 1.015)))
+    # Bumpers front and back, dark, at the sills.
+    bump_h = min(0.22, (top - sill) * 0.35)
+    if style_name not in ("kart", "hover"):
+        for name, z in (("BumperFront", L / 2 + 0.02), ("BumperRear", -L / 2 - 0.02)):
+            parts.append(box(name, GREY if style_name in ("truck", "bus", "pickup", "suv", "monster") else DARK,
+                             (0, sill + bump_h / 2 + 0.02, z), (half * 2 * 0.98, bump_h, 0.12)))
+    # Lamps. Head lamps and tail lamps are always lit; the brake lamps ("Backlights") are switched.
+    front_nose = top - look["nose"]
+    lamp_y = max(sill + bump_h + 0.08, front_nose - 0.12)
+    rear_y = max(sill + bump_h + 0.1, top - look["tail"] - 0.12)
+    lamp_x = half * 0.68
+    if style_name == "kart":
+        lamp_y, rear_y, lamp_x = top - 0.05, top - 0.05, half * 0.25
+    if style_name == "truck":
+        rear_y = sill + bump_h + 0.12  # on the chassis, under whatever rides on it
+    backlights = {"name": "Backlights", "active": False, "children": []}
+    lamp_w = 0.12 if style_name == "kart" else min(0.34, half * 0.4)
+    for side, suffix in ((-1, "L"), (1, "R")):
+        parts.append(box("HeadLight" + suffix, "#FFF8DC", (side * lamp_x, lamp_y, L / 2 + 0.01), (lamp_w, 0.1, 0.05), emissive=True))
+        parts.append(box("TailLight" + suffix, "#8E1B12", (side * lamp_x, rear_y, -L / 2 - 0.01), (min(0.32, half * 0.38), 0.11, 0.05), emissive=True))
+        backlights["children"].append(box("BrakeLight" + suffix, "#FF2A1A", (side * lamp_x, rear_y, -L / 2 - 0.03),
+                                          (min(0.32, half * 0.38), 0.11, 0.03), emissive=True))
+    parts.append(backlights)
+    if style_name not in ("kart", "bus", "truck"):
+        parts.append(box("Grille", DARK, (0, lamp_y, L / 2 + 0.012), (half * 0.7, 0.1, 0.04)))
+    parts += mark_parts(mark, style_name, paint, L, W, H, r, top, sill, half, cab_h, cab_z, cab_len, cab_width,
+                        wheel_y, track, front_z, rear_z)
+    # The blob shadow on the ground, a little larger than the body.
+    parts.append({"name": "Shadow", "position": r3([0, ground + 0.03, 0]), "rotation": [90, 0, 0], "components": [
+        {"type": "SpriteRenderer", "fields": {"sprite": "textures/car_shadow.png", "color": "#FFFFFFC0",
+                                              "size": r3([W * 1.25, L * 1.08])}}]})
+    return parts
+
+
+def mark_parts(mark, style_name, paint, L, W, H, r, top, sill, half, cab_h, cab_z, cab_len, cab_width, wheel_y,
+               track, front_z, rear_z):
+    """The pieces that tell a special vehicle or a liveried car apart."""
+    roof = top + cab_h
+    out = []
+    def light_bar(colour_l, colour_r, z=None):
+        z = cab_z if z is None else z
+        bar = box("LightBar", DARK, (0, roof + 0.05, z), (cab_width * 0.7, 0.08, 0.28))
+        out.append(bar)
+        out.append(box("RedLight", colour_l, (-cab_width * 0.2, roof + 0.12, z), (cab_width * 0.28, 0.1, 0.24), emissive=True))
+        out.append(box("BlueLight", colour_r, (cab_width * 0.2, roof + 0.12, z), (cab_width * 0.28, 0.1, 0.24), emissive=True))
+    if mark == "police":
+        light_bar("#E02020", "#2050E0")
+        for side in (-1, 1):
+            out.append(box("DoorPanel" + ("L" if side < 0 else "R"), "#14213D", (side * (half + 0.005), (sill + top) / 2, 0),
+                           (0.02, (top - sill) * 0.55, L * 0.42)))
+    elif mark == "taxi":
+        out.append(box("TaxiSign", "#FFE066", (0, roof + 0.1, cab_z), (0.6, 0.18, 0.22), emissive=True))
+        for side in (-1, 1):
+            out.append(box("Checker" + ("L" if side < 0 else "R"), DARK, (side * (half + 0.005), top - 0.12, 0), (0.02, 0.1, L * 0.6)))
+    elif mark == "ambulance":
+        light_bar("#E02020", "#2050E0", cab_z + cab_len * 0.42)
+        for side in (-1, 1):
+            out.append(box("Stripe" + ("L" if side < 0 else "R"), "#D32F2F", (side * (half + 0.005), (sill + top) / 2 + 0.1, 0),
+                           (0.02, 0.16, L * 0.95)))
+    elif mark == "fire":
+        light_bar("#E02020", "#E02020", cab_z)
+        out.append({"name": "Ladder", "children": [
+            box("RailL", CHROME, (-0.35, top + 0.25, -0.6), (0.08, 0.1, L * 0.78)),
+            box("RailR", CHROME, (0.35, top + 0.25, -0.6), (0.08, 0.1, L * 0.78))] + [
+            box(f"Rung{k}", CHROME, (0, top + 0.25, -L / 2 + 0.6 + k * 0.55), (0.7, 0.05, 0.05)) for k in range(int(L * 0.78 / 0.55))]})
+        for side in (-1, 1):
+            out.append(box("Stripe" + ("L" if side < 0 else "R"), "#ECEFF1", (side * (half + 0.005), sill + 0.35, 0), (0.02, 0.1, L * 0.98)))
+    elif mark == "lorry":
+        length = (cab_z - cab_len / 2) - (-L / 2) - 0.25
+        out.append(box("Cargo", "#ECEFF1", (0, top + 0.55, -L / 2 + 0.05 + length / 2), (half * 2, top + 1.1 - (sill + 0.45), length)))
+    elif mark == "tow":
+        light_bar("#FF9800", "#FF9800")
+        length = (cab_z - cab_len / 2) - (-L / 2) - 0.2
+        out.append(box("FlatBed", GREY, (0, sill + 0.5, -L / 2 + length / 2), (half * 2, 0.1, length)))
+        out.append({"name": "TowBoom", "position": r3([0, sill + 0.6, -L / 2 + 2.1]), "rotation": [35, 0, 0], "children": [
+            box("Boom", "#F9A825", (0, 0, -1.1), (0.25, 0.25, 2.2)),
+            box("TowHook", DARK, (0, -0.3, -2.2), (0.12, 0.5, 0.12), rotation=[-35, 0, 0])]})
+    elif mark == "launcher":
+        length = (cab_z - cab_len / 2) - (-L / 2) - 0.3
+        out.append(box("LauncherBed", "#3E4A3D", (0, sill + 0.55, -L / 2 + length / 2 + 0.1), (half * 2, 0.2, length)))
+        tubes = []
+        for k, x in enumerate((-0.55, 0.0, 0.55)):
+            tubes.append(part(f"Missile{k}", "Cylinder", "#E0E0E0", r3([x, 0.3, -length * 0.35]), r3([0.42, length * 0.42, 0.42]), rotation=[90, 0, 0]))
+            tubes.append(part(f"MissileTip{k}", "Sphere", "#C62828", r3([x, 0.3, length * 0.08]), r3([0.42, 0.42, 0.6])))
+        out.append({"name": "LauncherBase", "position": r3([0, sill + 0.65, -L / 2 + length * 0.75]), "children": tubes})
+    elif mark == "pickup":
+        length = (cab_z - cab_len / 2) - (-L / 2) - 0.25
+        out.append(box("BedFloor", DARK, (0, top + 0.005, -L / 2 + 0.1 + length / 2), (half * 2 - 0.2, 0.02, length)))
+    elif mark == "offroad":
+        out.append(box("RoofRack", DARK, (0, top + cab_h + 0.04, cab_z - 0.05), (cab_width * 0.8, 0.06, cab_len * 0.6)))
+        out.append(part("SpareWheel", "Cylinder", "#1C1C1C", r3([0, (sill + top) / 2 + 0.1, -L / 2 - 0.14]), r3([r * 1.8, 0.12, r * 1.8]), rotation=[90, 0, 0]))
+    elif mark == "monster":
+        out.append(box("Chassis", "#263238", (0, wheel_y + 0.1, (front_z + rear_z) / 2), (track * 1.4, 0.3, (front_z - rear_z) * 0.9)))
+        for name, z in (("AxleFront", front_z), ("AxleRear", rear_z)):
+            out.append(part(name, "Cylinder", "#37474F", r3([0, wheel_y, z]), r3([0.18, track, 0.18]), rotation=[0, 0, 90]))
+        out.append(box("RollBar", CHROME, (0, top + cab_h + 0.1, cab_z), (cab_width * 0.9, 0.08, 0.08)))
+    elif mark == "hover":
+        y0, y1 = wheel_y - r + 0.04, sill + 0.1
+        out.append(box("Skirt", "#212121", (0, (y0 + y1) / 2, 0), (W + 0.12, y1 - y0, L + 0.1)))
+        out.append(part("Fan", "Cylinder", "#37474F", r3([0, top + 0.55, -L / 2 + 0.15]), r3([1.2, 0.1, 1.2]), rotation=[90, 0, 0]))
+        out.append(box("Rudder", "#B0BEC5", (0, top + 0.55, -L / 2 + 0.02), (0.06, 1.0, 0.3)))
+    elif mark == "flying":
+        for side in (-1, 1):
+            out.append(box("Wing" + ("L" if side < 0 else "R"), "#B0BEC5", (side * (half + 0.45), top - 0.1, -0.2), (0.9, 0.06, 1.2)))
+        out.append(box("TailFin", "#B0BEC5", (0, top + 0.25, -L / 2 + 0.3), (0.06, 0.55, 0.6)))
+    elif mark == "kart":
+        out.append(part("Helmet", "Sphere", "#FAFAFA", r3([0, top + cab_h * 0.8 + 0.12, cab_z + cab_len / 2 + 0.12]), [0.3, 0.3, 0.3]))
+        out.append(box("SteeringColumn", DARK, (0, top + 0.15, 0.3), (0.05, 0.3, 0.05), rotation=[-30, 0, 0]))
+    elif mark == "bus":
+        for side in (-1, 1):
+            out.append(box("Door" + ("L" if side < 0 else "R"), GLASS, (side * (half + 0.005), (sill + top + cab_h) / 2, L / 2 - 1.2),
+                           (0.02, top + cab_h - sill - 0.3, 1.0)))
+    return out
+
+
 def build(slot, member, display, style_name, colour, kw, nm, kg, drive, klass, flags):
     s = STYLES[style_name]
     L, W, H, r = s["L"], s["W"], s["H"], s["r"]
@@ -259,19 +553,9 @@ def build(slot, member, display, style_name, colour, kw, nm, kg, drive, klass, f
         kit.update(fields)
         upgrades.append(kit)
 
-    children = []
-    paint = colour
-    children.append(part("Body", "Box", paint, r3([0, body_y, 0]), r3([W, H, L])))
+    children = model_parts(member, style_name, colour, L, W, H, r, body_y, ride, track, front_z, rear_z, wheel_w)
+    cab_share, cab_h, cab_z = s["cabin"]
     cab_len = L * cab_share
-    cabin = part("Cabin", "Box", paint, r3([0, body_y + H / 2 + cab_h / 2, cab_z]), r3([W * 0.86, cab_h, cab_len]))
-    # The mirror mount, in the cabin's unit-box frame: top front, looking back.
-    cabin["children"] = [{"name": "Rearview", "tag": "Rearview", "position": [0, 0.3, 0.45], "rotation": [0, 180, 0],
-                          "components": [{"type": "CameraRetrovisor"}]}]
-    children.append(cabin)
-    children.append(part("Glass", "Box", "#2C3E50", r3([0, body_y + H / 2 + cab_h * 0.55, cab_z + 0.01]), r3([W * 0.88, cab_h * 0.6, cab_len * 0.9])))
-    for side in (-1, 1):
-        children.append(part("HeadLight" + ("L" if side < 0 else "R"), "Box", "#FFF8DC", r3([side * W * 0.33, body_y + H * 0.15, L / 2 + 0.01]), [0.3, 0.12, 0.04], emissive=True))
-        children.append(part("TailLight" + ("L" if side < 0 else "R"), "Box", "#C0392B", r3([side * W * 0.36, body_y + H * 0.2, -L / 2 - 0.01]), [0.3, 0.1, 0.04], emissive=True))
     # Spoilers (keys 1, 2), hidden until fitted.
     spoilers = {"name": "Spoilers", "children": [
         part("Spoiler_1", "Box", "#222222", r3([0, body_y + H / 2 + 0.15, -L / 2 + 0.25]), r3([W * 0.9, 0.05, 0.35]), active=False),
@@ -322,10 +606,38 @@ def build(slot, member, display, style_name, colour, kw, nm, kg, drive, klass, f
                      drive=drive, klass=klass, flags=flags, top=round(top_kmh))
 
 
+def write_png(path, width, height, rgba_rows):
+    """A plain RGBA PNG (rows top first) without any imaging library."""
+    raw = b"".join(b"\x00" + bytes(row) for row in rgba_rows)
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def write_shadow(path, size=64):
+    """The cars' blob shadow: black, dense in the middle of a rounded rectangle and fading out."""
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            u, v = (x + 0.5) / size * 2 - 1, (y + 0.5) / size * 2 - 1
+            d = (abs(u) ** 4 + abs(v) ** 4) ** 0.25  # a squircle: the car's footprint
+            a = min(max((1.0 - d) / 0.35, 0.0), 1.0)
+            row += [0, 0, 0, round(255 * a * a * (3 - 2 * a))]
+        rows.append(row)
+    write_png(path, size, size, rows)
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out = os.path.join(root, "assets", "cars")
     os.makedirs(out, exist_ok=True)
+    textures = os.path.join(root, "assets", "textures")
+    os.makedirs(textures, exist_ok=True)
+    write_shadow(os.path.join(textures, "car_shadow.png"))
     rows = []
     for row in CARS:
         doc, info = build(*row)

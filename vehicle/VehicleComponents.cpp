@@ -1,6 +1,7 @@
 #include "vehicle/VehicleComponents.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/RenderComponents.h"
 #include "vehicle/AICarDetector.h"
 #include "vehicle/CameraRetrovisor.h"
 #include "vehicle/CameraShaker.h"
@@ -29,6 +30,8 @@
 #include "vehicle/ShowInfoIngame.h"
 
 void VehicleComponents::Register() {
+    // The car templates carry the engine's renderers too (the ground shadow's sprite).
+    engine::RenderComponents::Register();
     // The body first: a template's later components find the vehicle package it builds.
     engine::TypeRegistry::Register<CarBody>("CarBody");
     engine::TypeRegistry::Register<CarModelPart>("CarModelPart");

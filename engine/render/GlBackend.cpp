@@ -226,7 +226,9 @@ GlBackend::GpuTexture& GlBackend::Upload(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, g.texture);
     const GLint filter = texture.filterLinear ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    const bool mipmapped = texture.mipmaps && !texture.IsRenderTarget();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmapped ? (texture.filterLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST) : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -247,6 +249,7 @@ GlBackend::GpuTexture& GlBackend::Upload(const Texture& texture) {
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture.Pixels().data());
+        if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     }
     g.version = texture.Version();
     return g;
@@ -283,6 +286,7 @@ void GlBackend::Evict() {
 void GlBackend::BindMaterial(Program& p, const Material& m) {
     glUniform3fv(Uniform(p, "uEmission"), 1, glm::value_ptr(m.emission));
     glUniform4f(Uniform(p, "uUvTransform"), m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+    glUniform1i(Uniform(p, "uWallUv"), m.wallUv ? 1 : 0);
     const glm::vec2 clip = m.ClipV();
     glUniform2f(Uniform(p, "uClipV"), clip.x, clip.y);
     // Untextured surfaces use a program without the sampler: a texture fetch per pixel is dear on a

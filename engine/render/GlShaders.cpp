@@ -30,6 +30,7 @@ uniform mat4 uViewProjection;
 out vec4 vColor;                       // colour x tint; with LIT and no point lights, lit (front)
 #ifdef TEXTURED
 uniform vec4 uUvTransform;             // xy scale, zw offset
+uniform bool uWallUv;                  // texture coordinates in metres along the side faces
 out vec2 vUv;
 #endif
 #ifdef CLIP_V
@@ -61,7 +62,14 @@ void main() {
     vWorld = world.xyz;
 #endif
 #ifdef TEXTURED
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vec2 uv = aUv;
+    if (uWallUv) {
+        // Metres from the object's corner, read off its own scale (the model matrix's column lengths).
+        vec3 size = vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz));
+        vec3 m = (aPosition + 0.5) * size;
+        uv = abs(aNormal.y) > 0.5 ? vec2(0.0) : vec2(abs(aNormal.x) > 0.5 ? m.z : m.x, m.y);
+    }
+    vUv = uv * uUvTransform.xy + uUvTransform.zw;
 #endif
 #ifdef CLIP_V
     vMeshV = aUv.y;

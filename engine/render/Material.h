@@ -37,6 +37,11 @@ public:
     bool transparent = false;                  ///< alpha blends and draws after opaque geometry
     bool lit = true;                           ///< false: colour as is (sprites, text, particles)
     bool doubleSided = false;
+    /// Texture coordinates in metres along the object's side faces instead of the mesh's own: u runs
+    /// along the face (the object's z on faces looking along x, else its x), v up, both from the
+    /// object's corner and scaled by its size, so one material repeats a pattern (windows, bricks) at
+    /// the same size on boxes of any size. Top and bottom faces read the texture at (0, 0).
+    bool wallUv = false;
     int renderQueue = -1;                      ///< -1: Geometry, or Transparent when transparent
 
     /// Named shader values. The surface shader reads two of them, which scrolling lists set to
@@ -76,8 +81,8 @@ private:
         const Texture* ta = a.mainTexture.get();
         const Texture* tb = b.mainTexture.get();
         if (ta != tb) return std::less<const Texture*>()(ta, tb) ? -1 : 1;
-        const int fa = (a.transparent ? 1 : 0) | (a.lit ? 2 : 0) | (a.doubleSided ? 4 : 0);
-        const int fb = (b.transparent ? 1 : 0) | (b.lit ? 2 : 0) | (b.doubleSided ? 4 : 0);
+        const int fa = (a.transparent ? 1 : 0) | (a.lit ? 2 : 0) | (a.doubleSided ? 4 : 0) | (a.wallUv ? 8 : 0);
+        const int fb = (b.transparent ? 1 : 0) | (b.lit ? 2 : 0) | (b.doubleSided ? 4 : 0) | (b.wallUv ? 8 : 0);
         if (fa != fb) return fa < fb ? -1 : 1;
         const float va[] = {a.emission.x, a.emission.y, a.emission.z, a.textureScale.x, a.textureScale.y, a.textureOffset.x, a.textureOffset.y};
         const float vb[] = {b.emission.x, b.emission.y, b.emission.z, b.textureScale.x, b.textureScale.y, b.textureOffset.x, b.textureOffset.y};

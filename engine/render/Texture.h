@@ -32,6 +32,7 @@ public:
     std::string name;
     bool filterLinear = true;
     bool repeat = true;
+    bool mipmaps = false;  ///< smaller copies for far, slanted surfaces (repeating patterns would shimmer)
 
 private:
     int _width;

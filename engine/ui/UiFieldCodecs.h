@@ -1,5 +1,6 @@
 #pragma once
 // How the interface's own value types are written in templates. Included by UiReflection.cpp only.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -87,6 +88,7 @@ struct FieldCodec<std::shared_ptr<Sprite>> {
         }
         std::string path;
         glm::vec4 border(0.0f);
+        glm::vec4 cut(-1.0f);  // x, y, width, height in the texture's pixels; none: the whole texture
         float ppu = 100.0f;
         if (v.is_string()) {
             path = v.get<std::string>();
@@ -94,6 +96,7 @@ struct FieldCodec<std::shared_ptr<Sprite>> {
             path = v["texture"].get<std::string>();
             if (v.contains("border") && !FieldCodec<Vector4>::Read(border, v["border"], reader, error)) return false;
             if (v.contains("pixelsPerUnit") && !FieldCodec<float>::Read(ppu, v["pixelsPerUnit"], reader, error)) return false;
+            if (v.contains("rect") && !FieldCodec<Vector4>::Read(cut, v["rect"], reader, error)) return false;
         } else {
             return detail::Expect(false, "a texture path, {\"texture\": path, ...} or null", v, error);
         }
@@ -102,12 +105,21 @@ struct FieldCodec<std::shared_ptr<Sprite>> {
         if (out) {
             out->name = path;
             out->pixelsPerUnit = ppu > 0.0f ? ppu : 100.0f;
+            // A cut-out is kept inside the texture; one with no area is ignored.
+            const float w = static_cast<float>(out->texture->Width()), h = static_cast<float>(out->texture->Height());
+            const float x0 = std::clamp(cut.x, 0.0f, w), y0 = std::clamp(cut.y, 0.0f, h);
+            const float x1 = std::clamp(cut.x + cut.z, 0.0f, w), y1 = std::clamp(cut.y + cut.w, 0.0f, h);
+            if (cut.z > 0.0f && cut.w > 0.0f && x1 > x0 && y1 > y0) out->rect = UiRect{x0, y0, x1 - x0, y1 - y0};
         }
         return true;
     }
     static nlohmann::json Write(const std::shared_ptr<Sprite>& s, DocumentWriter&) {
         if (!s) return nullptr;
-        return {{"texture", s->name}, {"border", {s->border.x, s->border.y, s->border.z, s->border.w}}, {"pixelsPerUnit", s->pixelsPerUnit}};
+        nlohmann::json out = {{"texture", s->name}, {"border", {s->border.x, s->border.y, s->border.z, s->border.w}}, {"pixelsPerUnit", s->pixelsPerUnit}};
+        const bool whole = !s->texture || (s->rect.x == 0.0f && s->rect.y == 0.0f && s->rect.width == static_cast<float>(s->texture->Width()) &&
+                                           s->rect.height == static_cast<float>(s->texture->Height()));
+        if (!whole) out["rect"] = {s->rect.x, s->rect.y, s->rect.width, s->rect.height};
+        return out;
     }
 };
 

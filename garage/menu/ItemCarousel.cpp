@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "garage/menu/CarInformationSource.h"
+#include "ui/CarPictureImage.h"
 
 void ItemCarousel::Reflect(engine::TypeBuilder<ItemCarousel>& type) {
     type.Field("_render", &ItemCarousel::_render).Field("_name", &ItemCarousel::_name);
@@ -20,8 +21,8 @@ void ItemCarousel::InitValues(float parentPosition, eCar car, float leftBounds, 
     _boundsLeft = leftBounds;
     _boundsRight = rightBounds;
     const CarInformationList::CarInfo* info = CarInformationSource::Info().GetInfoCar(car);
-    // The cars have no rendered pictures yet: the picture frame stays as the template draws it and
-    // the display name under it tells the car.
+    // The car's picture in the frame, its display name under it.
+    CarPictureImage::Show(_render.Get(), car);
     if (auto* label = _name.Get()) label->text = info ? info->_name : eCarName(car);
     gameObject()->SetName(eCarName(car));
     _parentPosition = parentPosition;

@@ -24,6 +24,18 @@ def image(color, raycast=False):
     return {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
 
 
+# The generated city map (assets/city/minimap.png, 512 px, north up, +-800 m) as the briefing's map,
+# and cut-outs of it as the free-ride events' thumbnails: the business streets for bills, the port
+# for drifting, the race track for speed (x, y, width, height in the map's pixels, from the bottom).
+MINIMAP = "city/minimap.png"
+MINIMAP_CUTS = [{"texture": MINIMAP, "rect": cut} for cut in ([88, 340, 336, 120], [0, 4, 336, 120], [176, 392, 336, 120])]
+
+
+def city_map():
+    return {"type": "Image", "fields": {"color": "#FFFFFFFF", "raycastTarget": False, "sprite": MINIMAP,
+                                        "preserveAspect": True}}
+
+
 def picture(path, color="#FFFFFFFF"):
     """An image showing a picture of assets/ui/icons (drawn by tools/ui/make_icons.py)."""
     return {"type": "Image", "fields": {"color": color, "raycastTarget": False, "sprite": "ui/icons/" + path + ".png"}}
@@ -249,6 +261,7 @@ def mode_info():
                                   "_missionTitles": ["BILLS", "DRIFT", "VELOCITY"],
                                   "_missionsFreeride": ["Bills", "Drift", "Velocity"],
                                   "_missionTitleTrasnaltionId": ["lbl_bills", "lbl_drift", "lbl_velocity"],
+                                  "_backgroundImages": MINIMAP_CUTS,
                               }}], [
                 label("TimePlayed", "00:00:00", rect((0, 1), None, (160, -20), (300, 40)), 28, "#FFC107FF"),
                 node("Rows", [rect((0, 0), (1, 1), (0, -30), (0, -60)),
@@ -297,7 +310,7 @@ def item_free_ride_info():
             "_languageText": {"ref": "Title"}, "_backgroundMissionImage": {"ref": "Background"},
             "_missionTitle": {"ref": "Title"}, "_missionPlayedQuantity": {"ref": "Played"},
             "_missionRewardQuantity": {"ref": "Reward"}}}], "children": [
-        node("Background", [rect((0.5, 1), None, (0, -60), (280, 100)), image("#546E7AFF")]),
+        node("Background", [rect((0.5, 1), None, (0, -60), (280, 100)), image("#FFFFFFFF")]),
         {"name": "Title", "components": [rect((0.5, 1), None, (0, -60), (280, 50)), text("", 28)],
          "children": []},
         label("Played", "0", rect((0.5, 0), None, (0, 70), (280, 36)), 24),
@@ -323,8 +336,8 @@ def briefing():
             label("MissionNumber", "", rect((0.5, 1), None, (0, -105), (800, 44)), 28),
             node("ModeIcon", [rect((0, 0.5), None, (130, 20), (160, 160)), picture("mode_Freeride")]),
             node("ModeIconFreeRide", [rect((0, 0.5), None, (130, 20), (160, 160)), picture("mode_Freeride")]),
-            node("CityMap", [rect((1, 0.5), None, (-170, 20), (260, 220)), image("#37474FFF")],
-                 [label("Label", "MAP", stretch(), 22, "#90A4AEFF", "lbl_map")]),
+            node("CityMap", [rect((1, 0.5), None, (-170, 20), (260, 220)), city_map()],
+                 [label("Label", "MAP", rect((0.5, 1), None, (0, -16), (260, 32)), 22, "#ECEFF1FF", "lbl_map")]),
             {"name": "Description", "components": [rect((0.5, 0.5), None, (0, 20), (365, 90)),
                                                    text("", 24, "#ECEFF1FF", "UpperLeft")]},
             button("BtnGo", rect((0.5, 0), None, (0, 70), (320, 90)), "#00A65AFF", [(".", "Close")], "GO!",
