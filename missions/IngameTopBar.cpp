@@ -236,7 +236,7 @@ void IngameTopBar::UpdatePulse() {
 void IngameTopBar::StopPulse() {
     if (!_pulsing) return;
     _pulsing = false;
-    for (engine::Graphic* g : {static_cast<engine::Graphic*>(_icoTimer.Get()), static_cast<engine::Graphic*>(_textTime.Get())}) {
+    for (engine::Graphic* g : {_icoTimer.Get(), static_cast<engine::Graphic*>(_textTime.Get())}) {
         if (g == nullptr) continue;
         g->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
         g->color = engine::Color::White();
@@ -270,8 +270,10 @@ void IngameTopBar::UpdateDistance(Mission& mission) {
     default: return;
     }
     SetText(_txtNext, Configuration::GetLanguageValue(caption));
-    if (_type == eMission::DragRace && _distanceIcon && !dragDistanceIcon.empty())
-        if (auto texture = dragDistanceIcon.Load()) _distanceIcon->sprite = engine::Sprite::FromTexture(std::move(texture));
+    // The icon is a glyph of the icon font on the shipped HUD; a picture swaps only on an image.
+    auto* distancePicture = dynamic_cast<engine::UiImage*>(_distanceIcon.Get());
+    if (_type == eMission::DragRace && distancePicture && !dragDistanceIcon.empty())
+        if (auto texture = dragDistanceIcon.Load()) distancePicture->sprite = engine::Sprite::FromTexture(std::move(texture));
     CheckPointController* checkpoint = target >= 0 && target < count ? mission.Checkpoints()[static_cast<std::size_t>(target)].Get() : nullptr;
     if (car == nullptr || checkpoint == nullptr) return;
     const float metres = glm::distance(car->transform()->position(), checkpoint->transform()->position());

@@ -12,6 +12,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Graphic;
 class RectTransform;
 class Text;
 class Texture;
@@ -44,14 +45,14 @@ public:
     engine::Ref<engine::Button> _restartButton;
     engine::Ref<engine::GameObject> _timeLabel;
     engine::Ref<engine::Text> _textTime, _textTotalTime;
-    engine::Ref<engine::UiImage> _icoTimer;
+    engine::Ref<engine::Graphic> _icoTimer;
     engine::Ref<engine::Text> _textPosition, _textLap;
     engine::Ref<engine::GameObject> _positionObject, _lapObject;
     engine::Ref<engine::GameObject> _checkPointObject, _parkObject;
     engine::Ref<engine::Text> _textCheckpoint;
     engine::Ref<engine::GameObject> _distanceObject;
     engine::Ref<engine::Text> _textDistance, _txtNext;
-    engine::Ref<engine::UiImage> _distanceIcon;
+    engine::Ref<engine::Graphic> _distanceIcon;
     engine::Ref<engine::GameObject> _coinsObject;
     engine::Ref<engine::Text> _coinsText;
     engine::Ref<engine::GameObject> _driftObject;

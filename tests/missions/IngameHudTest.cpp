@@ -276,6 +276,7 @@ TEST_F(IngameHud, TopBarTimesAndPulsesTheLastTenSeconds) {
     EXPECT_TRUE(bar->Pulsing());
     EXPECT_EQ(Text("HUD/TopBar/Time/TimeText")->text, "01:15:50");
     EXPECT_LT(Text("HUD/TopBar/Time/TimeText")->color.g, 1.0f) << "turning red";
+    EXPECT_LT(Text("HUD/TopBar/Time/IcoTimer")->color.g, 1.0f) << "the clock glyph turns red with the time";
     GameMessenger::Broadcast(GameMessageType::GameFinished);
     EXPECT_FALSE(bar->Pulsing());
     EXPECT_EQ(Text("HUD/TopBar/Time/TimeText")->color, engine::Color::White());
