@@ -55,7 +55,14 @@ protected:
         return {p.x, p.y};
     }
     void Touch(void (engine::Input::*what)(int, glm::vec2), glm::vec2 p) {
-        Inject([this, what, p] { (input->*what)(1, p); });
+        // One plain call per kind: calling through the member pointer inside the stored lambda reads
+        // past its frame under the address sanitizer.
+        if (what == &engine::Input::InjectTouchDown)
+            Inject([this, p] { input->InjectTouchDown(1, p); });
+        else if (what == &engine::Input::InjectTouchMove)
+            Inject([this, p] { input->InjectTouchMove(1, p); });
+        else
+            Inject([this, p] { input->InjectTouchUp(1, p); });
         Step();
     }
     int Clicks() { return dynamic_cast<engine::SilentAudioBackend&>(audio->Audio().Backend()).StartCount("ui_click"); }
