@@ -16,6 +16,14 @@
 #include "vehicle/GlassEffect.h"
 #include "vehicle/GlassesInputCheck.h"
 #include "vehicle/CarController.h"
+#include "vehicle/GuiJoystick.h"
+#include "vehicle/SteerRotationController.h"
+#include "vehicle/ThrottleButton.h"
+#include "vehicle/ShiftGear.h"
+#include "vehicle/ShiftGearPosition.h"
+#include "vehicle/TransmisionPointer.h"
+#include "vehicle/ButtonRotCamera.h"
+#include "vehicle/CarControlsHud.h"
 #include "vehicle/CarLight.h"
 #include "vehicle/CarShadow.h"
 #include "vehicle/EffectController.h"
@@ -83,6 +91,15 @@ void VehicleComponents::Register() {
     engine::TypeRegistry::Register<IngameSpeedometer>("IngameSpeedometer");
     engine::TypeRegistry::Register<RearViewController>("RearViewController");
     engine::TypeRegistry::Register<ShowInfoIngame>("ShowInfoIngame");
+    // The touch driving screen and the stand-alone control widgets.
+    engine::TypeRegistry::Register<GuiJoystick>("GuiJoystick");
+    engine::TypeRegistry::Register<SteerRotationController>("SteerRotationController");
+    engine::TypeRegistry::Register<ThrottleButton>("ThrottleButton");
+    engine::TypeRegistry::Register<ShiftGear>("ShiftGear");
+    engine::TypeRegistry::Register<ShiftGearPosition>("ShiftGearPosition");
+    engine::TypeRegistry::Register<TransmisionPointer>("TransmisionPointer");
+    engine::TypeRegistry::Register<ButtonRotCamera>("ButtonRotCamera");
+    engine::TypeRegistry::Register<CarControlsHud>("CarControlsHud");
     engine::TypeRegistry::Register<ControlsConfigItem>("ControlsConfigItem");
     engine::TypeRegistry::Register<EnableConfigItem>("EnableConfigItem");
     engine::TypeRegistry::Register<GuiControlSelection>("GuiControlSelection");
