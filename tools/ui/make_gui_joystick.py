@@ -231,11 +231,42 @@ def screen():
     return {"name": "GuiJoystick", "id": "GuiJoystickRoot", "tag": "Gui", "components": [{"type": "GuiJoystick", "fields": fields}], "children": kids}
 
 
-def main():
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump(screen(), f, indent=1, ensure_ascii=False)
+def shift_gear():
+    """The H-pattern shifter: columns at x -0.6, 0 and 0.7 joined by a corridor at y 0; a gate at the
+    top and the bottom of each column (drivetrain gears 2 to 6, and 0 for reverse bottom right)."""
+    gates = [("Gate1", 2, (-0.6, 0.6)), ("Gate2", 3, (-0.6, -0.4)), ("Gate3", 4, (0, 0.6)), ("Gate4", 5, (0, -0.4)),
+             ("Gate5", 6, (0.7, 0.6)), ("GateR", 0, (0.7, -0.4))]
+    kids = [box("Plate", (0.05, 0.1, 0.1), (1.9, 1.5, 0.04), PANEL),
+            box("Corridor", (0.05, 0.02, 0.06), (1.45, 0.12, 0.02), "#0E1620FF")]
+    for x in (-0.6, 0, 0.7):
+        kids.append(box(f"Column{x:+.1f}", (x, 0.1, 0.06), (0.12, 1.1, 0.02), "#0E1620FF"))
+    for name, gear, (x, y) in gates:
+        label = "R" if gear == 0 else str(gear - 1)
+        kids.append(obj(name, (x, y, -0.4), [{"type": "BoxCollider", "fields": {"size": [0.2, 0.2, 0.2]}},
+                                              {"type": "ShiftGearPosition", "fields": {"_position": gear}}],
+                        [text3d("Label", (0.22 if x < 0.5 else -0.22, 0, 0.3), label, 0.2, "#B0BEC5FF")]))
+    kids.append(obj("Pointer", (0, 0, -0.4), [
+        {"type": "BoxCollider", "fields": {"size": [0.3, 0.3, 0.12], "isTrigger": True}},
+        {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+        {"type": "TransmisionPointer"}], [disc("Ball", (0, 0, 0), 0.16, "#ECEFF1FF")]))
+    # Ids rather than paths: a scene may take the shifter in under another object.
+    for node in kids:
+        if node["name"].startswith("Gate") or node["name"] == "Pointer":
+            node["id"] = "ShiftGear" + node["name"]
+    fields = {"_gears": [{"ref": "ShiftGear" + name} for name, _, _ in gates], "_pointer": {"ref": "ShiftGearPointer"}}
+    return {"name": "ShiftGear", "components": [{"type": "ShiftGear", "fields": fields}], "children": kids}
+
+
+def write(path, document):
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(document, f, indent=1, ensure_ascii=False)
         f.write("\n")
-    print("wrote", os.path.normpath(OUT))
+    print("wrote", os.path.normpath(path))
+
+
+def main():
+    write(OUT, screen())
+    write(os.path.join(os.path.dirname(OUT), "ShiftGear.json"), shift_gear())
 
 
 if __name__ == "__main__":
