@@ -7,7 +7,8 @@ manager's depth puts it 5 units in front of the camera (field of view 60), where
 5.8 units high and 10.3 wide on a 16:9 screen. Every control is an object with a collider that the
 screen's touch rays hit; pictures are unlit boxes and discs, labels 3D texts, icons glyphs of the
 icon font ("Icons"). With the default side (left) the wheel sits at "AnchorLeft" and the pedals at
-"AnchorRight"; the screen moves them to the other anchors for the right-handed side.
+"AnchorRight"; the screen moves them to the other anchors for the right-handed side. It is not
+tagged "Gui": it is no screen of the manager's stack, and replacing the stack must not close it.
 """
 import json
 import math
@@ -228,7 +229,7 @@ def screen():
         "_shiftGearDownUp": ref(c + "ShiftGearDownUp"), "_shiftGearPointer": ref(c + "ShiftGearDownUp/Pointer"),
         "_palanca": ref(c + "ShiftGearDownUp/Palanca"), "_maxYPos": 0.6, "_minYPos": -0.6,
     }
-    return {"name": "GuiJoystick", "id": "GuiJoystickRoot", "tag": "Gui", "components": [{"type": "GuiJoystick", "fields": fields}], "children": kids}
+    return {"name": "GuiJoystick", "id": "GuiJoystickRoot", "components": [{"type": "GuiJoystick", "fields": fields}], "children": kids}
 
 
 def shift_gear():

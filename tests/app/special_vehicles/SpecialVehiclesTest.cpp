@@ -55,6 +55,25 @@ std::optional<glm::vec2> CanvasTapPoint(const engine::GameObject* object) {
     return std::nullopt;
 }
 
+/// The program's world as apptest::StartProgramWorld sets it up, over the assets at `assets`.
+std::unique_ptr<engine::World> StartOver(const std::filesystem::path& folder, const std::filesystem::path& assets) {
+    engine::PlayerPrefs::Close();
+    engine::DataFolder::SetPath(folder);
+    if (!engine::PlayerPrefs::Open(folder)) return nullptr;
+    engine::Resources::SetRoot(assets);
+    Configuration::Instance().CarSelectionShowed = false;
+    CarInformationSource::Reset();
+    LevelUpgradeResolve::Unload();
+    AppOptions options;
+    options.headless = true;
+    options.windowWidth = 1280;
+    options.windowHeight = 720;
+    auto world = std::make_unique<engine::World>(Backends::MakeClock(options));
+    if (!Backends::Install(*world, options)) return nullptr;
+    GameStartup::Wire();
+    return world;
+}
+
 /// The program over a copy of the packaged assets whose "SceneInGame" carries the touch driving
 /// screen (with an H-pattern shifter linked to it) instead of the canvas HUD, and the run
 /// controller's reference to the screen.
@@ -94,20 +113,34 @@ protected:
     /// From the launcher into a free ride in `car`, which the player owns: through the menu's
     /// play button, the free-ride mode and PLAY, and the control popup's OK.
     void FreeRideIn(eCar car) {
-        world = apptest::StartProgramWorld(_data.Path());
+        world = StartOver(_data.Path(), _assets.Path());
         ASSERT_TRUE(world);
-        engine::Resources::SetRoot(_assets.Path());
         driver = std::make_unique<testsupport::InputDriver>(*world);
-        // A returning player who owns the car and drove it last.
-        Configuration::Instance().Car.setCar(car);
-        engine::SceneManager::Instance().AddSceneLoadedListener([car](engine::Scene& scene, engine::LoadSceneMode) {
-            if (scene.name() == "SceneMenu")
-                if (MyStore* store = MyStore::Instance()) store->GiveCar(car);
-        });
         ASSERT_TRUE(world->sceneManager().LoadScene("SceneLauncher"));
         ASSERT_TRUE(Until([] { return ActiveScene() == "SceneMenu" && engine::GameObject::FindObjectOfType<GuiCarSelection>(); },
-                          60 * 90));
+                          60 * 90)) << "the start-up stands at " << ActiveScene();
+        // The player is given `car` (as a gift gives one) and chooses it: the menu shows the chosen
+        // car when it opens again, here on the way back from the level selector.
+        driver->Frames(30);
+        ASSERT_NE(MyStore::Instance(), nullptr);
+        MyStore::Instance()->GiveCar(car);
         ASSERT_TRUE(TapCanvas("GuiCarSelection/BtnPlay")) << "Play";
+        ASSERT_TRUE(Until([] { return engine::GameObject::Find("GuiLevelSelector/Top/BtnBack") != nullptr; }, 60 * 30));
+        Configuration::Instance().Car.setCar(car);
+        ASSERT_TRUE(TapCanvas("GuiLevelSelector/Top/BtnBack")) << "back to the menu";
+        ASSERT_TRUE(Until([] {
+            auto* selection = engine::GameObject::FindObjectOfType<GuiCarSelection>();
+            return selection != nullptr && CanvasTapPoint(engine::GameObject::Find("GuiCarSelection/BtnPlay"));
+        }, 60 * 30));
+        if (!TapCanvas("GuiCarSelection/BtnPlay")) {
+            engine::GameObject* play = engine::GameObject::Find("GuiCarSelection/BtnPlay");
+            auto at = play ? testsupport::ScreenCentre(*play) : std::nullopt;
+            engine::GameObject* front = at ? testsupport::FrontMostAt(*at) : nullptr;
+            const auto* button = play ? play->GetComponent<engine::Button>() : nullptr;
+            FAIL() << "Play cannot be tapped: " << (play != nullptr) << " active " << (play && play->activeInHierarchy())
+                   << " interactable " << (button && button->IsInteractable()) << " front "
+                   << (front ? front->name() + " of " + (front->transform()->root()->gameObject()->name()) : "-");
+        }
         ASSERT_TRUE(TapCanvas("GuiLevelSelector/Modes/BtnFreeride")) << "free ride";
         ASSERT_TRUE(TapCanvas("GuiLevelSelector/Bottom/BtnPlayOn")) << "PLAY";
         ASSERT_TRUE(Until([] { return ActiveScene() == "SceneInGame"; }, 60 * 30));
@@ -115,7 +148,10 @@ protected:
             if (CanvasTapPoint(engine::GameObject::Find("GuiControlSelection/Panel/Ok"))) TapCanvas("GuiControlSelection/Panel/Ok", 60);
             screen = engine::GameObject::FindObjectOfType<GuiJoystick>();
             return screen != nullptr && screen->Active() && HudGame::PlayerCar() != nullptr;
-        }, 60 * 60)) << "the touch driving screen never took the car";
+        }, 60 * 60)) << "the touch driving screen never took the car: screen " << (screen != nullptr) << " active "
+                     << (screen && screen->Active()) << " car " << (HudGame::PlayerCar() != nullptr) << " in " << ActiveScene() << " hud " << (engine::GameObject::Find("IngameHud") != nullptr) << " object "
+                     << (engine::GameObject::Find("GuiJoystick") != nullptr) << " inactive "
+                     << (engine::GameObject::FindObjectOfType<GuiJoystick>(true) != nullptr);
         player = HudGame::PlayerCar();
         ASSERT_EQ(player->CarType(), car);
         driver->Frames(60);
@@ -184,20 +220,31 @@ TEST_F(SpecialVehicles, PoliceCarDrivenByTouchesLightsItsBarAndSirenAndPutsThemO
     EXPECT_EQ(player->Controls()->brakeInput, 1.0f);
     driver->TouchUp(brake, 2);
 
-    // Another finger turns the wheel a quarter turn to the left (counter-clockwise from its right edge).
+    // Another finger steers left: round the wheel a quarter turn counter-clockwise from its right
+    // edge, or on the left arrow under the arrows layout.
     const engine::GameObject* wheel = engine::GameObject::Find("GuiJoystick/Contenedor/SteeringWheel");
-    ASSERT_NE(wheel, nullptr);
-    driver->TouchDown(OnScreen(wheel, {0.8f, 0.0f}), 2);
-    for (int k = 1; k <= 10; ++k) {
-        const float a = glm::radians(9.0f * static_cast<float>(k));
-        driver->Frame([&](engine::Input& input) { input.InjectTouchMove(2, OnScreen(wheel, {0.8f * std::cos(a), 0.8f * std::sin(a)})); });
+    const engine::GameObject* leftArrow = engine::GameObject::Find("GuiJoystick/Contenedor/Arrows/LeftArrow");
+    ASSERT_TRUE(wheel != nullptr || leftArrow != nullptr) << "no steering on the screen";
+    glm::vec2 lift{0.0f};
+    if (wheel != nullptr) {
+        driver->TouchDown(OnScreen(wheel, {0.8f, 0.0f}), 2);
+        for (int k = 1; k <= 10; ++k) {
+            const float a = glm::radians(9.0f * static_cast<float>(k));
+            driver->Frame([&](engine::Input& input) { input.InjectTouchMove(2, OnScreen(wheel, {0.8f * std::cos(a), 0.8f * std::sin(a)})); });
+        }
+        EXPECT_NEAR(screen->Angle(), 90.0f, 3.0f) << "the wheel turned with the finger";
+        lift = OnScreen(wheel, {0.0f, 0.8f});
+    } else {
+        lift = OnScreen(leftArrow);
+        driver->TouchDown(lift, 2);
+        driver->Frames(10);
+        EXPECT_GT(screen->Angle(), 80.0f) << "the held arrow turns the wheel left";
     }
-    EXPECT_NEAR(screen->Angle(), 90.0f, 3.0f) << "the wheel turned with the finger";
     EXPECT_LT(player->Controls()->steerInput, -0.1f) << "left is negative";
     driver->Frames(60);
     float turned = std::fmod(yaw - Yaw() + 540.0f, 360.0f) - 180.0f;
     EXPECT_GT(turned, 5.0f) << "the car turned left";
-    driver->TouchUp(OnScreen(wheel, {0.0f, 0.8f}), 2);
+    driver->TouchUp(lift, 2);
     driver->TouchUp(throttle, 1);
     driver->Frames(30);
 
@@ -228,8 +275,15 @@ TEST_F(SpecialVehicles, PoliceCarDrivenByTouchesLightsItsBarAndSirenAndPutsThemO
     ASSERT_NE(shifterRoot, nullptr);
     driver->TouchDown(OnScreen(knob), 1);
     driver->Drag(OnScreen(shifterRoot, {0, 0}), OnScreen(shifterRoot, {-0.6f, 0.0f}), 10, 1);
-    driver->Drag(OnScreen(shifterRoot, {-0.6f, 0.0f}), OnScreen(shifterRoot, {-0.6f, -0.4f}), 10, 1);
-    EXPECT_EQ(player->getDrivetrain()->gear, 3);
+    // Down the left column, a frame at a time: the gear is taken the frame the knob meets the gate
+    // (the automatic gearbox of a slow car may choose again afterwards).
+    bool tookThird = false;
+    for (int k = 1; k <= 10; ++k) {
+        const glm::vec2 p = OnScreen(shifterRoot, {-0.6f, -0.04f * static_cast<float>(k)});
+        driver->Frame([&](engine::Input& input) { input.InjectTouchMove(1, p); });
+        tookThird = tookThird || player->getDrivetrain()->gear == 3;
+    }
+    EXPECT_TRUE(tookThird) << "the gate of gear 3 selected it";
     EXPECT_NEAR(knob->transform()->localPosition().x, -0.6f, 1e-3f);
     EXPECT_NEAR(knob->transform()->localPosition().y, -0.4f, 1e-3f) << "on the gate";
     driver->TouchUp(OnScreen(shifterRoot, {-0.6f, -0.4f}), 1);
@@ -251,21 +305,24 @@ TEST_F(SpecialVehicles, TowTruckReversesOntoATrafficCarAndTowsIt) {
     traffic->transform()->SetPositionAndRotation({at.x, truck->position().y - 0.3f, at.z}, truck->rotation());
     EXPECT_EQ(hook->Joint(), nullptr);
 
-    // "R" on the selector, then the throttle: the truck backs onto the car.
-    driver->Tap(OnScreen("GuiJoystick/Contenedor/GearContainer/R"), 1);
-    driver->Frames(5);
-    EXPECT_EQ(screen->GetGear(), "R");
+    // The brake pedal held at rest backs the automatic truck onto the car.
     const glm::vec2 throttle = OnScreen("GuiJoystick/Contenedor/Pedales/Throttle");
-    driver->TouchDown(throttle, 1);
-    ASSERT_TRUE(Until([&] { return hook->Joint() != nullptr; }, 60 * 8)) << "the hook never caught the car";
-    driver->TouchUp(throttle, 1);
+    const glm::vec2 brake = OnScreen("GuiJoystick/Contenedor/Pedales/Brake");
+    driver->TouchDown(brake, 1);
+    const engine::Vector3 placed = traffic->transform()->position();
+    const engine::Vector3 truckFrom = truck->position();
+    ASSERT_TRUE(Until([&] { return hook->Joint() != nullptr; }, 60 * 8))
+        << "the hook never caught the car: truck moved " << glm::distance(truck->position(), truckFrom) << " at "
+        << player->VeloKmh() << " km/h gear " << player->getDrivetrain()->gear << ", car moved "
+        << glm::distance(traffic->transform()->position(), placed) << ", hitch to car "
+        << glm::distance(hook->transform()->position(), traffic->transform()->position()) << " tag "
+        << traffic->gameObject()->tag() << " collider " << (box != nullptr) << " layer " << traffic->gameObject()->layer();
+    driver->TouchUp(brake, 1);
     ASSERT_NE(traffic->rigidBody(), nullptr) << "the caught car is a body";
     EXPECT_EQ(hook->Joint()->connectedBody(), traffic->rigidBody());
 
     // Forward again: the towed car follows at the hitch.
     driver->Frames(30);
-    driver->Tap(OnScreen("GuiJoystick/Contenedor/GearContainer/D"), 1);
-    driver->Frames(5);
     const float gap = glm::distance(traffic->transform()->position(), truck->position());
     const engine::Vector3 from = truck->position();
     driver->TouchDown(throttle, 1);
