@@ -27,7 +27,9 @@ TEST(UrlOpener, OpensOnlyHttpsAddresses) {
         const std::size_t before = UrlOpener::Opened().size();
         EXPECT_EQ(UrlOpener::Open(c.url), c.opened) << c.url;
         EXPECT_EQ(UrlOpener::Opened().size(), before + (c.opened ? 1u : 0u)) << c.url;
-        if (c.opened) EXPECT_EQ(UrlOpener::Opened().back(), c.url);
+        if (c.opened) {
+            EXPECT_EQ(UrlOpener::Opened().back(), c.url);
+        }
     }
 }
 
