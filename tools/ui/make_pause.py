@@ -19,8 +19,12 @@ WORLD = 800        # the minimap spans ±800 m
 
 
 def button(name, r, color, method, key):
+    caption = label("Label", "", stretch(6), 26, key=key)
+    # Long words ("Recommencer") shrink to fit the small buttons.
+    caption["components"][1]["fields"].update({"resizeTextForBestFit": True, "resizeTextMinSize": 14,
+                                               "resizeTextMaxSize": 26})
     return node(name, [r, image(color, True), {"type": "Button", "fields": {"onClick": [{"target": ref("."), "method": method}]}}],
-                [label("Label", "", stretch(6), 26, key=key)])
+                [caption])
 
 
 def menu_entry(name, y, key, method):
