@@ -184,11 +184,36 @@ def text3d(name, pos, value, size=0.3, color="#FFFFFFFF", key=None):
     return obj(name, pos, comps)
 
 
-def button3d(name, pos, size, color, caption, key=None, text_size=0.3, active=True):
-    """A collider with its face and its 3D text; the collider's object is what a ray hits."""
+def darker(color, k=0.7):
+    r, g, b, a = (int(color[i:i + 2], 16) for i in (1, 3, 5, 7))
+    return "#%02X%02X%02X%02X" % (int(r * k), int(g * k), int(b * k), a)
+
+
+def sprite(name, pos, size, color):
+    return obj(name, pos, [{"type": "SpriteRenderer", "fields": {"color": color, "size": list(size)}}])
+
+
+def button3d(name, pos, size, color, caption, key=None, text_size=0.3, active=True, feedback="effect"):
+    """A collider with its face and its 3D text; the collider's object is what a ray hits.
+
+    Every press shows: "effect" buttons dip in size (a pulse back to rest) and darken while held
+    (ButtonEffect),
+    "sprites" buttons fade their face away to show the darker pressed face behind it
+    (ButtonOnPressSprites). The screen itself plays the click, so the effects stay silent."""
     w, h = size
-    return obj(name, pos, [{"type": "BoxCollider", "fields": {"size": [w, h, 0.2]}}], [
-        box("Face", (0, 0, 0), (w, h, 0.08), color),
+    if feedback == "effect":
+        look = [sprite("Face", (0, 0, 0), (w, h), color)]
+        effect = {"type": "ButtonEffect", "fields": {
+            "_cameraName": "GUICamera", "_ActivarEfectoColor": True, "_Cambio_Color": darker(color),
+            "_renderer": {"ref": name + "/Face"}, "_EscalarX": True, "_EscalarY": True,
+            "ACInicio": {"keys": [[0, 1], [0.08, 0.9], [0.18, 1]]}, "ACFin": {"keys": [[0, 0.95], [0.1, 1]]},
+            "_sound": False}}
+    else:
+        look = [sprite("Pressed", (0, 0, 0.01), (w, h), darker(color, 0.6)),
+                obj("Idle", (0, 0, 0), children=[sprite("Face", (0, 0, 0), (w, h), color)])]
+        effect = {"type": "ButtonOnPressSprites", "fields": {"_idleSpriteObj": {"ref": name + "/Idle"},
+                                                            "_timeEffect": 0.15}}
+    return obj(name, pos, [{"type": "BoxCollider", "fields": {"size": [w, h, 0.2]}}, effect], look + [
         text3d("Label", (0, 0, -0.06), caption, text_size, key=key),
     ], active=active)
 
@@ -265,7 +290,8 @@ def gui_select_languague():
         col, row = i % cols, i // cols
         x = round((col - (cols - 1) / 2) * (w + gap_x), 4)
         y = round(1.15 - row * (h + gap_y), 4)
-        buttons.append(button3d(f"Btn{code}", (x, y, -0.05), (w, h), "#2C3E50FF", name, text_size=0.18))
+        buttons.append(button3d(f"Btn{code}", (x, y, -0.05), (w, h), "#2C3E50FF", name, text_size=0.18,
+                               feedback="sprites"))
     fields = {f"_btn{code}": {"ref": f"Btn{code}"} for code, _ in LANGUAGES}
     fields.update({"_btnOk": {"ref": "BtnOk"}, "_btnClose": {"ref": "BtnClose"}, "_shadow": {"ref": "Shadow"}})
     frame_w, frame_h, t = w + 0.1, h + 0.1, 0.05
@@ -281,8 +307,8 @@ def gui_select_languague():
         text3d("Title", (0, 1.8, -0.05), "Choose your language", 0.28, "#FFD54FFF", key="lbl_select_language"),
     ] + buttons + [
         marker,
-        button3d("BtnOk", (2.55, -1.75, -0.05), (1.55, 0.5), YES, "OK", "btn_ok", text_size=0.22),
-        button3d("BtnClose", (3.3, 1.9, -0.05), (0.45, 0.45), "#5A6470FF", "X", text_size=0.22),
+        button3d("BtnOk", (2.55, -1.75, -0.05), (1.55, 0.5), YES, "OK", "btn_ok", text_size=0.22, feedback="sprites"),
+        button3d("BtnClose", (3.3, 1.9, -0.05), (0.45, 0.45), "#5A6470FF", "X", text_size=0.22, feedback="sprites"),
     ]))
 
 
