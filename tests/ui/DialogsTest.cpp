@@ -382,7 +382,9 @@ TEST_F(DialogsTest, ThreeDimensionalButtonsShowAHeldPressAndComeBack) {
         const glm::vec2 at = ScreenPointOf(*button);
         Down(at);
         for (int f = 0; f < 4; ++f) Step();
-        if (!c.fades) EXPECT_LT(button->transform()->localScale().x, 0.97f) << "the press dips its size";
+        if (!c.fades) {
+            EXPECT_LT(button->transform()->localScale().x, 0.97f) << "the press dips its size";
+        }
         for (int f = 0; f < 16; ++f) Step();
         if (c.fades) {
             EXPECT_LT(face->color().a, 0.2f) << "the face fades while the finger is on it";

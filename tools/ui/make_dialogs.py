@@ -13,48 +13,14 @@ screen manager puts a screen 5 units in front of the camera (field of view 60: t
 import json
 import os
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "ui")
+from canvas_pieces import OUT, image, label, lang, node, rect, text, write
+
 CLICK = "sounds/ui_click.wav"
 
 
 # ---- Canvas pieces --------------------------------------------------------------------------
-def rect(amin=(0.5, 0.5), amax=None, pos=(0, 0), size=(100, 40), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "fields": {"anchorMin": list(amin), "anchorMax": list(amax or amin),
-                                                "anchoredPosition": list(pos), "sizeDelta": list(size),
-                                                "pivot": list(pivot)}}
-
-
 def stretch(inset=0):
     return rect((0, 0), (1, 1), (0, 0), (-2 * inset, -2 * inset))
-
-
-def image(color, raycast=False):
-    return {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
-
-
-def text(value, size=24, color="#FFFFFFFF", align="MiddleCenter"):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "alignment": align,
-                                       "raycastTarget": False}}
-
-
-def lang(key):
-    return {"type": "LanguageText", "fields": {"_id": key}}
-
-
-def node(name, components, children=None, active=True):
-    n = {"name": name, "components": components}
-    if not active:
-        n["active"] = False
-    if children:
-        n["children"] = children
-    return n
-
-
-def label(name, value, r, size=24, color="#FFFFFFFF", key=None, align="MiddleCenter", active=True):
-    comps = [r, text(value, size, color, align)]
-    if key is not None:
-        comps.append(lang(key))
-    return node(name, comps, active=active)
 
 
 def button(name, r, color, method, caption, key=None, size=26):
@@ -79,12 +45,6 @@ def panel(size, children, color="#1B2A3AFF"):
 
 def close_cross(method):
     return button("BtnClose", rect((1, 1), None, (-12, -12), (56, 56), (1, 1)), "#5A6470FF", method, "X", size=28)
-
-
-def write(name, document):
-    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(document, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 YES = "#2E8B57FF"
