@@ -344,16 +344,32 @@ def minimap():
     ])
 
 
+def gps_panel():
+    """The GPS turn arrow under the minimap: the arrow picture and the distance to the corner."""
+    g = "HUD/GPS/Holder/"
+    fields = {"_turnForward": "ui/icons/gps_straight.png", "_turnSide": "ui/icons/gps_side.png",
+              "_turnDiag": "ui/icons/gps_diagonal.png", "_imageArrow": ref(g + "Arrow"),
+              "tx_distance": ref(g + "Distance"), "_holder": ref(g[:-1])}
+    return obj("GPS", [at([1, 1], [1, 1], [-16, -324], [220, 96]), {"type": "GPSWaypointsController", "fields": fields}], [
+        obj("Holder", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#1C1C1EC8")], [
+            obj("Arrow", [at([0, 0.5], [0, 0.5], [12, 0], [76, 76]), picture("ui/icons/gps_straight.png")]),
+            obj("Distance", [rect([0, 0], [1, 1], [0, 0.5], [100, 0], [-112, 0]),
+                             text("0 m", 34, "MiddleCenter", "#FFFFFFFF")]),
+        ], active=False),
+    ])
+
+
 def hud():
     holder_fields = {"_ingameHUD": ref("HUD"), "_fadeImage": ref("Fade"), "_totalTimeFade": 0.6,
                      "_baseIngameUis": [ref("HUD/Steering"), ref("HUD/Movement"), ref("HUD/Keyboard"),
                                         ref("HUD/TopBar"), ref("HUD/Speedometer"), ref("HUD/Mirror"), ref("HUD/Feed"),
-                                        ref("HUD/MinimapFrame"),
+                                        ref("HUD/MinimapFrame"), ref("HUD/GPS"),
                                         ref("IngameCountDown")]}
     children = [
         obj("HUD", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], [
             top_bar(),
             minimap(),
+            gps_panel(),
             speedometer(),
             steering(),
             movement(),
