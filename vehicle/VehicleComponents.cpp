@@ -37,15 +37,14 @@
 #include "vehicle/CarModelPart.h"
 #include "vehicle/CarStoreSource.h"
 #include "vehicle/CarUpgrades.h"
-#include "vehicle/ControlsConfigItem.h"
 #include "vehicle/ControlsManager.h"
-#include "vehicle/EnableConfigItem.h"
 #include "vehicle/GuiControlSelection.h"
 #include "vehicle/BaseButtonInputIngame.h"
 #include "vehicle/IngameDirectionController.h"
 #include "vehicle/IngameMovementController.h"
 #include "vehicle/IngameSpeedometer.h"
 #include "vehicle/KeyboardControls.h"
+#include "vehicle/ArrowRotAndPos.h"
 #include "vehicle/RearViewController.h"
 #include "vehicle/ShowInfoIngame.h"
 
@@ -90,6 +89,7 @@ void VehicleComponents::Register() {
     engine::TypeRegistry::Register<KeyboardControls>("KeyboardControls");
     engine::TypeRegistry::Register<IngameSpeedometer>("IngameSpeedometer");
     engine::TypeRegistry::Register<RearViewController>("RearViewController");
+    engine::TypeRegistry::Register<ArrowRotAndPos>("ArrowRotAndPos");
     engine::TypeRegistry::Register<ShowInfoIngame>("ShowInfoIngame");
     // The touch driving screen and the stand-alone control widgets.
     engine::TypeRegistry::Register<GuiJoystick>("GuiJoystick");
@@ -100,8 +100,6 @@ void VehicleComponents::Register() {
     engine::TypeRegistry::Register<TransmisionPointer>("TransmisionPointer");
     engine::TypeRegistry::Register<ButtonRotCamera>("ButtonRotCamera");
     engine::TypeRegistry::Register<CarControlsHud>("CarControlsHud");
-    engine::TypeRegistry::Register<ControlsConfigItem>("ControlsConfigItem");
-    engine::TypeRegistry::Register<EnableConfigItem>("EnableConfigItem");
     engine::TypeRegistry::Register<GuiControlSelection>("GuiControlSelection");
     // The coin store lists what the car templates offer.
     CarStoreSource::Install();
