@@ -481,8 +481,11 @@ def mark_parts(mark, style_name, paint, L, W, H, r, top, sill, half, cab_h, cab_
         out.append({"name": "TowBoom", "position": r3([0, sill + 0.6, -L / 2 + 2.1]), "rotation": [35, 0, 0], "children": [
             box("Boom", "#F9A825", (0, 0, -1.1), (0.25, 0.25, 2.2)),
             box("TowHook", DARK, (0, -0.3, -2.2), (0.12, 0.5, 0.12), rotation=[-35, 0, 0])]})
-        out.append({"name": "TowHitch", "layer": CAR_SENSORS_LAYER, "position": r3([0, sill + 0.45, -L / 2 - 0.45]), "components": [
-            {"type": "BoxCollider", "fields": {"isTrigger": True, "size": r3([half * 1.6, 1.0, 1.0])}},
+        # The hitch reaches past the traffic detector the run puts on the player's car (half as long
+        # again as the car): a traffic car it has turned into a body is pushed off by that box, so the
+        # hitch must meet a car first.
+        out.append({"name": "TowHitch", "layer": CAR_SENSORS_LAYER, "position": r3([0, sill + 0.45, -L / 2 - 0.3 * L]), "components": [
+            {"type": "BoxCollider", "fields": {"isTrigger": True, "size": r3([half * 1.6, 1.0, 0.2 * L])}},
             {"type": "TowController"}]})
     elif mark == "launcher":
         length = (cab_z - cab_len / 2) - (-L / 2) - 0.3

@@ -108,7 +108,7 @@ def gear_selector():
         kids.append(disc("Light" + letter, (0.55, y, -0.02), 0.09, "#FFD54FFF", active=(letter == "D")))
     kids.append(obj("Shifter", (0, ys[-1], -0.05), [], [box("Knob", (0, 0, 0), (0.55, 0.32, 0.06), "#ECEFF1FF"),
                                                         box("Grip", (0, 0, -0.04), (0.45, 0.06, 0.02), "#37474FFF")]))
-    return obj("GearContainer", (1.55, -1.45, 0), children=kids)
+    return obj("GearContainer", (2.5, 0.3, 0), children=kids)
 
 
 def manual_lever():

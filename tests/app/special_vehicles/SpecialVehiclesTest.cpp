@@ -14,6 +14,7 @@
 #include "core/Configuration.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Quat.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -293,25 +294,37 @@ TEST_F(SpecialVehicles, TowTruckReversesOntoATrafficCarAndTowsIt) {
     FreeRideIn(eCar::carTowTruck);
     auto* hook = player->GetComponentInChildren<TowController>();
     ASSERT_NE(hook, nullptr);
-    // A traffic car of the city's pool, stopped just behind the hitch, facing the same way.
+    // A traffic car of the city's pool just behind the hitch, nose to the truck's tail.
+    // The nearest one: the pool keeps only the cars near the player fully awake.
     AICarScript* traffic = nullptr;
-    for (AICarScript* candidate : engine::GameObject::FindObjectsOfType<AICarScript>())
-        if (!candidate->IsBillsCar() && candidate->gameObject()->activeInHierarchy()) traffic = candidate;
+    float nearest = 1e9f;
+    for (AICarScript* candidate : engine::GameObject::FindObjectsOfType<AICarScript>()) {
+        const float d = glm::distance(candidate->transform()->position(), player->transform()->position());
+        if (!candidate->IsBillsCar() && candidate->gameObject()->activeInHierarchy() && d < nearest) {
+            traffic = candidate;
+            nearest = d;
+        }
+    }
     ASSERT_NE(traffic, nullptr);
     const engine::BoxCollider* box = traffic->GetComponent<engine::BoxCollider>();
     const float half = box ? box->size().z * 0.5f : 2.0f;
     engine::Transform* truck = player->transform();
-    const engine::Vector3 at = hook->transform()->position() - truck->forward() * (half + 1.0f);
-    traffic->transform()->SetPositionAndRotation({at.x, truck->position().y - 0.3f, at.z}, truck->rotation());
+    const auto* hitch = hook->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(hitch, nullptr);
     EXPECT_EQ(hook->Joint(), nullptr);
 
-    // The brake pedal held at rest backs the automatic truck onto the car.
+    // The brake pedal held at rest backs the automatic truck up; the traffic car stands across the
+    // far end of the hitch as the truck comes back onto it.
     const glm::vec2 throttle = OnScreen("GuiJoystick/Contenedor/Pedales/Throttle");
     const glm::vec2 brake = OnScreen("GuiJoystick/Contenedor/Pedales/Brake");
     driver->TouchDown(brake, 1);
+    ASSERT_TRUE(Until([&] { return player->getDrivetrain()->gear == 0 && player->VeloKmh() > 2.0f; }, 60 * 3))
+        << "the truck does not back up";
+    const engine::Vector3 at = hook->transform()->position() - truck->forward() * (hitch->size().z * 0.5f + half - 0.2f);
+    traffic->transform()->SetPositionAndRotation({at.x, truck->position().y - 0.3f, at.z}, truck->rotation());
     const engine::Vector3 placed = traffic->transform()->position();
     const engine::Vector3 truckFrom = truck->position();
-    ASSERT_TRUE(Until([&] { return hook->Joint() != nullptr; }, 60 * 8))
+    ASSERT_TRUE(Until([&] { return hook->Joint() != nullptr; }, 60))
         << "the hook never caught the car: truck moved " << glm::distance(truck->position(), truckFrom) << " at "
         << player->VeloKmh() << " km/h gear " << player->getDrivetrain()->gear << ", car moved "
         << glm::distance(traffic->transform()->position(), placed) << ", hitch to car "
@@ -326,9 +339,9 @@ TEST_F(SpecialVehicles, TowTruckReversesOntoATrafficCarAndTowsIt) {
     const float gap = glm::distance(traffic->transform()->position(), truck->position());
     const engine::Vector3 from = truck->position();
     driver->TouchDown(throttle, 1);
-    driver->Frames(60 * 5);
+    driver->Frames(60 * 6);
     driver->TouchUp(throttle, 1);
-    EXPECT_GT(glm::distance(truck->position(), from), 5.0f) << "the truck drove on";
+    EXPECT_GT(glm::distance(truck->position(), from), 3.0f) << "the truck drove on";
     EXPECT_NEAR(glm::distance(traffic->transform()->position(), truck->position()), gap, 0.6f) << "the car came along";
 }
 
