@@ -5,6 +5,7 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class CarCamerasController;
 class IRevive;
 class MissionScriptable;
 
@@ -27,6 +28,8 @@ public:
     virtual std::optional<float> CarCollidedFactor() = 0;
     /// Sets the player's car's damage share (a revive repairs a wreck).
     virtual void SetCarCollidedFactor(float factor) = 0;
+    /// The player's car camera controller (the parking view); null when there is none.
+    virtual CarCamerasController* CarCamerasControl() { return nullptr; }
     /// The transform of the main camera; null when there is none.
     virtual engine::Transform* MainCamera() = 0;
     /// Forgets the run's cached mission coin score, so that it is computed anew at the run's end.

@@ -28,6 +28,11 @@
 #include "missions/MissionCheckPoint.h"
 #include "missions/MissionExtreme.h"
 #include "missions/MissionFreeRide.h"
+#include "missions/MissionPark.h"
+#include "missions/MissionTruck.h"
+#include "missions/ParkCameraCollider.h"
+#include "missions/ParkZone.h"
+#include "missions/ParkZoneCollider.h"
 #include "missions/ModeInfoFreeRide.h"
 #include "missions/ModeInfoProgress.h"
 #include "missions/SceneMissionsStart.h"
@@ -52,6 +57,11 @@ void MissionsComponents::Register() {
     RegisterMission<MissionCheckPoint>("MissionCheckPoint");
     RegisterMission<MissionExtreme>("MissionExtreme");
     RegisterMission<MissionFreeRide>("MissionFreeRide");
+    RegisterMission<MissionPark>("MissionPark");
+    RegisterMission<MissionTruck>("MissionTruck");
+    engine::TypeRegistry::Register<ParkZone>("ParkZone");
+    engine::TypeRegistry::Register<ParkZoneCollider>("ParkZoneCollider");
+    engine::TypeRegistry::Register<ParkCameraCollider>("ParkCameraCollider");
     engine::TypeRegistry::Register<CheckPointController>("CheckPointController");
     engine::TypeRegistry::Register<CheckpointLookAt>("CheckpointLookAt");
     engine::TypeRegistry::Register<GlowController>("GlowController");

@@ -172,6 +172,7 @@ public:
     // IMissionGame: what the running mission asks of the run.
     MissionScriptable* MissionManager() override { return _missionManager; }
     engine::GameObject* CarGameObject() override { return CarObject(); }
+    CarCamerasController* CarCamerasControl() override { return GetCarCamerasController(); }
     float CarVelocity() override;
     std::optional<float> CarCollidedFactor() override;
     void SetCarCollidedFactor(float factor) override;

@@ -16,6 +16,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/storage/DataFolder.h"
@@ -34,6 +35,7 @@ public:
     float velocity = 0.0f;
     std::optional<float> collidedFactor;
     engine::Transform* camera = nullptr;
+    CarCamerasController* cameras = nullptr;
     int scoreResets = 0;
     std::vector<bool> trafficCalls;
     std::vector<IRevive*> reviveListeners;
@@ -44,6 +46,7 @@ public:
     std::optional<float> CarCollidedFactor() override { return collidedFactor; }
     void SetCarCollidedFactor(float factor) override { collidedFactor = factor; }
     engine::Transform* MainCamera() override { return camera; }
+    CarCamerasController* CarCamerasControl() override { return cameras; }
     void ResetMissionScore() override { ++scoreResets; }
     void ManageIaCars(bool haveIaCars) override { trafficCalls.push_back(haveIaCars); }
     void AddReviveListener(IRevive& listener) override { reviveListeners.push_back(&listener); }
@@ -64,6 +67,7 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         MissionsData::Unload();
         engine::RenderComponents::Register();
+        engine::PhysicsRegistration::Register();
         MissionsComponents::Register();
         auto clock = std::make_unique<engine::ManualClock>();
         _clock = clock.get();
