@@ -30,6 +30,12 @@ public:
     virtual void SetCarCollidedFactor(float factor) = 0;
     /// The player's car camera controller (the parking view); null when there is none.
     virtual CarCamerasController* CarCamerasControl() { return nullptr; }
+    /// The run's stunt scores, which the free-ride event missions pay: the drift points, the drift
+    /// points doubled for the drift mission, the hang time and the overtakes (0 without a run).
+    virtual int DriftScore() { return 0; }
+    virtual int MissionDriftTotalScore() { return 0; }
+    virtual int HangTimeScore() { return 0; }
+    virtual int OvertakesScore() { return 0; }
     /// The transform of the main camera; null when there is none.
     virtual engine::Transform* MainCamera() = 0;
     /// Forgets the run's cached mission coin score, so that it is computed anew at the run's end.

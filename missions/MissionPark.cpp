@@ -1,5 +1,7 @@
 #include "missions/MissionPark.h"
 
+#include "engine/core/TypeRegistry.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -1,5 +1,7 @@
 #include "missions/MissionTruck.h"
 
+#include "engine/core/TypeRegistry.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"

@@ -36,6 +36,7 @@ public:
     std::optional<float> collidedFactor;
     engine::Transform* camera = nullptr;
     CarCamerasController* cameras = nullptr;
+    int driftScore = 0, missionDriftTotalScore = 0, hangTimeScore = 0, overtakesScore = 0;
     int scoreResets = 0;
     std::vector<bool> trafficCalls;
     std::vector<IRevive*> reviveListeners;
@@ -47,6 +48,10 @@ public:
     void SetCarCollidedFactor(float factor) override { collidedFactor = factor; }
     engine::Transform* MainCamera() override { return camera; }
     CarCamerasController* CarCamerasControl() override { return cameras; }
+    int DriftScore() override { return driftScore; }
+    int MissionDriftTotalScore() override { return missionDriftTotalScore; }
+    int HangTimeScore() override { return hangTimeScore; }
+    int OvertakesScore() override { return overtakesScore; }
     void ResetMissionScore() override { ++scoreResets; }
     void ManageIaCars(bool haveIaCars) override { trafficCalls.push_back(haveIaCars); }
     void AddReviveListener(IRevive& listener) override { reviveListeners.push_back(&listener); }

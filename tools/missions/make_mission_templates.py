@@ -191,7 +191,7 @@ PARK_SCORE = {"Park": (2500, 250), "Truck": (3000, 300)}
 # Where the slots lie past the last crossing, metres along the street: the park missions draw one of
 # two, a truck has one. The city's own parked cars stand at the middle of each block (50 m).
 SLOTS_ALONG = {"Park": [25.0, 72.0], "Truck": [30.0]}
-SLOT_OFFSET = 6.3     # slot centre from the street axis: the strip between the edge line (5 m) and the kerb
+SLOT_OFFSET = 5.95    # slot centre from the street axis: its parked cars just clear of the edge line (5 m)
 PARKED_START = 8.0    # where the parked cars stand before the slot makes room for the player's car
 PARKED_LAYER = 11     # parked cars and barriers
 PARKED_SIZE = [1.8, 1.4, 4.4]
@@ -219,7 +219,7 @@ def park_slot(name, at, heading):
             {"type": "GlowController", "fields": {"_isParkZone": True}}, transparent=True),
     ]
     for corner in corner_names:
-        children.append({"name": corner, "position": [0, 1.0, 0], "scale": [CORNER_SIZE, 2.0, CORNER_SIZE],
+        children.append({"name": corner, "position": [0, 1.0, 0], "scale": [CORNER_SIZE, 1.0, CORNER_SIZE],
                          "components": [{"type": "ParkZoneCollider"}]})
     for quad in ["QuadOne", "QuadTwo", "QuadThree", "QuadFour"]:
         children.append(box(quad, [0, 0.03, 0], [0.5, 0.03, 0.5], [1, 1, 1, 1]))
@@ -242,7 +242,7 @@ def park_slot(name, at, heading):
             "_quadThree": ref("QuadThree"), "_quadFour": ref("QuadFour"),
             "_lineTop": ref("LineTop"), "_lineBot": ref("LineBot"),
             "_lineLeft": ref("LineLeft"), "_lineRight": ref("LineRight"),
-            "_expandArea": False,
+            "_expandArea": True,
             "_glow": ref("Glow"),
         }}],
         "children": children,
@@ -303,7 +303,57 @@ def park_template(mode, number, route):
     return mission
 
 
+# Free-ride event missions: a spawn point on a street and a time limit; no medal, no route. The
+# free ride draws up to five of them ("MaxMissionsFreerideActives"), so each kind has five.
+EVENT_STARTS = [(0, 1), (2, -1), (-2, 2), (3, 3), (-3, -2)]
+EVENT_COMPONENT = {"Drift": "MissionDrift", "Bills": "MissionBills", "Velocity": "MissionVelocity"}
+EVENT_TIME = {"Drift": [45, 50, 55, 60, 60], "Bills": [60, 60, 70, 70, 80], "Velocity": [60, 70, 80, 90, 90]}
+VELOCITY_KMH = [60, 70, 80, 90, 100]
+BILL = "missions/bills/Bill.json"
+
+
+def event_template(mode, number):
+    start = point(EVENT_STARTS[number])
+    spawn = [start[0] + 2.5, 0.5, start[2] + 12]
+    fields = {"_missionNumber": number, "_score": 0, "_maxTimer": float(EVENT_TIME[mode][number]),
+              "_goldTime": 0.0, "_plateTime": 0.0, "_haveIACars": True, "_haveLamppost": True,
+              "_trafficDifficult": "medium", "_initWithVelocity": False}
+    if mode == "Velocity":
+        fields["_velocity"] = VELOCITY_KMH[number]
+    if mode == "Bills":
+        fields["_bill"] = BILL
+    return {"name": "%s%d" % (mode, number),
+            "components": [{"type": EVENT_COMPONENT[mode], "fields": fields}],
+            "children": [{"name": "SpawnPoint", "tag": "SpawnPoint", "position": spawn, "rotation": [0, 0.0, 0]}]}
+
+
+def bill():
+    """One dropped bill: a trigger tagged "Coin", a spinning bundle and a glow facing the camera."""
+    return {"name": "Bill", "tag": "Coin",
+            "components": [{"type": "BoxCollider", "fields": {"size": [2.0, 2.0, 2.0], "isTrigger": True}},
+                           {"type": "BillsMission", "fields": {"_mesh": {"ref": "Mesh"}, "_particles": {"ref": "Particles"},
+                                                               "_glow": {"ref": "Glow"}, "_glowObject": {"ref": "Glow"},
+                                                               "_bag": {"ref": "Mesh"}}}],
+            "children": [
+                {"name": "Mesh", "scale": [0.9, 0.35, 0.5], "components": [{"type": "MeshRenderer", "fields": {
+                    "mesh": "Box", "color": [0.35, 0.75, 0.35, 1.0], "lit": True}}]},
+                {"name": "Glow", "position": [0, 1.2, 0], "components": [{"type": "SpriteRenderer", "fields": {
+                    "sprite": "ui/icons/mode_Bills.png", "color": [1, 1, 1, 0], "size": [1.2, 1.2]}}]},
+                {"name": "Particles", "active": False},
+            ]}
+
+
 def main():
+    for mode in EVENT_COMPONENT:
+        folder = os.path.join(ROOT, mode.lower())
+        os.makedirs(folder, exist_ok=True)
+        for number in range(len(EVENT_STARTS)):
+            with open(os.path.join(folder, "%s%d.json" % (mode, number)), "w") as out:
+                json.dump(event_template(mode, number), out, indent=1)
+                out.write("\n")
+    with open(os.path.join(ROOT, "..", BILL), "w") as out:
+        json.dump(bill(), out, indent=1)
+        out.write("\n")
     for mode, routes in PARK_ROUTES.items():
         folder = os.path.join(ROOT, mode.lower())
         os.makedirs(folder, exist_ok=True)
