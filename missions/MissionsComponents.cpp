@@ -11,6 +11,7 @@
 #include "missions/CheckPointController.h"
 #include "missions/GuiGameInfo.h"
 #include "missions/IngameHolderManager.h"
+#include "missions/GuiMinimap.h"
 #include "missions/IngameTopBar.h"
 #include "missions/CheckpointLookAt.h"
 #include "missions/GlowController.h"
@@ -87,6 +88,7 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<GuiGameInfo>("GuiGameInfo");
     engine::TypeRegistry::Register<IngameHolderManager>("IngameHolderManager");
     engine::TypeRegistry::Register<IngameTopBar>("IngameTopBar");
+    engine::TypeRegistry::Register<GuiMinimap>("GuiMinimap");
     engine::TypeRegistry::Register<GuiMissionHud>("GuiMissionHud");
     engine::TypeRegistry::Register<GuiMissionDrift>("GuiMissionDrift");
     // The mission screens.

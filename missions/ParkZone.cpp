@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "city/CardinalPoints.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -42,7 +43,8 @@ void ParkZone::Reflect(engine::TypeBuilder<ParkZone>& type) {
 
 void ParkZone::Start() {
     _parked = false;
-    // The 3D guidance arrow records this slot as its park target here once that arrow exists.
+    // The guidance arrow aims at the slot from the park phase on.
+    if (CardinalPoints* compass = CardinalPoints::Instance()) compass->SetPositionOfPark(transform());
 }
 
 void ParkZone::Update() {

@@ -168,9 +168,14 @@ TEST_F(HudScreenshot, FreeRideWithSpeedGearMinimapFrameAndCoins) {
     EXPECT_GT(Share(img, {0xF8 / 255.0f, 0xE6 / 255.0f, 0xA0 / 255.0f}, Around(Centre("HUD/TopBar/Coins/CoinsText"), {85, 20}), 0.2f), 0.03f)
         << "coin counter digits";
     const glm::vec2 minimap = Centre("HUD/MinimapFrame");
-    EXPECT_GT(Share(img, {0x23 / 255.0f, 0x30 / 255.0f, 0x3D / 255.0f}, Around(minimap, {90, 90})), 0.9f) << "minimap view";
-    EXPECT_GT(Share(img, {1, 1, 1}, glm::vec4(minimap.x + 104, minimap.y - 90, minimap.x + 109, minimap.y + 90), 0.35f), 0.8f)
-        << "the frame's light border";
+    // The city map's own colours (sea, land, roads, buildings) fill the window around the arrow.
+    float mapShare = 0.0f;
+    for (const glm::vec3& colour : {glm::vec3(0x2A, 0x6F, 0xA8), glm::vec3(0x6E, 0x8B, 0x5A), glm::vec3(0x3C, 0x3C, 0x40),
+                                   glm::vec3(0xB0, 0xA8, 0xA0)})
+        mapShare += Share(img, colour / 255.0f, Around(minimap, {70, 70}));
+    EXPECT_GT(mapShare, 0.8f) << "minimap view";
+    EXPECT_GT(Share(img, {1, 1, 1}, glm::vec4(minimap.x + 101.8f, minimap.y - 2, minimap.x + 103.2f, minimap.y + 2), 0.35f), 0.5f)
+        << "the round window's light edge";
     // White speed digits and the yellow gear on the speedometer's dark panel.
     EXPECT_GT(Share(img, {1, 1, 1}, Around(Centre("HUD/Speedometer/SpeedText"), {70, 30}), 0.2f), 0.05f) << "speed digits";
     EXPECT_GT(Share(img, {1, 0xD6 / 255.0f, 0x0A / 255.0f}, Around(Centre("HUD/Speedometer/GearBox/GearText"), {20, 24}), 0.25f), 0.02f)
