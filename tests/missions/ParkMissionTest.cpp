@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "city/CardinalPoints.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quat.h"
 #include "engine/core/Random.h"
@@ -241,6 +242,7 @@ TEST_F(ParkMission, WonOnlyWhenTheSlotIsCoveredWithParkEngaged) {
     ASSERT_NE(slot, nullptr);
     for (const auto& zone : mission->ParkZones()) EXPECT_FALSE(zone->gameObject()->activeSelf()) << "every slot hidden";
     CarController* car = MakeCar();
+    auto* compass = engine::GameObject::Create("CardinalPoints")->AddComponent<CardinalPoints>();
     Step();  // the car is taken
     mission->SetInitated(true);
     EXPECT_EQ(mission->GetObjetivePosition(), mission->Checkpoints()[0]->transform()->position());
@@ -254,6 +256,8 @@ TEST_F(ParkMission, WonOnlyWhenTheSlotIsCoveredWithParkEngaged) {
         EXPECT_EQ(zone->gameObject()->activeSelf(), zone.Get() == slot) << "only the chosen slot is shown";
     EXPECT_EQ(mission->GetObjetivePosition(), slot->transform()->position());
     EXPECT_EQ(mission->GetObjetiveTransform(), nullptr);
+    Step();
+    EXPECT_EQ(compass->parkTransform(), slot->transform()) << "the guidance arrow aims at the chosen slot";
 
     CoverCorners(*slot, 4);
     Step(2);
