@@ -369,16 +369,32 @@ def minimap():
     ])
 
 
+def gps_panel():
+    """The GPS turn arrow under the minimap: the arrow picture and the distance to the corner."""
+    g = "HUD/GPS/Holder/"
+    fields = {"_turnForward": "ui/icons/gps_straight.png", "_turnSide": "ui/icons/gps_side.png",
+              "_turnDiag": "ui/icons/gps_diagonal.png", "_imageArrow": ref(g + "Arrow"),
+              "tx_distance": ref(g + "Distance"), "_holder": ref(g[:-1])}
+    return obj("GPS", [at([1, 1], [1, 1], [-16, -324], [220, 96]), {"type": "GPSWaypointsController", "fields": fields}], [
+        obj("Holder", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#1C1C1EC8")], [
+            obj("Arrow", [at([0, 0.5], [0, 0.5], [12, 0], [76, 76]), picture("ui/icons/gps_straight.png")]),
+            obj("Distance", [rect([0, 0], [1, 1], [0, 0.5], [100, 0], [-112, 0]),
+                             text("0 m", 34, "MiddleCenter", "#FFFFFFFF")]),
+        ], active=False),
+    ])
+
+
 def hud():
     holder_fields = {"_ingameHUD": ref("HUD"), "_fadeImage": ref("Fade"), "_totalTimeFade": 0.6,
                      "_baseIngameUis": [ref("HUD/Steering"), ref("HUD/Movement"), ref("HUD/Keyboard"),
                                         ref("HUD/TopBar"), ref("HUD/Speedometer"), ref("HUD/Mirror"), ref("HUD/Feed"),
-                                        ref("HUD/MinimapFrame"),
+                                        ref("HUD/MinimapFrame"), ref("HUD/GPS"),
                                         ref("IngameCountDown")]}
     children = [
         obj("HUD", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], [
             top_bar(),
             minimap(),
+            gps_panel(),
             speedometer(),
             steering(),
             movement(),
@@ -428,6 +444,16 @@ def bonus_label():
             ]}
 
 
+def steer_sketch(layout, x):
+    """The steering block of a layout's sketch: the HUD's wheel, or its two arrows."""
+    if layout == 0:
+        return obj("Steer", [at([0.5, 0.5], [0.5, 0.5], [x, 20], [64, 64]), picture("ui/icons/steering_wheel.png", "#D1D1D6FF")])
+    return obj("Steer", [at([0.5, 0.5], [0.5, 0.5], [x, 20], [76, 40])], [
+        obj("Left", [at([0.5, 0.5], [0.5, 0.5], [-19, 0], [36, 40]), icon(ICON_LEFT, 30, "#D1D1D6FF")]),
+        obj("Right", [at([0.5, 0.5], [0.5, 0.5], [19, 0], [36, 40]), icon(ICON_RIGHT, 30, "#D1D1D6FF")]),
+    ])
+
+
 def control_selection():
     """The control-layout popup: four layouts (wheel or arrows, steering left or right), the gearbox."""
     panel = "Panel/"
@@ -443,9 +469,8 @@ def control_selection():
                                     "_controlType": layout, "_side": side, "_highlight": ref(panel + name + "/Highlight")}}], [
             obj("Highlight", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [8, 8]), image("#FF9500FF")], active=False),
             obj("Face", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-8, -8]), image("#3A3A3CFF")]),
-            obj("Steer", [at([0.5, 0.5], [0.5, 0.5], [steer_x, 20], [60, 60] if layout == 0 else [70, 30]),
-                          image("#D1D1D6FF")]),
-            obj("Pedal", [at([0.5, 0.5], [0.5, 0.5], [pedal_x, 20], [30, 60]), image("#34C759FF")]),
+            steer_sketch(layout, steer_x),
+            obj("Pedal", [at([0.5, 0.5], [0.5, 0.5], [pedal_x, 20], [34, 64]), picture("ui/icons/pedal.png", "#34C759FF")]),
             localised(label("Label", "", 20, [0.5, 0], [0, 30], [190, 30]), key),
         ]))
     for value, name, key, x in [(True, "Automatic", "lbl_automatic", -110), (False, "Manual", "lbl_manual", 110)]:
