@@ -439,7 +439,7 @@ def control_selection():
         steer_x, pedal_x = (-45, 45) if side == 0 else (45, -45)
         items.append(obj(name, [at([0.5, 0.5], [0.5, 0.5], [x, 40], [200, 190]), image("#2C2C2EFF", True),
                                 {"type": "ControlsConfigItem", "fields": {
-                                    "_controlType": layout, "_side": side, "_highlight": ref(panel + name + "/Highlight")}}], [
+                                    "_directionMode": layout, "_orientationMode": side, "_selectedBg": ref(panel + name + "/Highlight")}}], [
             obj("Highlight", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [8, 8]), image("#FF9500FF")], active=False),
             obj("Face", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-8, -8]), image("#3A3A3CFF")]),
             steer_sketch(layout, steer_x),
@@ -448,7 +448,7 @@ def control_selection():
         ]))
     for value, name, key, x in [(True, "Automatic", "lbl_automatic", -110), (False, "Manual", "lbl_manual", 110)]:
         items.append(obj(name, [at([0.5, 0.5], [0.5, 0.5], [x, -120], [200, 60]), image("#2C2C2EFF", True),
-                                {"type": "EnableConfigItem", "fields": {"_highlight": ref(panel + name + "/Highlight")}}], [
+                                {"type": "EnableConfigItem", "fields": {"_enable": value, "_selectedBg": ref(panel + name + "/Highlight")}}], [
             obj("Highlight", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [8, 8]), image("#FF9500FF")], active=False),
             obj("Face", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-8, -8]), image("#3A3A3CFF")]),
             localised(label("Label", "", 22, [0.5, 0.5], [0, 0], [190, 50]), key),
