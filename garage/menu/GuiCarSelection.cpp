@@ -226,12 +226,13 @@ engine::Routine GuiCarSelection::EntryPopups() {
             _active = true;
             co_return;
         }
-        // Without the tutorial a fresh install would own no car and hold no coins: the menu makes
-        // the tutorial's first purchase itself, as skipping the tutorial does.
-        if (!Owned(eCar::carGolf)) {
-            setCar(eCar::carGolf);
-            if (_shownCar == eCar::carGolf) BuyFromTutorial();
-        }
+    }
+    // Without the tutorial's purchase (no tutorial screen, or data that says it is over while the
+    // starter car is not owned) a player would own no car and hold no coins: the menu makes the
+    // tutorial's first purchase itself, as skipping the tutorial does.
+    if (!Owned(eCar::carGolf)) {
+        setCar(eCar::carGolf);
+        if (_shownCar == eCar::carGolf) BuyFromTutorial();
     }
     _active = true;
 }

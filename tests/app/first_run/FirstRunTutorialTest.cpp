@@ -234,9 +234,10 @@ TEST_F(FirstRunTutorial, AStoredCheckpointResumesAfterARestart) {
     ASSERT_TRUE(Until(StarterOwned, 60));
 
     RestartToMenu();
+    player->Frames(10);
+    EXPECT_TRUE(StarterOwned());
     // The menu reopens the tutorial at the missions step: its copy of Play leads on.
     ASSERT_TRUE(TapWhenReady([] { return CopyIn(eTutorialState::goselectmission); })) << "no resume at the missions step";
-    EXPECT_TRUE(StarterOwned());
     EXPECT_TRUE(Until([] { return ActiveScene() == "SceneMissions"; }, 60 * 10));
     EXPECT_TRUE(Until([] { return CopyIn(eTutorialState::godrive) != nullptr; }, 60 * 10));
 }

@@ -59,6 +59,7 @@
 #include "tests/engine/render/window/XvfbSession.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiTap.h"
+#include "ui/GuiTutorial.h"
 #include "vehicle/BaseButtonInputIngame.h"
 #include "vehicle/CarController.h"
 #include "vehicle/IngameDirectionController.h"
@@ -177,6 +178,16 @@ protected:
         ASSERT_TRUE(road->Until([] { return ActiveScene() == "SceneMenu" && engine::GameObject::FindObjectOfType<GuiCarSelection>(); },
                                 60 * 90))
             << "the start-up chain did not reach the menu; it stands at " << ActiveScene();
+        // A fresh install meets the first-run tutorial; the player skips it with the back key, which
+        // leaves the starter car bought.
+        ASSERT_TRUE(road->Until([] { return engine::GameObject::FindObjectOfType<GuiTutorial>() != nullptr; }, 60 * 5))
+            << "no first-run tutorial on a fresh install";
+        road->Frames(kSettle);
+        road->KeyDown(engine::Key::Escape);
+        road->Frame();
+        road->KeyUp(engine::Key::Escape);
+        ASSERT_TRUE(road->Until([] { return engine::GameObject::FindObjectOfType<GuiTutorial>() == nullptr; }, 30))
+            << "the back key did not skip the tutorial";
     }
 
     /// In the in-game scene: every popup before the run (the control layout's OK, the briefing's GO)
