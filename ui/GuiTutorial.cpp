@@ -17,7 +17,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/Animator.h"
-#include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -211,6 +210,11 @@ void GuiTutorial::SetState(eTutorialState state, engine::GameObject* owner) {
             After(time, [this] {  // setState1B
                 Show(_firstPopup, true);
                 _coins = kWelcomeCoins;
+                // The amount in the language's own digits, behind the silver coin.
+                if (engine::GameObject* popup = _firstPopup.Get())
+                    if (engine::Transform* coins = popup->transform()->Find("Coins"))
+                        if (auto* text = coins->gameObject()->GetComponent<engine::Text>())
+                            text->text = "<sprite=0> " + Configuration::NumberToString(_coins, 0);
             });
             break;
         case eTutorialState::buycar:  // setState2
@@ -402,11 +406,9 @@ void GuiTutorial::buttonCanvassWorldReposition(Highlight highlight) {
     _actualButton = copy;
     _copySource = real;
     _handSide = highlight.side;
+    _shownSide.reset();
+    if (engine::GameObject* hand = _animationTutorial.Get()) hand->SetActive(true);
     FollowCopy();
-    if (engine::GameObject* hand = _animationTutorial.Get()) {
-        hand->SetActive(true);
-        if (auto* animator = hand->GetComponent<engine::Animator>()) animator->SetTrigger(SideAnimTutorialTrigger(highlight.side));
-    }
 }
 
 void GuiTutorial::FollowCopy() {
@@ -424,18 +426,28 @@ void GuiTutorial::FollowCopy() {
         rt->anchoredPosition = rect->center() / s;
         rt->sizeDelta = glm::vec2(rect->width, rect->height) / s;
     }
-    // The hand beside it, on the interface camera's side of the overlay.
+    // The hand at the middle of the copy's edge on its side; a button at the screen's border takes
+    // the hand on its other side, where it can be seen.
     engine::GameObject* hand = _animationTutorial.Get();
-    GuiManager* manager = GuiManager::Instance();
-    engine::Camera* camera = manager ? manager->GuiCamera() : nullptr;
-    if (!hand || !camera) return;
-    const glm::vec2 edge = EdgeOf(*rect, _handSide);
-    const engine::Ray ray = camera->ScreenPointToRay({edge.x, edge.y, 0.0f});
-    const engine::Vector3 forward = camera->transform()->forward();
-    const float along = glm::dot(ray.direction, forward);
-    if (std::abs(along) < 1e-4f) return;
-    const float t = glm::dot(transform()->position() - ray.origin, forward) / along;
-    hand->transform()->SetPosition(ray.GetPoint(t) - forward * 0.5f);
+    if (!hand) return;
+    SideAnimTutorial side = _handSide;
+    if (const auto* screen = own->GetComponent<engine::RectTransform>()) {
+        const glm::vec2 size = glm::vec2(screen->canvasRect().width, screen->canvasRect().height) * s;
+        const float reach = size.y * kHandReach;
+        const glm::vec2 edge = EdgeOf(*rect, side);
+        if (side == SideAnimTutorial::Right && edge.x + reach > size.x) side = SideAnimTutorial::Left;
+        else if (side == SideAnimTutorial::Left && edge.x - reach < 0.0f) side = SideAnimTutorial::Right;
+        else if (side == SideAnimTutorial::Top && edge.y + reach > size.y) side = SideAnimTutorial::Down;
+        else if (side == SideAnimTutorial::Down && edge.y - reach < 0.0f) side = SideAnimTutorial::Top;
+    }
+    if (side != _shownSide) {
+        _shownSide = side;
+        if (auto* animator = hand->GetComponent<engine::Animator>()) animator->SetTrigger(SideAnimTutorialTrigger(side));
+    }
+    if (auto* rt = hand->GetComponent<engine::RectTransform>()) {
+        rt->anchorMin = rt->anchorMax = {0.0f, 0.0f};
+        rt->anchoredPosition = EdgeOf(*rect, side) / s;
+    }
 }
 
 void GuiTutorial::RemoveCopy() {

@@ -40,6 +40,8 @@ public:
 
     /// The silver handed over by the welcome popup.
     static constexpr int kWelcomeCoins = 17000;
+    /// How far the hand reaches from the button's edge, as a share of the screen's height.
+    static constexpr float kHandReach = 0.15f;
 
     static void Reflect(engine::TypeBuilder<GuiTutorial>& type);
 
@@ -131,6 +133,7 @@ private:
     engine::Ref<engine::GameObject> _copySource;  // the marked real object the copy stands over
     engine::Ref<engine::GameObject> _celebration;  // the car-award celebration opened in buycar
     SideAnimTutorial _handSide = SideAnimTutorial::Left;
+    std::optional<SideAnimTutorial> _shownSide;  // the side the hand is animated on (the step's, or the other)
     int _coins = 0;
     bool clicked = false;
     bool _celebrationOpened = false;

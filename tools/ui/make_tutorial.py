@@ -5,10 +5,9 @@ hand's animation clips (assets/ui/anim/TutorialHand*.json); deterministic, run a
 The overlay is a 3D touch screen (`Gui`): its root is placed by the screen manager in front of the
 interface camera and carries the full-screen collider "BackgroundTutorial" that every press ends on.
 Its popups, texts and the copies of the real buttons are on an overlay canvas of its own (1280 x 720
-reference, above the menus at sorting order 30, below the dialogs at 40). The hand is a 3D sprite the
-interface camera draws over the canvases; its animator turns and nudges it towards the button on
-the side its trigger names ("Left", "Right", "Top", "Down"). At the screen's depth (5 units, field of
-view 60) one unit is about an eighth of the screen's height.
+reference, above the menus at sorting order 30, below the dialogs at 40). The pointing hand is on
+that canvas too, over the copies; its animator turns and nudges it towards the button from the side
+its trigger names ("Left", "Right", "Top", "Down").
 """
 import json
 import os
@@ -96,29 +95,32 @@ def first_popup():
 
 
 def hand():
+    """The pointing hand on the overlay's canvas. Its root is placed at the middle of the copy's edge;
+    the animator turns and scales "Pointer" about that point, so the picture, which hangs below it
+    with the finger up, points at the copy from the trigger's side and nudges in and out."""
     transitions = [f"* -> TutorialHand{side} trigger:{side}" for side in ("Left", "Right", "Top", "Down")]
-    return {"name": "Hand", "active": False, "position": [0, 0, 0], "components": [
-        {"type": "Animator", "fields": {"clips": [f"ui/anim/TutorialHand{s}.json" for s in ("Left", "Right", "Top", "Down")],
-                                        "defaultState": "TutorialHandDown", "updateMode": "UnscaledTime",
-                                        "transitions": transitions}}],
-        "children": [{"name": "Pointer", "position": [0, -0.45, 0], "components": [
-            {"type": "SpriteRenderer", "fields": {"sprite": "ui/icons/hand.png", "size": [0.62, 0.62],
-                                                  "sortingOrder": 50}}]}]}
+    return node("Hand", [rect((0, 0), None, (0, 0), (0, 0)),
+                         {"type": "Animator", "fields": {
+                             "clips": [f"ui/anim/TutorialHand{s}.json" for s in ("Left", "Right", "Top", "Down")],
+                             "defaultState": "TutorialHandDown", "updateMode": "UnscaledTime",
+                             "transitions": transitions}}], [
+        node("Pointer", [rect((0.5, 0.5), None, (0, 0), (0, 0))], [
+            node("Picture", [rect((0.5, 0.5), None, (0, -56), (84, 84), (0.5, 0.5)),
+                             {"type": "Image", "fields": {"sprite": "ui/icons/hand.png", "raycastTarget": False}}]),
+        ]),
+    ], active=False)
 
 
-# The hand sits at the middle of the button's edge on its side and points at it: the picture points
-# up, so it is turned by the side's angle, and it nudges in and out along that direction.
-SIDES = {"Left": ((-1, 0), -90), "Right": ((1, 0), 90), "Top": ((0, 1), 180), "Down": ((0, -1), 0)}
+# Canvas turns are counter-clockwise: the picture below the pointer, finger up, comes round to the
+# side and points at the copy.
+SIDES = {"Left": -90, "Right": 90, "Top": 180, "Down": 0}
 
 
 def clip(side):
-    (dx, dy), angle = SIDES[side]
-    keys = []
-    for t, d in ((0.0, 0.5), (0.35, 0.34), (0.7, 0.5)):
-        keys.append([t, round(dx * d, 3), round(dy * d, 3), 0, 0])
+    angle = SIDES[side]
     return {"length": 0.7, "loop": True, "curves": [
-        {"target": "Pointer", "property": "Position", "keys": keys},
         {"target": "Pointer", "property": "Rotation", "keys": [[0, 0, 0, angle, 0]]},
+        {"target": "Pointer", "property": "Scale", "keys": [[0.0, 1, 1, 1, 0], [0.35, 0.8, 0.8, 1, 0], [0.7, 1, 1, 1, 0]]},
     ]}
 
 
@@ -136,6 +138,7 @@ def tutorial():
         popup("PopupSmall", rect((0.5, 1), None, (0, -76), (720, 150), (0.5, 1)), "#1B2A3AEE", 52),
         popup("PopupBig", rect(size=(720, 340)), "#1B2A3AF4", 90, ok=True),
         node("ButtonCanvas", [stretch()]),
+        hand(),
         first_popup(),
         button("BtnSkip", rect((1, 1), None, (-20, -20), (170, 56), (1, 1)), "#5A6470FF", ["Skip"], "SKIP", "tut_skip", 24),
     ])
@@ -145,7 +148,7 @@ def tutorial():
         "_popupBig": {"ref": "Canvas/PopupBig"},
         "_popupSmall": {"ref": "Canvas/PopupSmall"},
         "_firstPopup": {"ref": "Canvas/FirstPopup"},
-        "_animationTutorial": {"ref": "Hand"},
+        "_animationTutorial": {"ref": "Canvas/Hand"},
         "_buttonCanvass": {"ref": "Canvas/ButtonCanvas"},
         "_time": 2,
         "sound": CLICK,
@@ -153,7 +156,6 @@ def tutorial():
         # Every press of the overlay ends here: wider and taller than the view at the screen's depth.
         {"name": "BackgroundTutorial", "position": [0, 0, 0.2], "components": [
             {"type": "BoxCollider", "fields": {"size": [40, 24, 0.1], "isTrigger": True}}]},
-        hand(),
         canvas,
     ]}
     return doc
