@@ -132,7 +132,7 @@ TEST_F(TutorialTest, EveryStateShowsItsPopupAndCopiesItsMarkedButton) {
             const bool copied = marked && c.copies;
             engine::GameObject* copy = tutorial->ActualButton();
             EXPECT_EQ(copy != nullptr, copied);
-            EXPECT_EQ(Shown(tutorial, "Hand"), copied);
+            EXPECT_EQ(Shown(tutorial, "Canvas/Hand"), copied);
             if (copy) {
                 EXPECT_EQ(copy->name(), "copia de boton");
                 EXPECT_FALSE(target->interactable) << "the real button waits behind its copy";

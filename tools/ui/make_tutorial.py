@@ -133,9 +133,10 @@ def tutorial():
     ], [
         # Dims the screen behind and takes every canvas touch that misses the copy.
         node("Shade", [stretch(), image("#00000070", True)]),
-        label("StepMission", "Tutorial mission", rect((0.5, 1), None, (0, -24), (520, 44), (0.5, 1)), 28, "#FFD54FFF",
+        popup("PopupSmall", rect((0.5, 1), None, (0, -76), (720, 176), (0.5, 1)), "#1B2A3AEE", 52),
+        # The step's own line, at the foot of the small popup.
+        label("StepMission", "Tutorial mission", rect((0.5, 1), None, (0, -212), (520, 34), (0.5, 1)), 22, "#90A4AEFF",
               key="tut_tutorial_mision", active=False),
-        popup("PopupSmall", rect((0.5, 1), None, (0, -76), (720, 150), (0.5, 1)), "#1B2A3AEE", 52),
         popup("PopupBig", rect(size=(720, 340)), "#1B2A3AF4", 90, ok=True),
         node("ButtonCanvas", [stretch()]),
         hand(),
