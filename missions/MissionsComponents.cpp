@@ -11,9 +11,13 @@
 #include "missions/CheckPointController.h"
 #include "missions/GuiGameInfo.h"
 #include "missions/IngameHolderManager.h"
+#include "missions/GPSWaypointsController.h"
+#include "missions/GuiMinimap.h"
+#include "missions/LookCheckpoint.h"
 #include "missions/IngameTopBar.h"
 #include "missions/CheckpointLookAt.h"
 #include "missions/GlowController.h"
+#include "missions/GuiPauseNew.h"
 #include "missions/GuiGameIsOver.h"
 #include "missions/GuiLevelSelector.h"
 #include "missions/GuiMissionDrift.h"
@@ -53,6 +57,7 @@ void MissionsComponents::Register() {
     RegisterMission<MissionExtreme>("MissionExtreme");
     RegisterMission<MissionFreeRide>("MissionFreeRide");
     engine::TypeRegistry::Register<CheckPointController>("CheckPointController");
+    engine::TypeRegistry::Register<GuiPauseNew>("GuiPauseNew");
     engine::TypeRegistry::Register<CheckpointLookAt>("CheckpointLookAt");
     engine::TypeRegistry::Register<GlowController>("GlowController");
     // The HUD parts that read the mission; the banner base first, the labels inherit its fields.
@@ -61,6 +66,9 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<GuiGameInfo>("GuiGameInfo");
     engine::TypeRegistry::Register<IngameHolderManager>("IngameHolderManager");
     engine::TypeRegistry::Register<IngameTopBar>("IngameTopBar");
+    engine::TypeRegistry::Register<GuiMinimap>("GuiMinimap");
+    engine::TypeRegistry::Register<LookCheckpoint>("LookCheckpoint");
+    engine::TypeRegistry::Register<GPSWaypointsController>("GPSWaypointsController");
     engine::TypeRegistry::Register<GuiMissionHud>("GuiMissionHud");
     engine::TypeRegistry::Register<GuiMissionDrift>("GuiMissionDrift");
     // The mission screens.

@@ -17,15 +17,14 @@
 #include "vehicle/CarModelPart.h"
 #include "vehicle/CarStoreSource.h"
 #include "vehicle/CarUpgrades.h"
-#include "vehicle/ControlsConfigItem.h"
 #include "vehicle/ControlsManager.h"
-#include "vehicle/EnableConfigItem.h"
 #include "vehicle/GuiControlSelection.h"
 #include "vehicle/BaseButtonInputIngame.h"
 #include "vehicle/IngameDirectionController.h"
 #include "vehicle/IngameMovementController.h"
 #include "vehicle/IngameSpeedometer.h"
 #include "vehicle/KeyboardControls.h"
+#include "vehicle/ArrowRotAndPos.h"
 #include "vehicle/RearViewController.h"
 #include "vehicle/ShowInfoIngame.h"
 
@@ -56,9 +55,8 @@ void VehicleComponents::Register() {
     engine::TypeRegistry::Register<KeyboardControls>("KeyboardControls");
     engine::TypeRegistry::Register<IngameSpeedometer>("IngameSpeedometer");
     engine::TypeRegistry::Register<RearViewController>("RearViewController");
+    engine::TypeRegistry::Register<ArrowRotAndPos>("ArrowRotAndPos");
     engine::TypeRegistry::Register<ShowInfoIngame>("ShowInfoIngame");
-    engine::TypeRegistry::Register<ControlsConfigItem>("ControlsConfigItem");
-    engine::TypeRegistry::Register<EnableConfigItem>("EnableConfigItem");
     engine::TypeRegistry::Register<GuiControlSelection>("GuiControlSelection");
     // The coin store lists what the car templates offer.
     CarStoreSource::Install();
