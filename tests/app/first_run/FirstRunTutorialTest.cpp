@@ -83,12 +83,14 @@ protected:
     ~FirstRunTutorial() override {
         player.reset();
         apptest::StopProgramWorld(world);
+        folder.reset();
     }
 
-    void Start() {
+    void Start() { Start(data.Path()); }
+    void Start(const std::filesystem::path& over) {
         player.reset();
         world.reset();
-        world = apptest::StartProgramWorld(data.Path());
+        world = apptest::StartProgramWorld(over);
         ASSERT_TRUE(world);
         player = std::make_unique<testsupport::InputDriver>(*world);
     }
@@ -162,6 +164,7 @@ protected:
     }
 
     testsupport::TempDir data;
+    std::unique_ptr<testsupport::TempDir> folder;  // a fresh one per case of a table
     std::unique_ptr<engine::World> world;
     std::unique_ptr<testsupport::InputDriver> player;
 };
@@ -240,6 +243,43 @@ TEST_F(FirstRunTutorial, AStoredCheckpointResumesAfterARestart) {
     ASSERT_TRUE(TapWhenReady([] { return CopyIn(eTutorialState::goselectmission); })) << "no resume at the missions step";
     EXPECT_TRUE(Until([] { return ActiveScene() == "SceneMissions"; }, 60 * 10));
     EXPECT_TRUE(Until([] { return CopyIn(eTutorialState::godrive) != nullptr; }, 60 * 10));
+}
+
+// The back key in several states of a fresh menu: the starter car is always owned afterwards, and only
+// the welcome silver the tutorial handed over goes back (in buycar); silver earned otherwise stays.
+TEST_F(FirstRunTutorial, SkippingKeepsTheSilverThePlayerEarned) {
+    struct Case {
+        const char* name;
+        eTutorialState stored;
+        float silverBefore;  // on the store when the menu opens (the welcome silver included in buycar)
+        bool afterWelcome;   // wait for the welcome popup first
+        float silverAfter;
+    };
+    const Case cases[] = {
+        {"before the welcome popup", eTutorialState::cashbuycar, 0.0f, false, 0.0f},
+        {"after the welcome popup", eTutorialState::cashbuycar, 0.0f, true, 0.0f},
+        {"buying the car, with nothing else", eTutorialState::buycar, 17000.0f, false, 0.0f},
+        {"buying the car, with a mission's pay", eTutorialState::buycar, 21000.0f, false, 4000.0f},
+        {"later, with earned silver", eTutorialState::gogarage, 9000.0f, false, 9000.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder = std::make_unique<testsupport::TempDir>();
+        Start(folder->Path());
+        engine::PlayerPrefs::SetInt("tutorialState", static_cast<int>(c.stored));
+        ASSERT_TRUE(MissionsData::LoadFile());
+        ASSERT_TRUE(world->sceneManager().LoadScene("SceneMenu"));
+        ASSERT_TRUE(Until([] { return engine::GameObject::FindObjectOfType<GuiCarSelection>() != nullptr; }, 60));
+        MyStore::Instance()->BuildAndLoad();
+        MyStore::Instance()->GiveCoins(c.silverBefore, eCurrency::coin1);
+        ASSERT_TRUE(Until([] { return Overlay() != nullptr; }, 30));
+        if (c.afterWelcome) ASSERT_TRUE(Until([] { return TapPoint(InOverlay("Canvas/FirstPopup/BtnOk")).has_value(); }, 60 * 5));
+        player->PressKey(engine::Key::Escape);
+        ASSERT_TRUE(Until([] { return Overlay() == nullptr; }, 10));
+        EXPECT_TRUE(StarterOwned());
+        EXPECT_EQ(Silver(), c.silverAfter);
+        EXPECT_EQ(StoredState(), static_cast<int>(eTutorialState::tutorialFinished));
+    }
 }
 
 }  // namespace
