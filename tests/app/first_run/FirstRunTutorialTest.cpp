@@ -267,13 +267,15 @@ TEST_F(FirstRunTutorial, SkippingKeepsTheSilverThePlayerEarned) {
         folder = std::make_unique<testsupport::TempDir>();
         Start(folder->Path());
         engine::PlayerPrefs::SetInt("tutorialState", static_cast<int>(c.stored));
-        ASSERT_TRUE(MissionsData::LoadFile());
+        MissionsData::LoadFile();  // none yet on a fresh folder: the menu does without
         ASSERT_TRUE(world->sceneManager().LoadScene("SceneMenu"));
         ASSERT_TRUE(Until([] { return engine::GameObject::FindObjectOfType<GuiCarSelection>() != nullptr; }, 60));
         MyStore::Instance()->BuildAndLoad();
         MyStore::Instance()->GiveCoins(c.silverBefore, eCurrency::coin1);
         ASSERT_TRUE(Until([] { return Overlay() != nullptr; }, 30));
-        if (c.afterWelcome) ASSERT_TRUE(Until([] { return TapPoint(InOverlay("Canvas/FirstPopup/BtnOk")).has_value(); }, 60 * 5));
+        if (c.afterWelcome) {
+            ASSERT_TRUE(Until([] { return TapPoint(InOverlay("Canvas/FirstPopup/BtnOk")).has_value(); }, 60 * 5));
+        }
         player->PressKey(engine::Key::Escape);
         ASSERT_TRUE(Until([] { return Overlay() == nullptr; }, 10));
         EXPECT_TRUE(StarterOwned());

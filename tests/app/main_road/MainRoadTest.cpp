@@ -153,7 +153,7 @@ protected:
         // leaves the starter car bought.
         ASSERT_TRUE(road->Until([] { return engine::GameObject::FindObjectOfType<GuiTutorial>() != nullptr; }, 60 * 5))
             << "no first-run tutorial on a fresh install";
-        road->Frames(kSettle);
+        road->Frames(apptest::kSettle);
         road->KeyDown(engine::Key::Escape);
         road->Frame();
         road->KeyUp(engine::Key::Escape);
