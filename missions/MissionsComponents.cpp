@@ -17,6 +17,7 @@
 #include "missions/IngameTopBar.h"
 #include "missions/CheckpointLookAt.h"
 #include "missions/GlowController.h"
+#include "missions/GuiPauseNew.h"
 #include "missions/GuiGameIsOver.h"
 #include "missions/GuiLevelSelector.h"
 #include "missions/GuiMissionDrift.h"
@@ -56,6 +57,7 @@ void MissionsComponents::Register() {
     RegisterMission<MissionExtreme>("MissionExtreme");
     RegisterMission<MissionFreeRide>("MissionFreeRide");
     engine::TypeRegistry::Register<CheckPointController>("CheckPointController");
+    engine::TypeRegistry::Register<GuiPauseNew>("GuiPauseNew");
     engine::TypeRegistry::Register<CheckpointLookAt>("CheckpointLookAt");
     engine::TypeRegistry::Register<GlowController>("GlowController");
     // The HUD parts that read the mission; the banner base first, the labels inherit its fields.

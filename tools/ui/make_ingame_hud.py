@@ -417,6 +417,16 @@ def bonus_label():
             ]}
 
 
+def steer_sketch(layout, x):
+    """The steering block of a layout's sketch: the HUD's wheel, or its two arrows."""
+    if layout == 0:
+        return obj("Steer", [at([0.5, 0.5], [0.5, 0.5], [x, 20], [64, 64]), picture("ui/icons/steering_wheel.png", "#D1D1D6FF")])
+    return obj("Steer", [at([0.5, 0.5], [0.5, 0.5], [x, 20], [76, 40])], [
+        obj("Left", [at([0.5, 0.5], [0.5, 0.5], [-19, 0], [36, 40]), icon(ICON_LEFT, 30, "#D1D1D6FF")]),
+        obj("Right", [at([0.5, 0.5], [0.5, 0.5], [19, 0], [36, 40]), icon(ICON_RIGHT, 30, "#D1D1D6FF")]),
+    ])
+
+
 def control_selection():
     """The control-layout popup: four layouts (wheel or arrows, steering left or right), the gearbox."""
     panel = "Panel/"
@@ -429,17 +439,16 @@ def control_selection():
         steer_x, pedal_x = (-45, 45) if side == 0 else (45, -45)
         items.append(obj(name, [at([0.5, 0.5], [0.5, 0.5], [x, 40], [200, 190]), image("#2C2C2EFF", True),
                                 {"type": "ControlsConfigItem", "fields": {
-                                    "_controlType": layout, "_side": side, "_highlight": ref(panel + name + "/Highlight")}}], [
+                                    "_directionMode": layout, "_orientationMode": side, "_selectedBg": ref(panel + name + "/Highlight")}}], [
             obj("Highlight", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [8, 8]), image("#FF9500FF")], active=False),
             obj("Face", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-8, -8]), image("#3A3A3CFF")]),
-            obj("Steer", [at([0.5, 0.5], [0.5, 0.5], [steer_x, 20], [60, 60] if layout == 0 else [70, 30]),
-                          image("#D1D1D6FF")]),
-            obj("Pedal", [at([0.5, 0.5], [0.5, 0.5], [pedal_x, 20], [30, 60]), image("#34C759FF")]),
+            steer_sketch(layout, steer_x),
+            obj("Pedal", [at([0.5, 0.5], [0.5, 0.5], [pedal_x, 20], [34, 64]), picture("ui/icons/pedal.png", "#34C759FF")]),
             localised(label("Label", "", 20, [0.5, 0], [0, 30], [190, 30]), key),
         ]))
     for value, name, key, x in [(True, "Automatic", "lbl_automatic", -110), (False, "Manual", "lbl_manual", 110)]:
         items.append(obj(name, [at([0.5, 0.5], [0.5, 0.5], [x, -120], [200, 60]), image("#2C2C2EFF", True),
-                                {"type": "EnableConfigItem", "fields": {"_highlight": ref(panel + name + "/Highlight")}}], [
+                                {"type": "EnableConfigItem", "fields": {"_enable": value, "_selectedBg": ref(panel + name + "/Highlight")}}], [
             obj("Highlight", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [8, 8]), image("#FF9500FF")], active=False),
             obj("Face", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-8, -8]), image("#3A3A3CFF")]),
             localised(label("Label", "", 22, [0.5, 0.5], [0, 0], [190, 50]), key),
