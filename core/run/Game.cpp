@@ -23,6 +23,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "multiplayer/MultiplayerController.h"
 #include "missions/Mission.h"
 #include "missions/MissionScriptable.h"
 #include "platform/AnalyticsUtils.h"
@@ -464,6 +465,11 @@ std::vector<CarController*> Game::OpponentIaCarControllers() const {
     for (const auto& car : _opponentIaCarControllers)
         if (car) live.push_back(car.Get());
     return live;
+}
+
+bool Game::IsMultiplayerGame() {
+    MultiplayerController* match = MultiplayerController::Instance();
+    return match && match->IsMultiplayerGame();
 }
 
 std::vector<CarController*> Game::OpponentCarControllers() const {
