@@ -9,6 +9,9 @@
 
 #include "core/Configuration.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
@@ -38,6 +41,10 @@ protected:
         LocalisationTypes::Register();
         auto* list = Make<PrefabsList>("PrefabsList");
         list->Gui.push_back({Copy("ui/GuiConfiguration.json")});
+        // Stand-ins for the screens the back key returns to.
+        for (const char* name : {"GuiLevelSelector", "Remembered", "Behind"})
+            list->Gui.push_back({Write(std::string("gui/") + name + ".json",
+                                       std::string(R"({"name": ")") + name + R"(", "tag": "Gui", "components": []})")});
         for (const char* sub : {"ConfigSoundDisplay", "ConfigControls", "ConfigLanguage", "ConfigAbout", "ConfigPopUpGDPR"})
             Copy(std::string("ui/") + sub + ".json");
         Copy("sounds/ui_click.wav");
@@ -62,6 +69,18 @@ protected:
         engine::GameObject* screen = manager->AddGui("GuiConfiguration");
         Step(2);
         return screen ? screen->GetComponent<GuiConfiguration>() : nullptr;
+    }
+
+    void BackKey() {
+        Inject([this] { input->InjectKey(engine::kBackKey, true); });
+        Step();
+        Inject([this] { input->InjectKey(engine::kBackKey, false); });
+        Step(2);
+    }
+    static bool IsOpen(const char* name) {
+        for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Gui"))
+            if (go->name() == name && !go->IsDestroyRequested()) return true;
+        return false;
     }
 
     static ConfigItemSelectable* Entry(GuiConfiguration& screen, std::size_t i) {
@@ -210,6 +229,37 @@ TEST_F(SettingsScreen, TheConsentPopupRefusesOrRevokes) {
         Step();
     }
     PrivacyManager::Services() = {};
+}
+
+TEST_F(SettingsScreen, TheBackKeyClosesThePopupThenLeavesByTheScene) {
+    // In the menu: back to the remembered screen, which replaces every open one.
+    manager->SetLastGui("Remembered");
+    ASSERT_NE(manager->ChangeGui("GuiConfiguration"), nullptr);
+    Step(2);
+    auto* screen = engine::GameObject::FindObjectOfType<GuiConfiguration>();
+    ASSERT_NE(screen, nullptr);
+    screen->OnPopUpShowRequest(ConfigPopupType::GDPRReview, {});
+    Step();
+    BackKey();
+    EXPECT_TRUE(IsOpen("GuiConfiguration")) << "the back key first closes the popup only";
+    EXPECT_EQ(screen->CurrentPopUp(), nullptr);
+    BackKey();
+    EXPECT_FALSE(IsOpen("GuiConfiguration"));
+    EXPECT_TRUE(IsOpen("Remembered"));
+
+    // In the missions scene: the level selector opens and the screens behind stay where they are.
+    manager->DestroyAllGui();
+    Step();
+    engine::Scene& missions = engine::SceneManager::Instance().CreateScene("SceneMissions");
+    ASSERT_TRUE(engine::SceneManager::Instance().SetActiveScene(missions));
+    ASSERT_NE(manager->AddGui("Behind"), nullptr);
+    ASSERT_NE(manager->AddGui("GuiConfiguration"), nullptr);
+    Step(2);
+    BackKey();
+    EXPECT_FALSE(IsOpen("GuiConfiguration"));
+    EXPECT_TRUE(IsOpen("GuiLevelSelector"));
+    EXPECT_TRUE(IsOpen("Behind"));
+    EXPECT_FALSE(IsOpen("Remembered"));
 }
 
 TEST_F(SettingsScreen, TheLastMatchingPopupStaysOpen) {

@@ -60,6 +60,15 @@ def obj(name, components, children=None, active=True):
     return o
 
 
+def shrinking(o, smallest):
+    """The label's text wraps inside its rectangle and shrinks down to `smallest` to fit it."""
+    for c in o["components"]:
+        if c["type"] == "Text":
+            c["fields"].update({"horizontalOverflow": "Wrap", "verticalOverflow": "Truncate", "resizeTextForBestFit": True,
+                                "resizeTextMinSize": smallest, "resizeTextMaxSize": c["fields"]["fontSize"]})
+    return o
+
+
 def localised(o, key):
     o["components"].append({"type": "LanguageText", "fields": {"_id": key}})
     return o
@@ -247,6 +256,31 @@ def movement():
     ])
 
 
+def reward_free_ride():
+    """The free-ride event runs' reward panel: the coins credited and the way back to free ride."""
+    r = "RewardFreeRide/Panel/"
+    description = label("Description", "", 34, [0.5, 0.5], [0, 40], [600, 120])
+    description["components"][1]["fields"].update({"horizontalOverflow": "Wrap"})
+    return obj("RewardFreeRide", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+                                  {"type": "RewardMissionFreeRide", "fields": {
+                                      "_textDescription": ref(r + "Box/Description"), "_rootObj": ref("RewardFreeRide/Panel")}}], [
+        obj("Panel", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], [
+            obj("Dim", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#000000A0", True)]),
+            obj("Box", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [680, 360]), image("#1C1C1EF0")], [
+                obj("Coin", [at([0.5, 1], [0.5, 0.5], [0, -60], [72, 72]), picture("ui/icons/coin_silver.png")]),
+                description,
+                obj("BtnClose", [at([0.5, 0], [0.5, 0], [0, 36], [280, 72]), image("#34C759FF", True),
+                                 {"type": "Button", "fields": {"onClick": [{"target": ref("RewardFreeRide"),
+                                                                            "method": "ButtonClose"}]}},
+                                 {"type": "ButtonClickSetting", "fields": {"sound": "sounds/ui_click.wav", "bounce": True,
+                                                                           "_maxScale": 1.1}}], [
+                    localised(shrinking(label("Label", "", 30, [0.5, 0.5], [0, 0], [264, 72]), 16), "btn_go_to_freeride"),
+                ]),
+            ]),
+        ], active=False),
+    ])
+
+
 # ------------------------------------------------------------------------------------ minimap
 CITY = os.path.join(ROOT, "assets", "city", "SceneInGame.city.json")
 MAP_VIEW = 208           # the round window, canvas units
@@ -333,7 +367,7 @@ def minimap():
                     {"type": "RawImage", "fields": {"texture": picture_path, "uvRect": [0, 0, span, span],
                                                     "raycastTarget": False}}]),
         obj("Icons", [centred()], [obj("Holder", [centred()], holder_children)]),
-    ] + [localised(obj("Letter" + n, [centred(pos, (30, 30)), text(n, 20, "MiddleCenter", "#FFFFFFFF")]), key)
+    ] + [localised(obj("Letter" + n, [centred(pos, (64, 34)), text(n, 20, "MiddleCenter", "#FFFFFFFF")]), key)
          for n, key, pos in letters]
     return obj("MinimapFrame", [at([1, 1], [1, 1], [-16, -96], [220, 220]), {"type": "GuiMinimap", "fields": fields}], [
         obj("MinimapView", [centred(size=(MAP_VIEW, MAP_VIEW)), image("#2A6FA8FF"),
@@ -392,6 +426,8 @@ def hud():
         # is hidden until the run is set up, and a restart begins the count-down before that, so the
         # count-down must be awake and listening from the scene's start. It takes no touches.
         {"name": "IngameCountDown", "template": "ui/IngameCountDown.json"},
+        # Beside the HUD too: the HUD goes when the run ends, the reward panel comes then.
+        reward_free_ride(),
     ]
     return {"name": "IngameHud",
             "components": [{"type": "RectTransform", "fields": {}},
