@@ -31,6 +31,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/UiTap.h"
 #include "ui/GuiManager.h"
+#include "ui/GuiTutorial.h"
 #include "vehicle/CarControls.h"
 #include "vehicle/CarController.h"
 #include "vehicle/GuiJoystick.h"
@@ -120,6 +121,13 @@ protected:
         ASSERT_TRUE(world->sceneManager().LoadScene("SceneLauncher"));
         ASSERT_TRUE(Until([] { return ActiveScene() == "SceneMenu" && engine::GameObject::FindObjectOfType<GuiCarSelection>(); },
                           60 * 90)) << "the start-up stands at " << ActiveScene();
+        // A fresh install meets the first-run tutorial; the player skips it with the back key, which
+        // leaves the starter car bought.
+        if (Until([] { return engine::GameObject::FindObjectOfType<GuiTutorial>() != nullptr; }, 60 * 5)) {
+            driver->Frames(20);
+            driver->PressKey(engine::Key::Escape);
+            ASSERT_TRUE(Until([] { return engine::GameObject::FindObjectOfType<GuiTutorial>() == nullptr; }, 30));
+        }
         // The player is given `car` (as a gift gives one) and chooses it: the menu shows the chosen
         // car when it opens again, here on the way back from the level selector.
         driver->Frames(30);
