@@ -12,6 +12,7 @@
 #include "city/Collisionador.h"
 #include "city/TrafficContext.h"
 #include "city/WayPoint.h"
+#include "core/PrefabsList.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +35,11 @@ protected:
     CityWorld() {
         physics = &world->EmplaceSystem<engine::PhysicsSystem>(0);
         RegisterCityComponents();
+        // The city's police cars take their look (model parts) from the car templates.
+        VehicleComponents::Register();
+        _previousRoot = engine::Resources::Root();
+        engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
+        _assetsSet = true;
         TrafficContext::Reset();
         engine::Random::Global().InitState(1234);
     }
@@ -44,6 +50,17 @@ protected:
             engine::Resources::UnloadUnusedAssets();
             engine::Resources::SetRoot(_previousRoot);
         }
+    }
+
+    /// The template registry holding the shipped pedestrians, as the game's has them.
+    PrefabsList* ShippedPedestrians() {
+        auto* list = engine::GameObject::Create("PrefabsList")->AddComponent<PrefabsList>();
+        auto doc = engine::Resources::LoadJson("prefabs/PrefabsList.json");
+        if (doc)
+            for (const auto& p : doc->at("components").at(0).at("fields").value("_Peoples", nlohmann::json::array()))
+                list->_Peoples.push_back({p.get<std::string>()});
+        EXPECT_FALSE(list->_Peoples.empty());
+        return list;
     }
 
     /// The object that parents the spawned cars, at the origin as in the game.
