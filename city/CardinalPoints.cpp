@@ -36,6 +36,8 @@ void CardinalPoints::OnDestroy() {
 void CardinalPoints::GetCarPosition(engine::Transform* reference) {
     carPosition = reference;
     startGettingPos = true;
+    // Placed at once: the arrow reads the points in the same frame it sets its reference.
+    Update();
 }
 
 void CardinalPoints::Update() {

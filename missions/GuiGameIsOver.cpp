@@ -1,5 +1,7 @@
 #include "missions/GuiGameIsOver.h"
 
+#include "missions/GPSWaypointsController.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -507,6 +509,8 @@ void GuiGameIsOver::GoNextMission() {
         return;
     }
     SelectNextMission();
+    // The turn arrows of this run go before the next one is set up.
+    if (auto* gps = engine::GameObject::FindObjectOfType<GPSWaypointsController>()) gps->deactiveGps();
     if (game) game->ContinueMission();
 }
 

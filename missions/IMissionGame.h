@@ -1,10 +1,12 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class CarController;
 class IRevive;
 class MissionScriptable;
 
@@ -36,6 +38,8 @@ public:
     /// Adds or removes a listener of the revive offer; removing one that is not there is harmless.
     virtual void AddReviveListener(IRevive& listener) = 0;
     virtual void RemoveReviveListener(IRevive& listener) = 0;
+    /// The run's race opponents, in spawn order; none outside a race.
+    virtual std::vector<CarController*> OpponentCars() { return {}; }
 
     /// The installed run controller, or null outside the in-game scene.
     static IMissionGame* Instance();

@@ -11,6 +11,9 @@
 #include "missions/CheckPointController.h"
 #include "missions/GuiGameInfo.h"
 #include "missions/IngameHolderManager.h"
+#include "missions/GPSWaypointsController.h"
+#include "missions/GuiMinimap.h"
+#include "missions/LookCheckpoint.h"
 #include "missions/IngameTopBar.h"
 #include "missions/CheckpointLookAt.h"
 #include "missions/GlowController.h"
@@ -61,6 +64,9 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<GuiGameInfo>("GuiGameInfo");
     engine::TypeRegistry::Register<IngameHolderManager>("IngameHolderManager");
     engine::TypeRegistry::Register<IngameTopBar>("IngameTopBar");
+    engine::TypeRegistry::Register<GuiMinimap>("GuiMinimap");
+    engine::TypeRegistry::Register<LookCheckpoint>("LookCheckpoint");
+    engine::TypeRegistry::Register<GPSWaypointsController>("GPSWaypointsController");
     engine::TypeRegistry::Register<GuiMissionHud>("GuiMissionHud");
     engine::TypeRegistry::Register<GuiMissionDrift>("GuiMissionDrift");
     // The mission screens.

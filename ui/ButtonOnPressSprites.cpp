@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "ui/InterfaceCamera.h"
 #include "ui/SoundManager.h"
+#include "ui/InterfaceRay.h"
 
 void ButtonOnPressSprites::Reflect(engine::TypeBuilder<ButtonOnPressSprites>& type) {
     type.Field("_idleSpriteObj", &ButtonOnPressSprites::_idleSpriteObj)
@@ -50,13 +51,7 @@ void ButtonOnPressSprites::PlaySound() {
 }
 
 engine::GameObject* ButtonOnPressSprites::CastRay(glm::vec2 screen) const {
-    const engine::Camera* camera = _GuiCamera.Get();
-    engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
-    if (!camera || !physics) return nullptr;
-    const engine::Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0.0f});
-    const auto hit = physics->Raycast(ray.origin, ray.direction, kRayLength, static_cast<std::uint32_t>(_LayerMask),
-                                      engine::QueryTriggers::Collide);
-    return hit && hit->collider ? hit->collider->gameObject() : nullptr;
+    return InterfaceRay::Cast(_GuiCamera.Get(), {screen.x, screen.y, 0.0f}, static_cast<std::uint32_t>(_LayerMask));
 }
 
 void ButtonOnPressSprites::Update() {

@@ -16,7 +16,6 @@ template <class T> class TypeBuilder;
 /// camera, 20 units, on `_LayerMask`. A tutorial button also shows the pointing hand at `_pivot`.
 class ButtonOnPressSprites : public engine::Component {
 public:
-    static constexpr float kRayLength = 20.0f;
     /// Real seconds before a tutorial button shows its hand.
     static constexpr float kTutorialDelay = 0.2f;
 

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
+#include "ui/InterfaceRay.h"
 
 void GuiButtons::Reflect(engine::TypeBuilder<GuiButtons>& type) { type.Field("_LayerMask", &GuiButtons::_LayerMask); }
 CITYDRIVE_REGISTER_COMPONENT(GuiButtons)
@@ -23,13 +24,7 @@ void GuiButtons::OnEnable() {
 }
 
 engine::GameObject* GuiButtons::CastRay(glm::vec2 screen) const {
-    const engine::Camera* camera = _GuiCamera.Get();
-    engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
-    if (!camera || !physics) return nullptr;
-    const engine::Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0.0f});
-    const auto hit = physics->Raycast(ray.origin, ray.direction, kRayLength, static_cast<std::uint32_t>(_LayerMask),
-                                      engine::QueryTriggers::Collide);
-    return hit && hit->collider ? hit->collider->gameObject() : nullptr;
+    return InterfaceRay::Cast(_GuiCamera.Get(), {screen.x, screen.y, 0.0f}, static_cast<std::uint32_t>(_LayerMask));
 }
 
 void GuiButtons::Update() {

@@ -12,7 +12,6 @@ template <class T> class TypeBuilder;
 /// contains "GUI"; it stands one unit in front of that camera.
 class GuiButtons : public engine::Component {
 public:
-    static constexpr float kRayLength = 20.0f;
 
     static void Reflect(engine::TypeBuilder<GuiButtons>& type);
 

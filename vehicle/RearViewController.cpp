@@ -1,6 +1,7 @@
 #include "vehicle/RearViewController.h"
 
 #include "engine/core/GameObject.h"
+#include "vehicle/ArrowRotAndPos.h"
 #include "engine/core/TypeBuilder.h"
 #include "vehicle/CarController.h"
 #include "vehicle/HudGame.h"
@@ -27,4 +28,6 @@ void RearViewController::Update() {
     if (car->targetGear == 0 && car->GetCanShift() && !shown) _espejo->SetActive(true);
     else if (car->targetGear > 0 && shown) _espejo->SetActive(false);
     _enabled = _espejo->activeSelf();
+    // The guidance arrow would stand in the mirror's picture.
+    ArrowRotAndPos::hiddenArrow = _enabled;
 }

@@ -26,6 +26,7 @@
 #include "vehicle/IngameMovementController.h"
 #include "vehicle/IngameSpeedometer.h"
 #include "vehicle/KeyboardControls.h"
+#include "vehicle/ArrowRotAndPos.h"
 #include "vehicle/RearViewController.h"
 #include "vehicle/ShowInfoIngame.h"
 
@@ -56,6 +57,7 @@ void VehicleComponents::Register() {
     engine::TypeRegistry::Register<KeyboardControls>("KeyboardControls");
     engine::TypeRegistry::Register<IngameSpeedometer>("IngameSpeedometer");
     engine::TypeRegistry::Register<RearViewController>("RearViewController");
+    engine::TypeRegistry::Register<ArrowRotAndPos>("ArrowRotAndPos");
     engine::TypeRegistry::Register<ShowInfoIngame>("ShowInfoIngame");
     engine::TypeRegistry::Register<ControlsConfigItem>("ControlsConfigItem");
     engine::TypeRegistry::Register<EnableConfigItem>("EnableConfigItem");

@@ -180,6 +180,7 @@ public:
     void ManageIaCars(bool haveIaCars) override;
     void AddReviveListener(IRevive& listener) override;
     void RemoveReviveListener(IRevive& listener) override;
+    std::vector<CarController*> OpponentCars() override { return OpponentIaCarControllers(); }
 
     // IKVListener: the end-of-run advert answers.
     void onAdLoadClosed(bool) override {}

@@ -18,6 +18,7 @@
 #include "missions/IEventMissionScore.h"
 #include "missions/Mission.h"
 #include "missions/MissionScriptable.h"
+#include "missions/LookCheckpoint.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/AnalyticsUtils.h"
 #include "platform/KvAds.h"
@@ -58,7 +59,7 @@ void Game::setMissionFinished() {
     if (!mission || !_missionManager) return;
     _ShowGameover = true;
     _finished = true;
-    // The 3D guidance arrow stops with the run (LookCheckpoint, not built yet).
+    LookCheckpoint::hasEnd = true;  // the 3D guidance arrow stops with the run
     const eMission type = SelectedType();
     const int number = _missionManager->MissionInfo.Number;
     if (mission->Lost()) {
@@ -305,7 +306,7 @@ void Game::Restart() {
         if (_missionManager) ++_missionManager->RestartedTimes;
         Init();
     });
-    // The 3D guidance arrow stops here (LookCheckpoint, not built yet).
+    LookCheckpoint::hasEnd = true;  // the 3D guidance arrow stops here
     ChangeMusic();
 }
 

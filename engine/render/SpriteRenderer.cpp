@@ -21,7 +21,7 @@ void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& type) {
 
 void SpriteRenderer::Awake() {
     if (!_spritePath.empty()) _material.mainTexture = _spritePath.Load();
-    _material.color = ToVec4(_authoredColor);
+    if (!_colorSet) SetColor(_authoredColor);
     SetSortingOrder(_sortingOrder);
 }
 

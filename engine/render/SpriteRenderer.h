@@ -27,8 +27,13 @@ public:
 
     const std::shared_ptr<const Texture>& sprite() const { return _material.mainTexture; }
     void SetSprite(std::shared_ptr<const Texture> texture) { _material.mainTexture = std::move(texture); }
-    Color color() const { return ToColor(_material.color); }
-    void SetColor(const Color& c) { _material.color = ToVec4(c); }
+    /// The colour drawn; before the sprite's Awake, the authored one (a parent's Awake or OnEnable,
+    /// which run first, reads what the template says).
+    Color color() const { return _colorSet ? ToColor(_material.color) : _authoredColor; }
+    void SetColor(const Color& c) {
+        _material.color = ToVec4(c);
+        _colorSet = true;
+    }
     Vector2 size{1.0f, 1.0f};
     BillboardMode billboard = BillboardMode::None;
     void SetSortingOrder(int order) { _sortingOrder = order; _material.renderQueue = RenderQueue::Transparent + order; }
@@ -49,6 +54,7 @@ private:
     Mesh _mesh;
     AssetRef<Texture> _spritePath;
     Color _authoredColor = Color::White();
+    bool _colorSet = false;  // the material holds the colour: authored (at Awake) or set since
     int _sortingOrder = 0;
 
     // A flat sprite's world matrix and box as of its transform's last change (lamps never move).

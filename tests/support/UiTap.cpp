@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -55,6 +56,18 @@ engine::GameObject* FrontMostAt(glm::vec2 point) {
     return hits.empty() ? nullptr : hits.front()->gameObject();
 }
 
+std::optional<glm::vec2> TapPoint(const engine::GameObject* object) {
+    if (object == nullptr || !object->activeInHierarchy()) return std::nullopt;
+    if (const auto* button = object->GetComponent<engine::Button>(); button != nullptr && !button->IsInteractable())
+        return std::nullopt;
+    const std::optional<glm::vec2> centre = ScreenCentre(*object);
+    if (!centre) return std::nullopt;
+    const engine::GameObject* front = FrontMostAt(*centre);
+    for (const engine::Transform* t = front ? front->transform() : nullptr; t != nullptr; t = t->parent())
+        if (t == object->transform()) return centre;
+    return std::nullopt;
+}
+
 InputDriver::InputDriver(engine::World& world) : _world(world), _module(world.GetSystem<engine::InputModule>()) {
     if (!_module) {
         ADD_FAILURE() << "InputDriver: the world has no input module";
@@ -87,6 +100,14 @@ void InputDriver::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
 }
 
+bool InputDriver::Until(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Frame();
+    }
+    return done();
+}
+
 void InputDriver::Tap(glm::vec2 point, int finger) {
     TouchDown(point, finger);
     TouchUp(point, finger);
@@ -105,6 +126,10 @@ void InputDriver::TouchDown(glm::vec2 point, int finger) {
 
 void InputDriver::TouchUp(glm::vec2 point, int finger) {
     Frame([&](engine::Input& in) { in.InjectTouchUp(finger, point); });
+}
+
+void InputDriver::Move(glm::vec2 point, int finger) {
+    Frame([&](engine::Input& in) { in.InjectTouchMove(finger, point); });
 }
 
 void InputDriver::Drag(glm::vec2 from, glm::vec2 to, int frames, int finger) {

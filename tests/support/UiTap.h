@@ -23,6 +23,10 @@ std::optional<engine::UiRect> ScreenRect(const engine::GameObject& object);
 std::optional<glm::vec2> ScreenCentre(const engine::GameObject& object);
 /// The object a touch at `point` lands on first (the front-most raycast target), or null.
 engine::GameObject* FrontMostAt(glm::vec2 point);
+/// Where a player's tap on `object` lands: its screen centre, when the object is shown, takes taps
+/// (an interactable button, or any other touch target) and is the front-most target there or holds
+/// it. Empty otherwise: a covered, hidden or disabled widget cannot be tapped.
+std::optional<glm::vec2> TapPoint(const engine::GameObject* object);
 
 /// Plays a player's touches and keys into a world's input as the device would: every event of a
 /// frame is injected right after the input's frame has begun (through the input module's event
@@ -41,6 +45,8 @@ public:
     /// Runs one frame of the world with `inject` applied to its input at the start.
     void Frame(const std::function<void(engine::Input&)>& inject = {});
     void Frames(int count);
+    /// Runs frames until `done` holds (checked before each frame), at most `maxFrames`; true when it held.
+    bool Until(const std::function<bool()>& done, int maxFrames);
 
     /// A finger down at `point` in one frame, lifted at the same point in the next.
     void Tap(glm::vec2 point, int finger = engine::Input::kMouseFingerId);
@@ -50,6 +56,8 @@ public:
     void TouchDown(glm::vec2 point, int finger = engine::Input::kMouseFingerId);
     /// Lifts a finger that TouchDown put down.
     void TouchUp(glm::vec2 point, int finger = engine::Input::kMouseFingerId);
+    /// Moves a held finger to `point` in one frame.
+    void Move(glm::vec2 point, int finger = engine::Input::kMouseFingerId);
     /// Moves a held finger from `from` to `to` over `frames` frames (at least one).
     void Drag(glm::vec2 from, glm::vec2 to, int frames, int finger = engine::Input::kMouseFingerId);
     /// A key down in one frame and up in the next.

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsRegistration.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "platform/AnalyticsManager.h"
@@ -353,3 +354,52 @@ TEST_F(DialogsTest, OlderPickerSetsTheLanguageAtOnceAndItsCloseButtonRestoresThe
 }
 
 }  // namespace
+
+// Every button of the 3D dialogs shows a held press: the message and price dialogs' buttons dip in
+// size and stay dark while held, the older picker's fade their face to the pressed one; all come
+// back when the finger lifts.
+TEST_F(DialogsTest, ThreeDimensionalButtonsShowAHeldPressAndComeBack) {
+    struct Case {
+        const char* screen;
+        const char* button;
+        bool fades;  // the face fades away instead of darkening and shrinking
+    };
+    const Case cases[] = {
+        {"GuiConfirm", "BtnYes", false},
+        {"GuiBuyConfirm", "BtnNo", false},
+        {"GuiSelectLanguague", "BtnFr", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + "/" + c.button);
+        engine::GameObject* screen = manager->AddGui(c.screen);
+        ASSERT_NE(screen, nullptr);
+        Step();
+        engine::GameObject* button = screen->transform()->Find(c.button)->gameObject();
+        const char* facePath = c.fades ? "Idle/Face" : "Face";
+        auto* face = button->transform()->Find(facePath)->gameObject()->GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(face, nullptr);
+        const engine::Color rest = face->color();
+        const glm::vec2 at = ScreenPointOf(*button);
+        Down(at);
+        for (int f = 0; f < 4; ++f) Step();
+        if (!c.fades) {
+            EXPECT_LT(button->transform()->localScale().x, 0.97f) << "the press dips its size";
+        }
+        for (int f = 0; f < 16; ++f) Step();
+        if (c.fades) {
+            EXPECT_LT(face->color().a, 0.2f) << "the face fades while the finger is on it";
+        } else {
+            EXPECT_LT(face->color().r + face->color().g + face->color().b, rest.r + rest.g + rest.b) << "darker";
+
+        }
+        // Lifted beside the button, so the screen itself does not act.
+        Move(at + glm::vec2(0.0f, 400.0f));
+        Up(at + glm::vec2(0.0f, 400.0f));
+        for (int f = 0; f < 30; ++f) Step();
+        EXPECT_NEAR(face->color().a, rest.a, 0.02f);
+        EXPECT_NEAR(face->color().r, rest.r, 0.02f);
+        EXPECT_NEAR(button->transform()->localScale().x, 1.0f, 0.01f);
+        manager->DestroyGui(screen);
+        Step();
+    }
+}

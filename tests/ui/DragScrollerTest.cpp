@@ -44,18 +44,6 @@ protected:
         const engine::Vector3 p = camera->WorldToScreenPoint({x, y, 0.0f});
         return {p.x, p.y};
     }
-    void Down(glm::vec2 p) {
-        Inject([this, p] { input->InjectTouchDown(1, p); });
-        Step();
-    }
-    void Move(glm::vec2 p) {
-        Inject([this, p] { input->InjectTouchMove(1, p); });
-        Step();
-    }
-    void Up(glm::vec2 p) {
-        Inject([this, p] { input->InjectTouchUp(1, p); });
-        Step();
-    }
     static float At(const Drag* d, int axis) { return d->transform()->localPosition()[axis]; }
 
     engine::Camera* camera = nullptr;

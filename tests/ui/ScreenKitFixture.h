@@ -51,20 +51,6 @@ protected:
         return go->AddComponent<engine::Button>();
     }
 
-    void Down(glm::vec2 p) {
-        Inject([this, p] { input->InjectTouchDown(1, p); });
-        Step();
-    }
-    void Move(glm::vec2 p) {
-        Inject([this, p] { input->InjectTouchMove(1, p); });
-        Step();
-    }
-    void Up(glm::vec2 p) {
-        Inject([this, p] { input->InjectTouchUp(1, p); });
-        Step();
-    }
-    /// Interface clicks started so far.
-    int Clicks() { return dynamic_cast<engine::SilentAudioBackend&>(audio->Audio().Backend()).StartCount("ui_click"); }
 
     engine::UiSystem* ui = nullptr;
     engine::GameObject* canvasObject = nullptr;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "core/CoreComponents.h"
 #include "core/PrefabsList.h"
 #include "core/startup/StartupComponents.h"
@@ -58,9 +60,11 @@ protected:
         auto& inputModule = world->EmplaceSystem<engine::InputModule>(engine::InputModule::kOrder);
         input = &inputModule.GetInput();
         // Events arrive inside the frame, as the window's pump delivers them.
+        // The list is taken first: an injected event may queue further injections.
         inputModule.SetEventPump([this] {
-            for (auto& inject : _pending) inject();
-            _pending.clear();
+            std::vector<std::function<void()>> due;
+            due.swap(_pending);
+            for (auto& inject : due) inject();
         });
         physics = &world->EmplaceSystem<engine::PhysicsSystem>(0);
         audio = &world->EmplaceSystem<engine::AudioModule>(50, std::make_unique<engine::SilentAudioBackend>());
@@ -76,6 +80,24 @@ protected:
 
     /// Runs `inject` (input events) inside the next frame, where the window would deliver them.
     void Inject(std::function<void()> inject) { _pending.push_back(std::move(inject)); }
+
+    /// Finger 1 goes down at screen pixel `p`; runs one frame.
+    void Down(glm::vec2 p) {
+        Inject([this, p] { input->InjectTouchDown(1, p); });
+        Step();
+    }
+    /// Finger 1 moves to `p`; runs one frame.
+    void Move(glm::vec2 p) {
+        Inject([this, p] { input->InjectTouchMove(1, p); });
+        Step();
+    }
+    /// Finger 1 lifts at `p`; runs one frame.
+    void Up(glm::vec2 p) {
+        Inject([this, p] { input->InjectTouchUp(1, p); });
+        Step();
+    }
+    /// Interface clicks started so far.
+    int Clicks() { return dynamic_cast<engine::SilentAudioBackend&>(audio->Audio().Backend()).StartCount("ui_click"); }
 
     /// Writes a document under the temporary assets folder; returns its path.
     std::string Write(const std::string& path, const std::string& json) {

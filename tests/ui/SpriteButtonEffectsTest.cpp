@@ -54,18 +54,6 @@ protected:
         const engine::Vector3 p = camera->WorldToScreenPoint({x, y, 0.0f});
         return {p.x, p.y};
     }
-    void Touch(void (engine::Input::*what)(int, glm::vec2), glm::vec2 p) {
-        // One plain call per kind: calling through the member pointer inside the stored lambda reads
-        // past its frame under the address sanitizer.
-        if (what == &engine::Input::InjectTouchDown)
-            Inject([this, p] { input->InjectTouchDown(1, p); });
-        else if (what == &engine::Input::InjectTouchMove)
-            Inject([this, p] { input->InjectTouchMove(1, p); });
-        else
-            Inject([this, p] { input->InjectTouchUp(1, p); });
-        Step();
-    }
-    int Clicks() { return dynamic_cast<engine::SilentAudioBackend&>(audio->Audio().Backend()).StartCount("ui_click"); }
 
     engine::Camera* camera = nullptr;
 };
@@ -86,16 +74,16 @@ TEST_F(SpriteButtonEffects, OneClickPerTouchAndOnlyForItsNamedCamera) {
         ButtonEffect* effect = Effect(go, c.cameraName);
         Step();
         const int before = Clicks();
-        Touch(&engine::Input::InjectTouchDown, Pixel(0.0f, 0.0f));
-        for (float x : {0.2f, 0.4f, -0.3f, 0.1f}) Touch(&engine::Input::InjectTouchMove, Pixel(x, 0.1f));
+        Down(Pixel(0.0f, 0.0f));
+        for (float x : {0.2f, 0.4f, -0.3f, 0.1f}) Move(Pixel(x, 0.1f));
         EXPECT_EQ(Clicks() - before, c.clicks) << "however often the touch moves over it";
         EXPECT_EQ(go->GetComponent<engine::SpriteRenderer>()->color() == engine::Color::Red(), c.tinted);
         EXPECT_EQ(effect->Pressed(), c.tinted);
-        Touch(&engine::Input::InjectTouchUp, Pixel(0.1f, 0.1f));
+        Up(Pixel(0.1f, 0.1f));
         EXPECT_EQ(go->GetComponent<engine::SpriteRenderer>()->color(), engine::Color::White()) << "rest colour";
         // The next touch clicks again.
-        Touch(&engine::Input::InjectTouchDown, Pixel(0.0f, 0.0f));
-        Touch(&engine::Input::InjectTouchUp, Pixel(0.0f, 0.0f));
+        Down(Pixel(0.0f, 0.0f));
+        Up(Pixel(0.0f, 0.0f));
         EXPECT_EQ(Clicks() - before, 2 * c.clicks);
         engine::Object::DestroyImmediate(go);
         Step();
@@ -138,20 +126,20 @@ TEST_F(SpriteButtonEffects, IdleSpritesFadeWhilePressedAndComeBackWhenTheFingerL
     Step();
     auto alpha = [&] { return idle->GetComponent<engine::SpriteRenderer>()->color().a; };
     const int before = Clicks();
-    Touch(&engine::Input::InjectTouchDown, Pixel(0.0f, 0.0f));
+    Down(Pixel(0.0f, 0.0f));
     EXPECT_TRUE(press->Pressed());
     EXPECT_EQ(Clicks() - before, 1);
     Step(20);
     EXPECT_NEAR(alpha(), 0.0f, 1e-3f) << "pressed look";
-    Touch(&engine::Input::InjectTouchMove, Pixel(4.0f, 0.0f));
+    Move(Pixel(4.0f, 0.0f));
     EXPECT_FALSE(press->InArea());
     Step(20);
     EXPECT_NEAR(alpha(), 1.0f, 1e-3f) << "the finger left: released look";
-    Touch(&engine::Input::InjectTouchMove, Pixel(0.2f, 0.0f));
+    Move(Pixel(0.2f, 0.0f));
     EXPECT_TRUE(press->InArea());
     Step(20);
     EXPECT_NEAR(alpha(), 0.0f, 1e-3f) << "back on it";
-    Touch(&engine::Input::InjectTouchUp, Pixel(0.2f, 0.0f));
+    Up(Pixel(0.2f, 0.0f));
     Step(20);
     EXPECT_NEAR(alpha(), 1.0f, 1e-3f);
     EXPECT_FALSE(press->Pressed());
@@ -165,12 +153,12 @@ TEST_F(SpriteButtonEffects, GuiButtonsRemembersTheButtonATouchBeganAndEndedOn) {
     auto* tracker = Make<GuiButtons>("GuiButtons");
     EXPECT_EQ(tracker->transform()->position(), engine::Vector3(0.0f, 0.0f, -9.0f)) << "in front of the camera";
     Step();
-    Touch(&engine::Input::InjectTouchDown, Pixel(-3.0f, 0.0f));
+    Down(Pixel(-3.0f, 0.0f));
     EXPECT_EQ(tracker->ButtonBeganPressed(), a);
-    Touch(&engine::Input::InjectTouchUp, Pixel(3.0f, 0.0f));
+    Up(Pixel(3.0f, 0.0f));
     EXPECT_EQ(tracker->ButtonPressed(), nullptr) << "ended on another button";
-    Touch(&engine::Input::InjectTouchDown, Pixel(3.0f, 0.0f));
-    Touch(&engine::Input::InjectTouchUp, Pixel(3.2f, 0.0f));
+    Down(Pixel(3.0f, 0.0f));
+    Up(Pixel(3.2f, 0.0f));
     EXPECT_EQ(tracker->ButtonPressed(), b);
 }
 

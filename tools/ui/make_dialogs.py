@@ -13,48 +13,14 @@ screen manager puts a screen 5 units in front of the camera (field of view 60: t
 import json
 import os
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "ui")
+from canvas_pieces import OUT, image, label, lang, node, rect, text, write
+
 CLICK = "sounds/ui_click.wav"
 
 
 # ---- Canvas pieces --------------------------------------------------------------------------
-def rect(amin=(0.5, 0.5), amax=None, pos=(0, 0), size=(100, 40), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "fields": {"anchorMin": list(amin), "anchorMax": list(amax or amin),
-                                                "anchoredPosition": list(pos), "sizeDelta": list(size),
-                                                "pivot": list(pivot)}}
-
-
 def stretch(inset=0):
     return rect((0, 0), (1, 1), (0, 0), (-2 * inset, -2 * inset))
-
-
-def image(color, raycast=False):
-    return {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
-
-
-def text(value, size=24, color="#FFFFFFFF", align="MiddleCenter"):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "alignment": align,
-                                       "raycastTarget": False}}
-
-
-def lang(key):
-    return {"type": "LanguageText", "fields": {"_id": key}}
-
-
-def node(name, components, children=None, active=True):
-    n = {"name": name, "components": components}
-    if not active:
-        n["active"] = False
-    if children:
-        n["children"] = children
-    return n
-
-
-def label(name, value, r, size=24, color="#FFFFFFFF", key=None, align="MiddleCenter", active=True):
-    comps = [r, text(value, size, color, align)]
-    if key is not None:
-        comps.append(lang(key))
-    return node(name, comps, active=active)
 
 
 def button(name, r, color, method, caption, key=None, size=26):
@@ -79,12 +45,6 @@ def panel(size, children, color="#1B2A3AFF"):
 
 def close_cross(method):
     return button("BtnClose", rect((1, 1), None, (-12, -12), (56, 56), (1, 1)), "#5A6470FF", method, "X", size=28)
-
-
-def write(name, document):
-    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(document, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 YES = "#2E8B57FF"
@@ -184,11 +144,36 @@ def text3d(name, pos, value, size=0.3, color="#FFFFFFFF", key=None):
     return obj(name, pos, comps)
 
 
-def button3d(name, pos, size, color, caption, key=None, text_size=0.3, active=True):
-    """A collider with its face and its 3D text; the collider's object is what a ray hits."""
+def darker(color, k=0.7):
+    r, g, b, a = (int(color[i:i + 2], 16) for i in (1, 3, 5, 7))
+    return "#%02X%02X%02X%02X" % (int(r * k), int(g * k), int(b * k), a)
+
+
+def sprite(name, pos, size, color):
+    return obj(name, pos, [{"type": "SpriteRenderer", "fields": {"color": color, "size": list(size)}}])
+
+
+def button3d(name, pos, size, color, caption, key=None, text_size=0.3, active=True, feedback="effect"):
+    """A collider with its face and its 3D text; the collider's object is what a ray hits.
+
+    Every press shows: "effect" buttons dip in size (a pulse back to rest) and darken while held
+    (ButtonEffect),
+    "sprites" buttons fade their face away to show the darker pressed face behind it
+    (ButtonOnPressSprites). The screen itself plays the click, so the effects stay silent."""
     w, h = size
-    return obj(name, pos, [{"type": "BoxCollider", "fields": {"size": [w, h, 0.2]}}], [
-        box("Face", (0, 0, 0), (w, h, 0.08), color),
+    if feedback == "effect":
+        look = [sprite("Face", (0, 0, 0), (w, h), color)]
+        effect = {"type": "ButtonEffect", "fields": {
+            "_cameraName": "GUICamera", "_ActivarEfectoColor": True, "_Cambio_Color": darker(color),
+            "_renderer": {"ref": name + "/Face"}, "_EscalarX": True, "_EscalarY": True,
+            "ACInicio": {"keys": [[0, 1], [0.08, 0.9], [0.18, 1]]}, "ACFin": {"keys": [[0, 0.95], [0.1, 1]]},
+            "_sound": False}}
+    else:
+        look = [sprite("Pressed", (0, 0, 0.01), (w, h), darker(color, 0.6)),
+                obj("Idle", (0, 0, 0), children=[sprite("Face", (0, 0, 0), (w, h), color)])]
+        effect = {"type": "ButtonOnPressSprites", "fields": {"_idleSpriteObj": {"ref": name + "/Idle"},
+                                                            "_timeEffect": 0.15}}
+    return obj(name, pos, [{"type": "BoxCollider", "fields": {"size": [w, h, 0.2]}}, effect], look + [
         text3d("Label", (0, 0, -0.06), caption, text_size, key=key),
     ], active=active)
 
@@ -265,7 +250,8 @@ def gui_select_languague():
         col, row = i % cols, i // cols
         x = round((col - (cols - 1) / 2) * (w + gap_x), 4)
         y = round(1.15 - row * (h + gap_y), 4)
-        buttons.append(button3d(f"Btn{code}", (x, y, -0.05), (w, h), "#2C3E50FF", name, text_size=0.18))
+        buttons.append(button3d(f"Btn{code}", (x, y, -0.05), (w, h), "#2C3E50FF", name, text_size=0.18,
+                               feedback="sprites"))
     fields = {f"_btn{code}": {"ref": f"Btn{code}"} for code, _ in LANGUAGES}
     fields.update({"_btnOk": {"ref": "BtnOk"}, "_btnClose": {"ref": "BtnClose"}, "_shadow": {"ref": "Shadow"}})
     frame_w, frame_h, t = w + 0.1, h + 0.1, 0.05
@@ -281,8 +267,8 @@ def gui_select_languague():
         text3d("Title", (0, 1.8, -0.05), "Choose your language", 0.28, "#FFD54FFF", key="lbl_select_language"),
     ] + buttons + [
         marker,
-        button3d("BtnOk", (2.55, -1.75, -0.05), (1.55, 0.5), YES, "OK", "btn_ok", text_size=0.22),
-        button3d("BtnClose", (3.3, 1.9, -0.05), (0.45, 0.45), "#5A6470FF", "X", text_size=0.22),
+        button3d("BtnOk", (2.55, -1.75, -0.05), (1.55, 0.5), YES, "OK", "btn_ok", text_size=0.22, feedback="sprites"),
+        button3d("BtnClose", (3.3, 1.9, -0.05), (0.45, 0.45), "#5A6470FF", "X", text_size=0.22, feedback="sprites"),
     ]))
 
 

@@ -12,6 +12,8 @@
     assets/ui/icons/medal_none.png              the grey medal of a level not yet won
     assets/ui/icons/clock.png                   a white clock face (a level's best time)
     assets/ui/icons/mode_<mode>.png             each game mode's tile: its colour and a white sign
+    assets/ui/icons/minimap_ring.png            the minimap's frame: a rounded square, a round window
+    assets/ui/icons/gps_<kind>.png              the GPS turn arrows: straight, side and diagonal
 
 Only the standard library: shapes are sampled 4 x 4 times per pixel and written as 8-bit RGBA PNGs.
 Deterministic: run it again after changing a picture and commit the outputs. `--check DIR` remakes
@@ -386,6 +388,58 @@ def mode_tile(mode, colour, size):
     return shade
 
 
+def minimap_ring_shader(size, hole):
+    """The minimap's frame: a rounded square with a round window of radius `hole` (a share of the
+    half side) cut out, so the square map under it shows as a disc."""
+    c = size / 2.0
+    corner = size * 0.09
+
+    def shade(x, y):
+        if not rounded_box(x, y, 0, 0, size, size, corner):
+            return (0, 0, 0, 0)
+        d = math.hypot(x - c, y - c)
+        if d < c * hole:
+            return (0, 0, 0, 0)
+        # A light inner edge, so the window reads on dark streets and on the sea alike.
+        return (1, 1, 1, 1) if d < c * hole + size * 0.012 else (0.16, 0.16, 0.18, 1)
+
+    return shade
+
+
+def segment_distance(x, y, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(x - (ax + t * dx), y - (ay + t * dy))
+
+
+def turn_arrow_shader(size, kind):
+    """A white GPS turn arrow (y down): "straight" up, "side" up then right, "diagonal" up then up-right.
+    The HUD mirrors the side and diagonal pictures for the left turns."""
+    u = size / 128.0
+    half = 9 * u
+    base = (64 * u, 120 * u)
+    if kind == "straight":
+        path, tip, angle = [base, (64 * u, 40 * u)], (64 * u, 8 * u), -math.pi / 2
+    elif kind == "side":
+        path, tip, angle = [base, (52 * u, 60 * u), (92 * u, 60 * u)], (122 * u, 60 * u), 0.0
+    else:
+        path, tip, angle = [base, (56 * u, 70 * u), (88 * u, 38 * u)], (112 * u, 14 * u), -math.pi / 4
+    head_len, head_half = 34 * u, 28 * u
+    bx, by = tip[0] - math.cos(angle) * head_len, tip[1] - math.sin(angle) * head_len
+    nx, ny = -math.sin(angle), math.cos(angle)
+    head = [tip, (bx + nx * head_half, by + ny * head_half), (bx - nx * head_half, by - ny * head_half)]
+
+    def shade(x, y):
+        if inside_polygon(x, y, head):
+            return (1, 1, 1, 1)
+        for (ax, ay), (cx, cy) in zip(path, path[1:]):
+            if segment_distance(x, y, ax, ay, cx, cy) <= half:
+                return (1, 1, 1, 1)
+        return (0, 0, 0, 0)
+
+    return shade
+
+
 # ------------------------------------------------------------------------------------- outputs
 def pictures():
     """Every output: path under assets/ -> bytes."""
@@ -407,6 +461,9 @@ def pictures():
     out["ui/icons/clock.png"] = png_bytes(CELL, CELL, render(CELL, CELL, clock_shader(CELL)))
     grey = medal_shader("none", CELL)
     out["ui/icons/medal_none.png"] = png_bytes(CELL, CELL, render(CELL, CELL, grey))
+    out["ui/icons/minimap_ring.png"] = png_bytes(128, 128, render(128, 128, minimap_ring_shader(128, 0.92)))
+    for kind in ("straight", "side", "diagonal"):
+        out["ui/icons/gps_%s.png" % kind] = png_bytes(128, 128, render(128, 128, turn_arrow_shader(128, kind)))
     for mode, colour in MODE_COLOURS:
         out["ui/icons/mode_%s.png" % mode] = png_bytes(96, 96, render(96, 96, mode_tile(mode, colour, 96)))
     return out

@@ -246,17 +246,130 @@ def movement():
     ])
 
 
+# ------------------------------------------------------------------------------------ minimap
+CITY = os.path.join(ROOT, "assets", "city", "SceneInGame.city.json")
+MAP_VIEW = 208           # the round window, canvas units
+MAP_IMAGE = 300          # the map picture under it: the window's diagonal, so a turned map still fills it
+ICON_UNITS = 0.8         # canvas units per world metre on the minimap (the window shows 260 m across)
+RIM = 88                 # icons outside this radius are pinned to it (inside the frame's round window)
+LETTERS = 82             # the compass letters' radius
+ICON_CAR, ICON_STAR, ICON_CAMERA, ICON_TRUCK, ICON_FLAG = "\uf1b9", "\uf005", "\uf030", "\uf0d1", "\uf024"
+ICON_CHEQUERED, ICON_GAUGE, ICON_CARET_UP = "\uf11e", "\uf0e4", "\uf0d8"
+
+
+def city_map():
+    """The city description's minimap block: the one world-to-map formula of the game."""
+    with open(CITY, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith('"minimap":'):
+                return json.loads(line[len('"minimap":'):].rstrip().rstrip(","))
+    raise SystemExit("the city description has no minimap block")
+
+
+def minimap_constants():
+    """The minimap's scroll constants, from the description's world rectangle. The map picture spans
+    worldMin..worldMax in texture units 0..1 (v = 0 at the south edge); the window's centre must show
+    the car's own pixel, and an icon at the car's position must sit on the window's centre."""
+    m = city_map()
+    (x0, z0), (x1, z1) = m["worldMin"], m["worldMax"]
+    assert abs((x1 - x0) - (z1 - z0)) < 1e-9, "the minimap is square"
+    per_metre = 1.0 / (x1 - x0)                        # texture units per metre
+    span = MAP_IMAGE / ICON_UNITS * per_metre           # texture units the map picture shows
+    offset = [x0 * per_metre + span / 2, -z0 * per_metre - span / 2]
+    to_icons = -ICON_UNITS / per_metre                  # texture units to icon-layer units
+    return {"_repositionCityMap": per_metre, "_offsetCityMap": offset,
+            "_repositionAccessPoints": to_icons,
+            "_offsetAccessPoints": [offset[0] * to_icons, -offset[1] * to_icons],
+            "_accessPointsMultiplier": ICON_UNITS, "_minimapIconsDistance": RIM}, span, m["image"]
+
+
+def centred(pos=(0, 0), size=(0, 0)):
+    return at([0.5, 0.5], [0.5, 0.5], list(pos), list(size))
+
+
+def map_icon(name, glyph, size, colour, active=False, font="Icons"):
+    t = text(glyph, size, "MiddleCenter", colour)
+    if font:
+        t["fields"]["font"] = font
+    return obj(name, [centred(size=(size + 8, size + 8)), t], active=active)
+
+
+def minimap():
+    """The round minimap: the map and its icons turn with the camera under a fixed player arrow."""
+    constants, span, picture_path = minimap_constants()
+    p = "HUD/MinimapFrame/MinimapView/"
+    rot, icons = p + "Rotation/", p + "Rotation/Icons/"
+    holder = icons + "Holder/"
+    markers = [("Arrive", ICON_MARKER, "#0A84FFFF"), ("Truck", ICON_TRUCK, "#FF9F0AFF"), ("Park", "P", "#30D158FF"),
+               ("Checkpoint", ICON_FLAG, "#BF5AF2FF"), ("Race", ICON_CHEQUERED, "#FFD60AFF"),
+               ("DragRace", ICON_GAUGE, "#FF375FFF")]
+    letters = [("N", "lbl_compass_n", (0, LETTERS)), ("E", "lbl_compass_e", (LETTERS, 0)), ("S", "lbl_compass_s", (0, -LETTERS)),
+               ("W", "lbl_compass_w", (-LETTERS, 0))]
+    fields = dict(constants)
+    fields.update({
+        "_minimap": ref(p[:-1]), "_rootMinimap": ref(rot + "Map"), "_rootAccessPoints": ref(icons[:-1]),
+        "_holderPoints": ref(holder[:-1]), "_rootRotation": ref(rot[:-1]), "_rootPlayerCar": ref(p + "PlayerArrow"),
+        "_nextWaypoint": ref(holder + "Objective"), "_startWaypointRace": ref(holder + "RaceStart"),
+        "_iaCarSpritePrefab": ref(holder + "CarIco"), "_spriteMissionsFreeride": ref(holder + "AccessIco"),
+        "_radar": ref(holder + "RadarIco"), "_ruta": ref(holder + "Route"),
+        "despX": 0, "despY": 0, "escala": ICON_UNITS,
+        "_cardinalPoints": [ref(rot + "Letter" + n) for n, _, _ in letters]})
+    for mode, _, _ in markers:
+        fields["_localization" + mode] = ref(holder + "Start" + mode)
+    holder_children = [
+        obj("Route", [centred(), {"type": "Polyline", "fields": {"color": "#FFD60AC0", "thickness": 4,
+                                                                 "raycastTarget": False}}]),
+        map_icon("AccessIco", ICON_STAR, 22, "#FFD60AFF"),
+        map_icon("RadarIco", ICON_CAMERA, 20, "#FF453AFF"),
+        map_icon("CarIco", ICON_CAR, 20, "#FFFFFFFF"),
+    ] + [map_icon("Start" + mode, glyph, 22, colour, font="Icons" if glyph != "P" else None)
+         for mode, glyph, colour in markers] + [
+        map_icon("RaceStart", ICON_CHEQUERED, 26, "#FFFFFFFF"),
+        map_icon("Objective", ICON_MARKER, 30, "#FF3B30FF"),
+    ]
+    rotation_children = [
+        obj("Map", [centred(size=(MAP_IMAGE, MAP_IMAGE)),
+                    {"type": "RawImage", "fields": {"texture": picture_path, "uvRect": [0, 0, span, span],
+                                                    "raycastTarget": False}}]),
+        obj("Icons", [centred()], [obj("Holder", [centred()], holder_children)]),
+    ] + [localised(obj("Letter" + n, [centred(pos, (30, 30)), text(n, 20, "MiddleCenter", "#FFFFFFFF")]), key)
+         for n, key, pos in letters]
+    return obj("MinimapFrame", [at([1, 1], [1, 1], [-16, -96], [220, 220]), {"type": "GuiMinimap", "fields": fields}], [
+        obj("MinimapView", [centred(size=(MAP_VIEW, MAP_VIEW)), image("#2A6FA8FF"),
+                            {"type": "Mask", "fields": {"showMaskGraphic": True}}], [
+            obj("Rotation", [centred()], rotation_children),
+            obj("PlayerArrow", [centred(size=(34, 34)), icon(ICON_CARET_UP, 40, "#FFFFFFFF")]),
+        ]),
+        obj("Ring", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), picture("ui/icons/minimap_ring.png")]),
+    ])
+
+
+def gps_panel():
+    """The GPS turn arrow under the minimap: the arrow picture and the distance to the corner."""
+    g = "HUD/GPS/Holder/"
+    fields = {"_turnForward": "ui/icons/gps_straight.png", "_turnSide": "ui/icons/gps_side.png",
+              "_turnDiag": "ui/icons/gps_diagonal.png", "_imageArrow": ref(g + "Arrow"),
+              "tx_distance": ref(g + "Distance"), "_holder": ref(g[:-1])}
+    return obj("GPS", [at([1, 1], [1, 1], [-16, -324], [220, 96]), {"type": "GPSWaypointsController", "fields": fields}], [
+        obj("Holder", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#1C1C1EC8")], [
+            obj("Arrow", [at([0, 0.5], [0, 0.5], [12, 0], [76, 76]), picture("ui/icons/gps_straight.png")]),
+            obj("Distance", [rect([0, 0], [1, 1], [0, 0.5], [100, 0], [-112, 0]),
+                             text("0 m", 34, "MiddleCenter", "#FFFFFFFF")]),
+        ], active=False),
+    ])
+
+
 def hud():
     holder_fields = {"_ingameHUD": ref("HUD"), "_fadeImage": ref("Fade"), "_totalTimeFade": 0.6,
                      "_baseIngameUis": [ref("HUD/Steering"), ref("HUD/Movement"), ref("HUD/Keyboard"),
                                         ref("HUD/TopBar"), ref("HUD/Speedometer"), ref("HUD/Mirror"), ref("HUD/Feed"),
+                                        ref("HUD/MinimapFrame"), ref("HUD/GPS"),
                                         ref("IngameCountDown")]}
     children = [
         obj("HUD", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], [
             top_bar(),
-            obj("MinimapFrame", [at([1, 1], [1, 1], [-16, -96], [220, 220]), image("#FFFFFFC0")], [
-                obj("MinimapView", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-12, -12]), image("#23303DFF")]),
-            ]),
+            minimap(),
+            gps_panel(),
             speedometer(),
             steering(),
             movement(),
@@ -304,6 +417,16 @@ def bonus_label():
             ]}
 
 
+def steer_sketch(layout, x):
+    """The steering block of a layout's sketch: the HUD's wheel, or its two arrows."""
+    if layout == 0:
+        return obj("Steer", [at([0.5, 0.5], [0.5, 0.5], [x, 20], [64, 64]), picture("ui/icons/steering_wheel.png", "#D1D1D6FF")])
+    return obj("Steer", [at([0.5, 0.5], [0.5, 0.5], [x, 20], [76, 40])], [
+        obj("Left", [at([0.5, 0.5], [0.5, 0.5], [-19, 0], [36, 40]), icon(ICON_LEFT, 30, "#D1D1D6FF")]),
+        obj("Right", [at([0.5, 0.5], [0.5, 0.5], [19, 0], [36, 40]), icon(ICON_RIGHT, 30, "#D1D1D6FF")]),
+    ])
+
+
 def control_selection():
     """The control-layout popup: four layouts (wheel or arrows, steering left or right), the gearbox."""
     panel = "Panel/"
@@ -319,9 +442,8 @@ def control_selection():
                                     "_controlType": layout, "_side": side, "_highlight": ref(panel + name + "/Highlight")}}], [
             obj("Highlight", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [8, 8]), image("#FF9500FF")], active=False),
             obj("Face", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-8, -8]), image("#3A3A3CFF")]),
-            obj("Steer", [at([0.5, 0.5], [0.5, 0.5], [steer_x, 20], [60, 60] if layout == 0 else [70, 30]),
-                          image("#D1D1D6FF")]),
-            obj("Pedal", [at([0.5, 0.5], [0.5, 0.5], [pedal_x, 20], [30, 60]), image("#34C759FF")]),
+            steer_sketch(layout, steer_x),
+            obj("Pedal", [at([0.5, 0.5], [0.5, 0.5], [pedal_x, 20], [34, 64]), picture("ui/icons/pedal.png", "#34C759FF")]),
             localised(label("Label", "", 20, [0.5, 0], [0, 30], [190, 30]), key),
         ]))
     for value, name, key, x in [(True, "Automatic", "lbl_automatic", -110), (False, "Manual", "lbl_manual", 110)]:

@@ -7,21 +7,12 @@ them. Pictures are plain colour panels until the art arrives; every field the co
 import json
 import os
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "ui")
+from canvas_pieces import OUT, image, label, lang, node, rect, text, write
 
-
-def rect(amin=(0.5, 0.5), amax=None, pos=(0, 0), size=(100, 40), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "fields": {"anchorMin": list(amin), "anchorMax": list(amax or amin),
-                                                "anchoredPosition": list(pos), "sizeDelta": list(size),
-                                                "pivot": list(pivot)}}
 
 
 def stretch():
     return rect((0, 0), (1, 1), (0, 0), (0, 0))
-
-
-def image(color, raycast=False):
-    return {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
 
 
 # The generated city map (assets/city/minimap.png, 512 px, north up, +-800 m) as the briefing's map,
@@ -43,31 +34,6 @@ def picture(path, color="#FFFFFFFF"):
 
 def medals(*names):
     return ["ui/icons/medal_%s.png" % n for n in names]
-
-
-def text(value, size=24, color="#FFFFFFFF", align="MiddleCenter"):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "alignment": align,
-                                       "raycastTarget": False}}
-
-
-def lang(key):
-    return {"type": "LanguageText", "fields": {"_id": key}}
-
-
-def node(name, components, children=None, active=True):
-    n = {"name": name, "components": components}
-    if not active:
-        n["active"] = False
-    if children:
-        n["children"] = children
-    return n
-
-
-def label(name, value, r, size=24, color="#FFFFFFFF", key=None, align="MiddleCenter", active=True):
-    comps = [r, text(value, size, color, align)]
-    if key is not None:
-        comps.append(lang(key))
-    return node(name, comps, active=active)
 
 
 def click():
@@ -103,12 +69,6 @@ def screen(name, components, children, sorting=0):
                                             "matchWidthOrHeight": 1}},
     ] + components, "children": children}
     return root
-
-
-def write(name, document):
-    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(document, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 # ---- Level selector -------------------------------------------------------------------------

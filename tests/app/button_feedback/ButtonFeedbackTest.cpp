@@ -22,6 +22,7 @@
 #include "garage/menu/GuiCarSelection.h"
 #include "platform/LocalGameServices.h"
 #include "platform/SocialPlatformHandler.h"
+#include "tests/app/PlayerSteps.h"
 #include "tests/app/ProgramWorld.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiTap.h"
@@ -44,14 +45,8 @@ protected:
         apptest::StopProgramWorld(world);
     }
 
-    bool Until(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            world->Frame();
-        }
-        return done();
-    }
-    static std::string ActiveScene() { return engine::SceneManager::Instance().GetActiveScene().name(); }
+    bool Until(const std::function<bool()>& done, int maxFrames) { return driver->Until(done, maxFrames); }
+    static std::string ActiveScene() { return apptest::ActiveScene(); }
     int Clicks() const {
         auto* module = world->GetSystem<engine::AudioModule>();
         auto* silent = module ? dynamic_cast<engine::SilentAudioBackend*>(&module->Audio().Backend()) : nullptr;

@@ -37,6 +37,7 @@
 #include "platform/SocialPlatformHandler.h"
 #include "rewards/ReferralManager.h"
 #include "tests/app/ProgramWorld.h"
+#include "tests/app/PlayerSteps.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiTap.h"
 #include "vehicle/BaseButtonInputIngame.h"
@@ -44,27 +45,13 @@
 
 namespace {
 
-constexpr int kSettle = 20;
+using apptest::ActiveScene;
+using apptest::CurrentMission;
+using apptest::MenuShown;
+using testsupport::TapPoint;
 
-std::string ActiveScene() { return engine::SceneManager::Instance().GetActiveScene().name(); }
 MyStore* Store() { return MyStore::Instance(); }
 float Silver() { return Store() ? Store()->FindCurrency(eCurrency::coin1)->stock() : -1.0f; }
-Mission* CurrentMission() { return engine::GameObject::FindObjectOfType<Mission>(); }
-bool MenuShown() { return ActiveScene() == "SceneMenu" && engine::GameObject::FindObjectOfType<GuiCarSelection>(); }
-
-// Where a tap on `object` lands: its screen centre, when it is shown, takes taps and is the
-// front-most target there (or holds it).
-std::optional<glm::vec2> TapPoint(const engine::GameObject* object) {
-    if (object == nullptr || !object->activeInHierarchy()) return std::nullopt;
-    if (const auto* button = object->GetComponent<engine::Button>(); button != nullptr && !button->IsInteractable())
-        return std::nullopt;
-    std::optional<glm::vec2> centre = testsupport::ScreenCentre(*object);
-    if (!centre) return std::nullopt;
-    const engine::GameObject* front = testsupport::FrontMostAt(*centre);
-    for (const engine::Transform* t = front ? front->transform() : nullptr; t != nullptr; t = t->parent())
-        if (t == object->transform()) return centre;
-    return std::nullopt;
-}
 
 /// What the player's progress looks like on a device, as the cloud carries it.
 struct Progress {
@@ -129,34 +116,16 @@ protected:
         driver = std::make_unique<testsupport::InputDriver>(*world);
     }
 
-    bool Until(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            driver->Frame();
-        }
-        return done();
-    }
-
-    /// Waits until `object()` can be tapped and has stayed in place for kSettle frames, then taps it.
-    bool TapWhenReady(const std::function<engine::GameObject*()>& object, int maxFrames = 60 * 20) {
-        std::optional<glm::vec2> last;
-        int steady = 0;
-        const bool ready = Until([&] {
-            const std::optional<glm::vec2> at = TapPoint(object());
-            steady = at && last && glm::length(*at - *last) < 0.5f ? steady + 1 : 0;
-            last = at;
-            return steady >= kSettle;
-        }, maxFrames);
-        if (ready) driver->Tap(*last);
-        return ready;
-    }
+    bool Until(const std::function<bool()>& done, int maxFrames) { return driver->Until(done, maxFrames); }
     bool TapWhenReady(const std::string& path, int maxFrames = 60 * 20) {
-        return TapWhenReady([path] { return engine::GameObject::Find(path); }, maxFrames);
+        return apptest::PlayerSteps(*driver).TapWhenReady(path, maxFrames);
+    }
+    bool TapWhenReady(const std::function<engine::GameObject*()>& object, int maxFrames = 60 * 20) {
+        return apptest::PlayerSteps(*driver).TapWhenReady(object, maxFrames);
     }
 
     void LaunchToMenu() {
-        ASSERT_TRUE(world->sceneManager().LoadScene("SceneLauncher"));
-        ASSERT_TRUE(Until(MenuShown, 60 * 90)) << "the start-up chain stands at " << ActiveScene();
+        ASSERT_TRUE(apptest::PlayerSteps(*driver).LaunchToMenu()) << "the start-up chain stands at " << ActiveScene();
         driver->Frames(10);
     }
 
@@ -171,18 +140,7 @@ protected:
         })) << "no level card can be tapped";
         ASSERT_TRUE(TapWhenReady("GuiLevelSelector/Bottom/BtnPlayOn")) << "PLAY cannot be tapped";
         ASSERT_TRUE(Until([] { return ActiveScene() == "SceneInGame"; }, 60 * 30));
-        const bool started = Until([&] {
-            Mission* mission = CurrentMission();
-            if (mission != nullptr && mission->Initated()) return true;
-            for (const char* path : {"GuiControlSelection/Panel/Ok", "GuiTutorialMission/Panel/BtnGo"}) {
-                if (TapPoint(engine::GameObject::Find(path))) {
-                    TapWhenReady(path, 60);
-                    break;
-                }
-            }
-            return false;
-        }, 60 * 60);
-        ASSERT_TRUE(started) << "no mission started";
+        ASSERT_TRUE(apptest::PlayerSteps(*driver).ThroughTheBriefing()) << "no mission started";
         driver->Frames(30);
         auto* pedals = engine::GameObject::FindObjectOfType<IngameMovementController>();
         ASSERT_TRUE(pedals && pedals->_throttleButton);

@@ -57,6 +57,7 @@
 #include "missions/MissionScriptable.h"
 #include "tests/app/main_road/ScriptRecorder.h"
 #include "tests/engine/render/window/XvfbSession.h"
+#include "tests/app/PlayerSteps.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiTap.h"
 #include "vehicle/BaseButtonInputIngame.h"
@@ -68,32 +69,17 @@ extern char** environ;
 
 namespace {
 
-// Frames a widget must stay tappable in one place before the test taps it: screens slide in, and the
-// program replaying the script must find it there too.
-constexpr int kSettle = 20;
+using apptest::ActiveScene;
+using apptest::CurrentMission;
+using apptest::MenuShown;
+using testsupport::TapPoint;
+
 // The window size of the program's runs: small enough for the software renderer to keep up.
 constexpr int kWindowWidth = 640, kWindowHeight = 360;
 
-std::string ActiveScene() { return engine::SceneManager::Instance().GetActiveScene().name(); }
 MyStore* Store() { return MyStore::Instance(); }
 float Silver() { return Store() ? Store()->FindCurrency(eCurrency::coin1)->stock() : -1.0f; }
-Mission* CurrentMission() { return engine::GameObject::FindObjectOfType<Mission>(); }
 MissionScriptable* Catalogue() { return MissionScreens::MissionManager(); }
-
-// Where a tap on `object` lands: its screen centre, when the object is shown, takes taps (an
-// interactable button, or a HUD control) and is the front-most target there (or holds it).
-std::optional<glm::vec2> TapPoint(const engine::GameObject* object) {
-    if (object == nullptr || !object->activeInHierarchy()) return std::nullopt;
-    if (const auto* button = object->GetComponent<engine::Button>(); button != nullptr && !button->IsInteractable())
-        return std::nullopt;
-    std::optional<glm::vec2> centre = testsupport::ScreenCentre(*object);
-    if (!centre) return std::nullopt;
-    for (const engine::Transform* t = testsupport::FrontMostAt(*centre) ? testsupport::FrontMostAt(*centre)->transform() : nullptr;
-         t != nullptr; t = t->parent()) {
-        if (t == object->transform()) return centre;
-    }
-    return std::nullopt;
-}
 
 // The program run and its exit status; -1 when it had to be killed after `seconds`. Its output goes
 // to `log`.
@@ -153,55 +139,19 @@ protected:
         road = std::make_unique<roadtest::ScriptRecorder>(*world, width, height);
     }
 
-    /// Waits (at most `maxFrames`) until `object()` can be tapped and has stayed in one place for
-    /// kSettle frames, then taps its centre. False when it never could be.
     bool TapWhenReady(const std::function<engine::GameObject*()>& object, int maxFrames = 60 * 20) {
-        std::optional<glm::vec2> last;
-        int steady = 0;
-        const bool ready = road->Until([&] {
-            const std::optional<glm::vec2> at = TapPoint(object());
-            steady = at && last && glm::length(*at - *last) < 0.5f ? steady + 1 : 0;
-            last = at;
-            return steady >= kSettle;
-        }, maxFrames);
-        if (ready) road->Tap(*last);
-        return ready;
+        return apptest::PlayerSteps(*road).TapWhenReady(object, maxFrames);
     }
     bool TapWhenReady(const std::string& path, int maxFrames = 60 * 20) {
-        return TapWhenReady([path] { return engine::GameObject::Find(path); }, maxFrames);
+        return apptest::PlayerSteps(*road).TapWhenReady(path, maxFrames);
     }
-
-    /// From the launcher to the menu (the start-up chain hands over by itself).
     void LaunchToMenu() {
-        ASSERT_TRUE(world->sceneManager().LoadScene("SceneLauncher"));
-        ASSERT_TRUE(road->Until([] { return ActiveScene() == "SceneMenu" && engine::GameObject::FindObjectOfType<GuiCarSelection>(); },
-                                60 * 90))
+        ASSERT_TRUE(apptest::PlayerSteps(*road).LaunchToMenu())
             << "the start-up chain did not reach the menu; it stands at " << ActiveScene();
     }
-
-    /// In the in-game scene: every popup before the run (the control layout's OK, the briefing's GO)
-    /// tapped away, then the count-down runs out and starts the mission.
     void ThroughTheBriefing() {
-        const bool started = road->Until([&] {
-            Mission* mission = CurrentMission();
-            if (mission != nullptr && mission->Initated()) return true;
-            for (const char* path : {"GuiControlSelection/Panel/Ok", "GuiTutorialMission/Panel/BtnGo"}) {
-                if (TapPoint(engine::GameObject::Find(path))) {
-                    TapWhenReady(path, 60);
-                    break;
-                }
-            }
-            return false;
-        }, 60 * 60);
-        if (!started) {
-            for (engine::Button* b : engine::GameObject::FindObjectsOfType<engine::Button>()) {
-                auto at = testsupport::ScreenCentre(*b->gameObject());
-                auto* front = at ? testsupport::FrontMostAt(*at) : nullptr;
-                fprintf(stderr, "DIAG button %s active=%d inter=%d at=%.0f,%.0f front=%s\n", b->gameObject()->name().c_str(), b->gameObject()->activeInHierarchy(), b->IsInteractable(), at ? at->x : -1, at ? at->y : -1, front ? front->name().c_str() : "-");
-            }
-            fprintf(stderr, "DIAG mission=%p eventsystem=%p\n", (void*)CurrentMission(), (void*)engine::EventSystem::current());
-        }
-        ASSERT_TRUE(started) << "no mission started in " << ActiveScene() << " (briefing or count-down stuck)";
+        ASSERT_TRUE(apptest::PlayerSteps(*road).ThroughTheBriefing())
+            << "no mission started in " << ActiveScene() << " (briefing or count-down stuck)";
     }
 
     /// A drive to the destination on the HUD: the mouse holds the throttle pedal, a finger turns the
@@ -304,7 +254,7 @@ protected:
             EXPECT_GT(MissionsData::GetMissionAvailable(eMission::Arrive), number) << "the next mission is open";
             if (HasFailure()) return -1;
         }
-        EXPECT_TRUE(road->Until([] { return ActiveScene() == "SceneMenu" && engine::GameObject::FindObjectOfType<GuiCarSelection>(); },
+        EXPECT_TRUE(road->Until(MenuShown,
                                 60 * 30))
             << "the result screen did not go back to the menu";
         road->Frames(30);

@@ -28,6 +28,7 @@
 #include "garage/menu/GuiCarSelection.h"
 #include "tests/app/ProgramWorld.h"
 #include "tests/app/main_road/ScriptRecorder.h"
+#include "tests/app/PlayerSteps.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiTap.h"
 #include "ui/GuiManager.h"
@@ -36,13 +37,12 @@ extern char** environ;
 
 namespace {
 
+using apptest::ActiveScene;
+
 constexpr int kWidth = 1280, kHeight = 720;
-// Frames the popup's button must stay in one place before it is tapped (the replay finds it there).
-constexpr int kSettle = 20;
 // What the menu writes when the player confirms the exit.
 constexpr const char* kConfirmed = "the player confirmed the exit";
 
-std::string ActiveScene() { return engine::SceneManager::Instance().GetActiveScene().name(); }
 
 /// The open screens named `name` (closing ones are no longer counted).
 int OpenScreens(const std::string& name) {
@@ -119,10 +119,7 @@ TEST(MenuExit, TheBackKeyAsksAndYesEndsTheProgram) {
     std::string script;
     {
         roadtest::ScriptRecorder player(*world, kWidth, kHeight);
-        ASSERT_TRUE(world->sceneManager().LoadScene("SceneLauncher"));
-        ASSERT_TRUE(player.Until([] { return ActiveScene() == "SceneMenu" && engine::GameObject::FindObjectOfType<GuiCarSelection>(); },
-                                 60 * 90))
-            << "the start-up chain stands at " << ActiveScene();
+        ASSERT_TRUE(apptest::PlayerSteps(player).LaunchToMenu()) << "the start-up chain stands at " << ActiveScene();
         player.Frames(60);
         GuiManager* gui = GuiManager::Instance();
         ASSERT_NE(gui, nullptr);
@@ -147,7 +144,7 @@ TEST(MenuExit, TheBackKeyAsksAndYesEndsTheProgram) {
         // The menu still takes its back key; then yes, tapped where the player sees it.
         back();
         ASSERT_EQ(OpenScreens("GUIExit"), 1) << "the menu kept its input";
-        player.Frames(kSettle);
+        player.Frames(apptest::kSettle);
         engine::GameObject* yes = engine::GameObject::Find("GUIExit/Panel/BtnYes");
         ASSERT_NE(yes, nullptr);
         const std::optional<glm::vec2> at = testsupport::ScreenCentre(*yes);

@@ -5,29 +5,20 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/AppOptions.h"
-#include "app/Backends.h"
-#include "app/GameTypes.h"
 #include "core/Configuration.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ManualClock.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/render/Display.h"
-#include "engine/render/RenderModule.h"
 #include "engine/render/Screenshot.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "garage/menu/CarInformationSource.h"
 #include "garage/menu/GuiCarSelection.h"
-#include "tests/engine/render/window/XvfbSession.h"
+#include "tests/support/GameWindowFixture.h"
 #include "ui/LanguageManager.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -37,66 +28,7 @@ using engine::Image;
 // is saved as a PNG beside the test binary (menu_car_<n>.png) for a person to look at, and checked:
 // the car on show changes the middle of the picture, the carousel's highlight marks the chosen
 // car, and the car's name is written at the top.
-class MenuScreenshot : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!xvfb.Ok()) GTEST_SKIP() << "no X display for the windowed test: " << xvfb.Error();
-        engine::DataFolder::SetPath(data.Path());
-        engine::PlayerPrefs::Close();
-        engine::PlayerPrefs::Open(data.Path());
-        engine::PlayerPrefs::DeleteAll();
-        engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
-        Configuration::Instance().CarSelectionShowed = false;
-        CarInformationSource::Reset();
-        AppOptions options;
-        options.windowWidth = 1280;
-        options.windowHeight = 720;
-        world = std::make_unique<engine::World>(std::make_unique<engine::ManualClock>(1.0 / 60.0));
-        ASSERT_TRUE(Backends::Install(*world, options));
-        RegisterGameTypes();
-        display = world->GetSystem<engine::RenderModule>()->display();
-        ASSERT_TRUE(display && display->Windowed());
-    }
-    void TearDown() override {
-        world.reset();
-        engine::PlayerPrefs::Close();
-        engine::Resources::SetRoot({});
-    }
-    Image Frame() {
-        world->Frame();
-        display->Renderer().Render();
-        Image img;
-        display->Renderer().Backend().ReadPixels(img);
-        display->Renderer().Present();
-        return img;
-    }
-    // Share of a box (fractions of width and height, from the top) whose colour is near `rgb`.
-    static float Share(const Image& img, glm::vec3 rgb, glm::vec4 box, float reach = 0.12f) {
-        int near = 0, all = 0;
-        for (int y = static_cast<int>(img.height * box.z); y < static_cast<int>(img.height * box.w); ++y)
-            for (int x = static_cast<int>(img.width * box.x); x < static_cast<int>(img.width * box.y); ++x) {
-                ++all;
-                if (glm::length(glm::vec3(img.PixelFromTop(x, y)) / 255.0f - rgb) < reach) ++near;
-            }
-        return all ? static_cast<float>(near) / static_cast<float>(all) : 0.0f;
-    }
-    // Mean colour difference of two pictures inside a box.
-    static float Difference(const Image& a, const Image& b, glm::vec4 box) {
-        double sum = 0.0;
-        int all = 0;
-        for (int y = static_cast<int>(a.height * box.z); y < static_cast<int>(a.height * box.w); ++y)
-            for (int x = static_cast<int>(a.width * box.x); x < static_cast<int>(a.width * box.y); ++x) {
-                sum += glm::length(glm::vec3(a.PixelFromTop(x, y)) - glm::vec3(b.PixelFromTop(x, y))) / 255.0f;
-                ++all;
-            }
-        return all ? static_cast<float>(sum / all) : 0.0f;
-    }
-
-    rendertest::XvfbSession xvfb{1280, 720};
-    testsupport::TempDir data;
-    std::unique_ptr<engine::World> world;
-    engine::Display* display = nullptr;
-};
+class MenuScreenshot : public testsupport::GameWindowFixture {};
 
 TEST_F(MenuScreenshot, TwoCarsOnThePlatform) {
     ASSERT_TRUE(world->sceneManager().LoadScene("SceneMenu"));
