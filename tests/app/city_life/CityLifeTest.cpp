@@ -22,6 +22,7 @@
 #include "core/run/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quat.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -53,6 +54,8 @@ class CityLife : public ::testing::Test {
 protected:
     CityLife() {
         world = apptest::StartProgramWorld(data.Path());
+        // The game's draws (spawn point, traffic) repeat from run to run.
+        engine::Random::Global().InitState(31);
         EXPECT_TRUE(world);
         driver = std::make_unique<testsupport::InputDriver>(*world);
     }
@@ -190,14 +193,17 @@ TEST_F(CityLife, PedestriansAndThePoliceInAFreeRide) {
             if (target || !slot->_bodyActive.Get() || !slot->_canWalk) continue;
             const Vector3 p = slot->_bodyActive->transform()->position();
             // On the west pavement of this street, well ahead and before the next crossing.
-            if (p.x > -209.0f || p.x < -214.0f || carT->InverseTransformPoint(p).z < 25.0f || p.z > 185.0f) continue;
+            if (p.x > -209.0f || p.x < -214.0f || carT->InverseTransformPoint(p).z < 30.0f || p.z > 185.0f) continue;
             target = slot;
         }
         if (!target) {
             Drive(Toward(Vector3(-197.5f, 0.0f, carT->position().z + 20.0f), 5.0f));
             continue;
         }
-        Drive(Toward(target->_bodyActive->transform()->position(), 7.0f));
+        // Onto the pedestrian's line well behind it, then straight along the pavement into it.
+        const Vector3 body = target->_bodyActive->transform()->position();
+        const bool far = carT->InverseTransformPoint(body).z > 10.0f;
+        Drive(Toward(far ? Vector3(body.x, 0.0f, carT->position().z + 8.0f) : body, far ? 6.0f : 4.0f));
     }
     ASSERT_EQ(hits.events, 1) << "one pedestrian hit, reported once";
     for (int f = 0; f < 60; ++f) Drive({Key::DownArrow});
