@@ -13,6 +13,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/UrlOpener.h"
 
 namespace {
 // Frame order of the systems between input (first) and drawing (last).
@@ -56,6 +57,8 @@ bool Backends::Install(engine::World& world, const AppOptions& options) {
         input.GetInput().SetScreen(options.windowWidth, options.windowHeight);
     }
     const bool windowed = opened->Windowed();
+    // Links open in the desktop's browser only when there is a desktop to show them.
+    UrlOpener::SetDesktop(windowed);
     // Physics first among the game-facing systems: colliders enabled by the scene need its world.
     world.EmplaceSystem<engine::PhysicsSystem>(kPhysicsOrder);
     std::unique_ptr<engine::AudioBackend> sound;

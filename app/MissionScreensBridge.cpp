@@ -54,6 +54,10 @@ float MissionScreensBridge::MaxSpeedMission() {
     return game ? game->MaxSpeedMission() : 0.0f;
 }
 
+void MissionScreensBridge::SetPaused(bool paused) {
+    if (Game* game = Game::Instance()) game->SetPaused(paused);
+}
+
 void MissionScreensBridge::GoMenu() {
     if (Game* game = Game::Instance()) game->GoMenu();
 }

@@ -13,6 +13,7 @@ public:
     bool CanGoPause() const { return _canGoPause; }
 
     void SetCanGoPause(bool canGoPause) override { _canGoPause = canGoPause; }
+    void SetPaused(bool paused) override;
     int getHangTimeScore() override;
     int getOvertakesScore() override;
     int getDriftScore() override;

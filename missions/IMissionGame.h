@@ -6,6 +6,7 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class CarCamerasController;
 class CarController;
 class IRevive;
 class MissionScriptable;
@@ -29,6 +30,14 @@ public:
     virtual std::optional<float> CarCollidedFactor() = 0;
     /// Sets the player's car's damage share (a revive repairs a wreck).
     virtual void SetCarCollidedFactor(float factor) = 0;
+    /// The player's car camera controller (the parking view); null when there is none.
+    virtual CarCamerasController* CarCamerasControl() { return nullptr; }
+    /// The run's stunt scores, which the free-ride event missions pay: the drift points, the drift
+    /// points doubled for the drift mission, the hang time and the overtakes (0 without a run).
+    virtual int DriftScore() { return 0; }
+    virtual int MissionDriftTotalScore() { return 0; }
+    virtual int HangTimeScore() { return 0; }
+    virtual int OvertakesScore() { return 0; }
     /// The transform of the main camera; null when there is none.
     virtual engine::Transform* MainCamera() = 0;
     /// Forgets the run's cached mission coin score, so that it is computed anew at the run's end.

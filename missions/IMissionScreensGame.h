@@ -12,6 +12,8 @@ public:
 
     /// Whether the pause screen may open; the briefing clears it while it shows.
     virtual void SetCanGoPause(bool canGoPause) = 0;
+    /// The run's paused flag, which the pause screens set while they are open.
+    virtual void SetPaused(bool paused) = 0;
 
     /// The run's score parts, as the result screen adds them up (coins, whole numbers).
     virtual int getHangTimeScore() = 0;

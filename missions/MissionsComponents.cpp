@@ -17,6 +17,7 @@
 #include "missions/IngameTopBar.h"
 #include "missions/CheckpointLookAt.h"
 #include "missions/GlowController.h"
+#include "missions/GuiPauseNew.h"
 #include "missions/GuiGameIsOver.h"
 #include "missions/GuiLevelSelector.h"
 #include "missions/GuiMissionDrift.h"
@@ -31,6 +32,19 @@
 #include "missions/MissionCheckPoint.h"
 #include "missions/MissionExtreme.h"
 #include "missions/MissionFreeRide.h"
+#include "missions/MissionPark.h"
+#include "missions/GuiGameOverFreeride.h"
+#include "missions/RewardMissionFreeRide.h"
+#include "missions/BillsMission.h"
+#include "missions/MissionBills.h"
+#include "missions/MissionDrift.h"
+#include "missions/MissionDriftController.h"
+#include "missions/MissionLamppostController.h"
+#include "missions/MissionVelocity.h"
+#include "missions/MissionTruck.h"
+#include "missions/ParkCameraCollider.h"
+#include "missions/ParkZone.h"
+#include "missions/ParkZoneCollider.h"
 #include "missions/ModeInfoFreeRide.h"
 #include "missions/ModeInfoProgress.h"
 #include "missions/SceneMissionsStart.h"
@@ -55,7 +69,21 @@ void MissionsComponents::Register() {
     RegisterMission<MissionCheckPoint>("MissionCheckPoint");
     RegisterMission<MissionExtreme>("MissionExtreme");
     RegisterMission<MissionFreeRide>("MissionFreeRide");
+    RegisterMission<MissionPark>("MissionPark");
+    RegisterMission<MissionTruck>("MissionTruck");
+    RegisterMission<MissionDrift>("MissionDrift");
+    RegisterMission<MissionBills>("MissionBills");
+    RegisterMission<MissionVelocity>("MissionVelocity");
+    engine::TypeRegistry::Register<BillsMission>("BillsMission");
+    engine::TypeRegistry::Register<MissionDriftController>("MissionDriftController");
+    engine::TypeRegistry::Register<MissionLamppostController>("MissionLamppostController");
+    engine::TypeRegistry::Register<RewardMissionFreeRide>("RewardMissionFreeRide");
+    engine::TypeRegistry::Register<GuiGameOverFreeride>("GuiGameOverFreeride");
+    engine::TypeRegistry::Register<ParkZone>("ParkZone");
+    engine::TypeRegistry::Register<ParkZoneCollider>("ParkZoneCollider");
+    engine::TypeRegistry::Register<ParkCameraCollider>("ParkCameraCollider");
     engine::TypeRegistry::Register<CheckPointController>("CheckPointController");
+    engine::TypeRegistry::Register<GuiPauseNew>("GuiPauseNew");
     engine::TypeRegistry::Register<CheckpointLookAt>("CheckpointLookAt");
     engine::TypeRegistry::Register<GlowController>("GlowController");
     // The HUD parts that read the mission; the banner base first, the labels inherit its fields.

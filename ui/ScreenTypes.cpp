@@ -52,6 +52,19 @@
 #include "ui/GuiSelectLanguague.h"
 #include "ui/GuiSelectMode.h"
 #include "ui/GuiManager.h"
+#include "ui/ButtonClickEvent.h"
+#include "ui/ConfigItemSelectable.h"
+#include "ui/ConfigPopUpBase.h"
+#include "ui/ConfigSubmenuBase.h"
+#include "ui/ControlsConfigItem.h"
+#include "ui/EnableConfigItem.h"
+#include "ui/GuiAboutConfigMenu.h"
+#include "ui/GuiConfigPopUpGDPR.h"
+#include "ui/GuiConfiguration.h"
+#include "ui/GuiControlsConfigMenu.h"
+#include "ui/GuiLanguageConfigMenu.h"
+#include "ui/GuiSDConfigMenu.h"
+#include "ui/LanguageConfigItem.h"
 #include "ui/GuiScrollObjectsHider.h"
 #include "ui/MainCarTrigger.h"
 #include "ui/ObjectsMenuManager.h"
@@ -86,6 +99,23 @@ void ScreenTypes::Register() {
     TypeRegistry::Register<GuiExit>("GuiExit");
     TypeRegistry::Register<GuiNoInternet>("GuiNoInternet");
     TypeRegistry::Register<GuiNewContent>("GuiNewContent");
+    // The settings screen: its list entries (bases first, their kinds take the bases' fields),
+    // submenus and popups.
+    EnumNames::Register<ConfigSubMenuType>({{"About", 0}, {"Connect", 1}, {"ConnectAndroid", 2}, {"Language", 3},
+                                            {"Controls", 4}, {"SoundDisplay", 5}});
+    TypeRegistry::Register<ConfigItemSelectable>("ConfigItemSelectable");
+    TypeRegistry::Register<EnableConfigItem>("EnableConfigItem");
+    TypeRegistry::Register<ControlsConfigItem>("ControlsConfigItem");
+    TypeRegistry::Register<LanguageConfigItem>("LanguageConfigItem");
+    TypeRegistry::Register<ButtonClickEvent>("ButtonClickEvent");
+    TypeRegistry::Register<ConfigSubmenuBase>("ConfigSubmenuBase");
+    TypeRegistry::Register<ConfigPopUpBase>("ConfigPopUpBase");
+    TypeRegistry::Register<GuiSDConfigMenu>("GuiSDConfigMenu");
+    TypeRegistry::Register<GuiControlsConfigMenu>("GuiControlsConfigMenu");
+    TypeRegistry::Register<GuiLanguageConfigMenu>("GuiLanguageConfigMenu");
+    TypeRegistry::Register<GuiAboutConfigMenu>("GuiAboutConfigMenu");
+    TypeRegistry::Register<GuiConfigPopUpGDPR>("GuiConfigPopUpGDPR");
+    TypeRegistry::Register<GuiConfiguration>("GuiConfiguration");
     TypeRegistry::Register<FadeScreen>("FadeScreen");
     TypeRegistry::Register<SoundManager>("SoundManager");
     TypeRegistry::Register<CameraController>("CameraController");

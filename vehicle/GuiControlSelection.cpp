@@ -7,9 +7,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "platform/AnalyticsUtils.h"
+#include "ui/ControlsConfigItem.h"
+#include "ui/EnableConfigItem.h"
 #include "ui/GuiManager.h"
-#include "vehicle/ControlsConfigItem.h"
-#include "vehicle/EnableConfigItem.h"
 
 void GuiControlSelection::Reflect(engine::TypeBuilder<GuiControlSelection>& type) {
     type.Field("_itemSelectableList", &GuiControlSelection::_itemSelectableList)
@@ -27,15 +27,14 @@ void GuiControlSelection::OnEnable() {
     for (const auto& ref : _itemSelectableList) {
         ControlsConfigItem* item = ref.Get();
         if (item == nullptr) continue;
-        item->onPressed = [this](ControlsConfigItem& pressed) { OnConfigButtonPressed(pressed); };
-        item->SetHighlighted(item->_controlType == _originalControlType && item->_side == _originalSide);
+        item->SetValues([this](ConfigItemSelectable& pressed) { OnConfigButtonPressed(static_cast<ControlsConfigItem&>(pressed)); });
+        item->SetEnabled(item->_directionMode == _originalControlType && item->_orientationMode == _originalSide);
     }
     const bool automatic = settings.isAutomatic();
     auto bind = [this](EnableConfigItem* item, bool value) {
         if (item == nullptr) return;
-        item->value = value;
-        item->onPressed = [this](EnableConfigItem& pressed) { OnChangeTransmision(pressed); };
-        item->SetHighlighted(value);
+        item->SetValues(value, [this](ConfigItemSelectable& pressed) { OnChangeTransmision(static_cast<EnableConfigItem&>(pressed)); });
+        item->SetEnabled(value);
     };
     bind(_enableAutomatic.Get(), automatic);
     bind(_enableManual.Get(), !automatic);
@@ -43,19 +42,20 @@ void GuiControlSelection::OnEnable() {
 
 void GuiControlSelection::OnConfigButtonPressed(ControlsConfigItem& item) {
     Configuration& settings = Configuration::Instance();
-    settings.setControlSide(item._side);
-    settings.setControls(item._controlType);
+    settings.setControlSide(item._orientationMode);
+    settings.setControls(item._directionMode);
+    // The list rule: the others are de-selected here, the pressed entry selects itself.
     for (const auto& ref : _itemSelectableList)
-        if (ControlsConfigItem* other = ref.Get()) other->SetHighlighted(other == &item);
-    AnalyticsUtils::SendControlPosition(item._side == eControlSide::Right ? "speed_direction" : "direction_speed");
-    AnalyticsUtils::SendControlSelection(item._controlType == eControls::Arrows ? "buttons" : "steering_wheel");
+        if (ControlsConfigItem* other = ref.Get(); other && other != &item) other->SetEnabled(false);
+    AnalyticsUtils::SendControlPosition(item._orientationMode == eControlSide::Right ? "speed_direction" : "direction_speed");
+    AnalyticsUtils::SendControlSelection(item._directionMode == eControls::Arrows ? "buttons" : "steering_wheel");
     GameMessenger::Broadcast(GameMessageType::ControlsLoaded);
 }
 
 void GuiControlSelection::OnChangeTransmision(EnableConfigItem& item) {
-    const bool automatic = &item == _enableAutomatic.Get();
-    if (EnableConfigItem* a = _enableAutomatic.Get()) a->SetHighlighted(automatic);
-    if (EnableConfigItem* m = _enableManual.Get()) m->SetHighlighted(!automatic);
+    const bool automatic = item._enable;
+    EnableConfigItem* other = automatic ? _enableManual.Get() : _enableAutomatic.Get();
+    if (other != nullptr && other != &item) other->SetEnabled(false);
     Configuration::Instance().setIsAutomatic(automatic);
     GameMessenger::Broadcast(GameMessageType::ControlsLoaded);
 }

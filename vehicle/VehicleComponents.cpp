@@ -17,9 +17,7 @@
 #include "vehicle/CarModelPart.h"
 #include "vehicle/CarStoreSource.h"
 #include "vehicle/CarUpgrades.h"
-#include "vehicle/ControlsConfigItem.h"
 #include "vehicle/ControlsManager.h"
-#include "vehicle/EnableConfigItem.h"
 #include "vehicle/GuiControlSelection.h"
 #include "vehicle/BaseButtonInputIngame.h"
 #include "vehicle/IngameDirectionController.h"
@@ -59,8 +57,6 @@ void VehicleComponents::Register() {
     engine::TypeRegistry::Register<RearViewController>("RearViewController");
     engine::TypeRegistry::Register<ArrowRotAndPos>("ArrowRotAndPos");
     engine::TypeRegistry::Register<ShowInfoIngame>("ShowInfoIngame");
-    engine::TypeRegistry::Register<ControlsConfigItem>("ControlsConfigItem");
-    engine::TypeRegistry::Register<EnableConfigItem>("EnableConfigItem");
     engine::TypeRegistry::Register<GuiControlSelection>("GuiControlSelection");
     // The coin store lists what the car templates offer.
     CarStoreSource::Install();

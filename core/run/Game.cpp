@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -17,12 +18,14 @@
 #include "core/MissionsData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Quat.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "missions/Mission.h"
 #include "missions/MissionScriptable.h"
@@ -68,6 +71,8 @@ MissionScriptable* PackagedCatalogue() {
 }
 
 constexpr float kDefaultDriftScoreMultiplier = 0.05f;
+constexpr float kResumeLimit = 745.0f;  // the sea walls: a resume point beyond them is no place to drive
+constexpr float kResumeHeight = 0.5f;
 }  // namespace
 
 void Game::Reflect(engine::TypeBuilder<Game>& type) {
@@ -351,6 +356,8 @@ void Game::ChooseSpawnPoint() {
     } else if (configuration.IsFallInWater) {
         chosen = pick(_ListPlayerWaterSpawnPoints);
         configuration.IsFallInWater = false;
+    } else if (engine::Transform* resume = FreeRideResumePoint()) {
+        chosen = resume;
     } else {
         chosen = pick(_ListPlayerSpawnPoints);
     }
@@ -359,6 +366,35 @@ void Game::ChooseSpawnPoint() {
         chosen = transform();
     }
     _PlayerSpawnPoint = chosen;
+}
+
+engine::Transform* Game::FreeRideResumePoint() {
+    MissionScriptable* missions = _missionManager;
+    if (!missions || !missions->AccesFromFreeride || missions->MissionInfo.MissionType != eMission::Freeride) return nullptr;
+    if (!engine::PlayerPrefs::HasKey("SpawnX") || !engine::PlayerPrefs::HasKey("SpawnZ")) return nullptr;
+    const float x = engine::PlayerPrefs::GetFloat("SpawnX");
+    const float z = engine::PlayerPrefs::GetFloat("SpawnZ");
+    // A stored value from outside the land is not a place to drive on.
+    if (!std::isfinite(x) || !std::isfinite(z) || std::fabs(x) > kResumeLimit || std::fabs(z) > kResumeLimit) return nullptr;
+    if (!_freeRideResume) {
+        engine::GameObject* point = engine::GameObject::Create("FreeRideResume");
+        point->transform()->SetParent(transform(), false);
+        _freeRideResume = point->transform();
+    }
+    // Facing the way of the nearest spawn point of the city, which lies along a street.
+    engine::Quaternion rotation = engine::Quat::Identity();
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto& spawn : _ListPlayerSpawnPoints) {
+        if (!spawn) continue;
+        const engine::Vector3 p = spawn->position();
+        const float d = (p.x - x) * (p.x - x) + (p.z - z) * (p.z - z);
+        if (d < nearest) {
+            nearest = d;
+            rotation = spawn->rotation();
+        }
+    }
+    _freeRideResume->SetPositionAndRotation({x, kResumeHeight, z}, rotation);
+    return _freeRideResume.Get();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -172,6 +172,11 @@ public:
     // IMissionGame: what the running mission asks of the run.
     MissionScriptable* MissionManager() override { return _missionManager; }
     engine::GameObject* CarGameObject() override { return CarObject(); }
+    CarCamerasController* CarCamerasControl() override { return GetCarCamerasController(); }
+    int DriftScore() override { return getDriftScore(); }
+    int MissionDriftTotalScore() override { return getMissionDriftTotalScore(); }
+    int HangTimeScore() override { return getHangTimeScore(); }
+    int OvertakesScore() override { return getOvertakesScore(); }
     float CarVelocity() override;
     std::optional<float> CarCollidedFactor() override;
     void SetCarCollidedFactor(float factor) override;
@@ -207,6 +212,7 @@ public:
 
     // Scene configuration (editor fields; tests set them directly).
     std::vector<engine::Ref<engine::Transform>> _ListPlayerSpawnPoints;
+    engine::Ref<engine::Transform> _freeRideResume;  // where free ride goes on after a run started from it
     std::vector<engine::Ref<engine::Transform>> _ListPlayerWaterSpawnPoints;
     bool _Test = false;
     eMission _missionTest = eMission::Freeride;
@@ -225,6 +231,8 @@ private:
     void ResetRun();
     void CreateMission();
     void ChooseSpawnPoint();
+    /// Free ride after a run begun from it resumes at the stored "SpawnX"/"SpawnZ"; null otherwise.
+    engine::Transform* FreeRideResumePoint();
     engine::Routine SpawnPlayers();
     engine::Routine ActivateMissionLater(engine::Ref<engine::GameObject> mission);
     CarController* SpawnCar(eCar type, const engine::Vector3& position, const engine::Quaternion& rotation);

@@ -35,11 +35,10 @@ protected:
     CityWorld() {
         physics = &world->EmplaceSystem<engine::PhysicsSystem>(0);
         RegisterCityComponents();
-        // The city's police cars take their look (model parts) from the car templates.
+        // The built city's parked cars and police cars are car models: their parts and the
+        // packaged looks.
         VehicleComponents::Register();
-        _previousRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
-        _assetsSet = true;
+        UsePackagedAssets();
         TrafficContext::Reset();
         engine::Random::Global().InitState(1234);
     }
@@ -63,6 +62,14 @@ protected:
         return list;
     }
 
+    /// Loads templates from the packaged assets (the previous root comes back at the end).
+    void UsePackagedAssets() {
+        if (_assetsSet) return;
+        _previousRoot = engine::Resources::Root();
+        engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
+        _assetsSet = true;
+    }
+
     /// The object that parents the spawned cars, at the origin as in the game.
     engine::GameObject* CarsRoot() {
         if (engine::GameObject* cars = engine::GameObject::Find("Cars")) return cars;
@@ -77,12 +84,7 @@ protected:
     /// The player's car as the run spawns it: the starter car's template under "Cars", with its
     /// input record and traffic detector; layer and tag are the template's own.
     CarController* MakeDrivablePlayer(engine::Vector3 at, float yaw = 0.0f, const char* name = "carGolf") {
-        VehicleComponents::Register();
-        if (!_assetsSet) {
-            _previousRoot = engine::Resources::Root();
-            engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
-            _assetsSet = true;
-        }
+        UsePackagedAssets();
         if (!_controls) _controls = engine::GameObject::Create("Controls")->AddComponent<ControlsManager>();
         std::string error;
         auto t = engine::Template::Load(std::string("cars/") + name + ".json", &error);

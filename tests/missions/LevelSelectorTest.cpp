@@ -40,7 +40,7 @@ protected:
 // A mode whose catalogue holds no mission yet is shown but not offered: its button does not respond,
 // asking for it opens nothing, and the next-mode arrow steps over it.
 TEST_F(LevelSelector, ModesWithoutMissionsAreNotOffered) {
-    ASSERT_EQ(missions->GetMaxMissionNumber(eMission::Park), 0) << "the packaged catalogue has park missions now";
+    ASSERT_EQ(missions->GetMaxMissionNumber(eMission::Race), 0) << "the packaged catalogue has race missions now";
     GuiLevelSelector* selector = OpenSelector();
     ASSERT_NE(selector, nullptr);
     Step();
@@ -50,15 +50,15 @@ TEST_F(LevelSelector, ModesWithoutMissionsAreNotOffered) {
         const bool playable = type->missionType == eMission::Freeride || missions->GetMaxMissionNumber(type->missionType) > 0;
         EXPECT_EQ(button->GetComponent<engine::Button>()->interactable, playable) << button->name();
     }
-    selector->ShowInfo(static_cast<int>(eMission::Park));
+    selector->ShowInfo(static_cast<int>(eMission::Race));
     Step();
     EXPECT_EQ(Info(), nullptr);
     EXPECT_FALSE(selector->IsPopUpOpen());
-    // Arrive -> (Truck has none) -> Checkpoint.
-    selector->ShowInfo(static_cast<int>(eMission::Arrive));
+    // Checkpoint -> (Race has none) -> free ride.
+    selector->ShowInfo(static_cast<int>(eMission::Checkpoint));
     Step();
     selector->ChangeInfo();
-    EXPECT_EQ(selector->CurrentMission(), eMission::Checkpoint);
+    EXPECT_EQ(selector->CurrentMission(), eMission::Freeride);
     // Closing the popup gives the playable modes their buttons back, and only those.
     selector->ClosePopUp(nullptr);
     for (const auto& button : selector->_levelButtons) {

@@ -16,6 +16,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/storage/DataFolder.h"
@@ -34,6 +35,8 @@ public:
     float velocity = 0.0f;
     std::optional<float> collidedFactor;
     engine::Transform* camera = nullptr;
+    CarCamerasController* cameras = nullptr;
+    int driftScore = 0, missionDriftTotalScore = 0, hangTimeScore = 0, overtakesScore = 0;
     int scoreResets = 0;
     std::vector<bool> trafficCalls;
     std::vector<IRevive*> reviveListeners;
@@ -44,6 +47,11 @@ public:
     std::optional<float> CarCollidedFactor() override { return collidedFactor; }
     void SetCarCollidedFactor(float factor) override { collidedFactor = factor; }
     engine::Transform* MainCamera() override { return camera; }
+    CarCamerasController* CarCamerasControl() override { return cameras; }
+    int DriftScore() override { return driftScore; }
+    int MissionDriftTotalScore() override { return missionDriftTotalScore; }
+    int HangTimeScore() override { return hangTimeScore; }
+    int OvertakesScore() override { return overtakesScore; }
     void ResetMissionScore() override { ++scoreResets; }
     void ManageIaCars(bool haveIaCars) override { trafficCalls.push_back(haveIaCars); }
     void AddReviveListener(IRevive& listener) override { reviveListeners.push_back(&listener); }
@@ -64,6 +72,7 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         MissionsData::Unload();
         engine::RenderComponents::Register();
+        engine::PhysicsRegistration::Register();
         MissionsComponents::Register();
         auto clock = std::make_unique<engine::ManualClock>();
         _clock = clock.get();

@@ -41,6 +41,7 @@ class FakeScreensGame : public IMissionScreensGame, public IMissionGame {
 public:
     MissionScriptable* missions = nullptr;
     bool canGoPause = true;
+    bool paused = false;
     int hangTime = 0, overtakes = 0, drift = 0, penalty = 0, missionScore = 0;
     int doubleCoins = 0;
     float maxSpeed = 0.0f;
@@ -49,6 +50,7 @@ public:
     std::vector<std::string> ways;
 
     void SetCanGoPause(bool value) override { canGoPause = value; }
+    void SetPaused(bool value) override { paused = value; }
     int getHangTimeScore() override { return hangTime; }
     int getOvertakesScore() override { return overtakes; }
     int getDriftScore() override { return drift; }
@@ -111,7 +113,7 @@ protected:
         auto* registry = Make<PrefabsList>("PrefabsList");
         for (const char* car : {"cars/carGolf.json", "cars/carMercedesTruck.json", "cars/carTeslaRoadster.json"})
             registry->Cars.push_back({car});
-        for (const char* screen : {"GuiLevelSelector", "GuiModeInfo", "GuiTutorialMission", "GuiGameOver", "GuiSemaforo"})
+        for (const char* screen : {"GuiLevelSelector", "GuiModeInfo", "GuiTutorialMission", "GuiGameOver", "GuiSemaforo", "GuiPauseNew"})
             registry->Gui.push_back({std::string("ui/") + screen + ".json"});
         languages = Make<LanguageManager>("Languages");
         languages->LoadResources();

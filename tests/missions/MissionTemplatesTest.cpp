@@ -5,6 +5,9 @@
 #include "engine/core/Transform.h"
 #include "missions/CheckPointController.h"
 #include "missions/Mission.h"
+#include "missions/MissionPark.h"
+#include "missions/ParkZone.h"
+#include "missions/ParkZoneCollider.h"
 #include "tests/missions/MissionFixture.h"
 
 // The rules every packaged mission template keeps. Routes are laid on the city's street grid
@@ -28,12 +31,78 @@ const ModeRules kModes[] = {
     {eMission::Arrive, "MissionArrive", 14.0f, 30.0f},
     {eMission::Checkpoint, "MissionCheckPoint", 14.0f, 30.0f},
     {eMission::Extreme, "MissionExtreme", 22.0f, 40.0f},
+    {eMission::Park, "MissionPark", 14.0f, 30.0f},
+    {eMission::Truck, "MissionTruck", 14.0f, 30.0f},
 };
 
 bool OnStreet(const engine::Vector3& p) {
     auto nearAxis = [](float v) { return std::fabs(v - kStreetSpacing * std::round(v / kStreetSpacing)) <= kStreetHalfWidth; };
     return nearAxis(p.x) || nearAxis(p.z);
 }
+
+constexpr float kLaneEdge = 5.0f;       // the edge line: the lane lies within it
+constexpr float kParkedReach = 10.0f;   // a slot finds its parked cars this far ahead and behind
+
+// Distance from the nearest street axis across the street `p` lies on (the one whose axis is nearer).
+float AcrossStreet(const engine::Vector3& p) {
+    auto off = [](float v) { return std::fabs(v - kStreetSpacing * std::round(v / kStreetSpacing)); };
+    return std::min(off(p.x), off(p.z));
+}
+
+// The slots a park or truck mission can draw: every candidate of a park mission, the one direct
+// child of a truck mission.
+std::vector<ParkZone*> Slots(Mission& run, eMission mode) {
+    std::vector<ParkZone*> slots;
+    if (mode == eMission::Park) {
+        for (const auto& zone : static_cast<MissionPark&>(run).ParkZones()) slots.push_back(zone.Get());
+    } else {
+        for (int i = 0; i < run.transform()->childCount(); ++i)
+            if (auto* zone = run.transform()->GetChild(i)->gameObject()->GetComponent<ParkZone>()) slots.push_back(zone);
+    }
+    return slots;
+}
+
+// The slot rules: a truck has exactly one slot, a park mission at least one; each slot on a street
+// with four corner triggers, a parked car straight ahead and one straight behind within reach, and
+// every parked car clear of the lane.
+void ExpectSlotRules(Mission& run, eMission mode) {
+    const std::vector<ParkZone*> slots = Slots(run, mode);
+    if (mode == eMission::Truck)
+        EXPECT_EQ(slots.size(), 1u) << "a truck mission has one slot, a direct child";
+    else
+        EXPECT_GE(slots.size(), 1u) << "a park mission has a slot to draw";
+    std::vector<engine::GameObject*> parked;
+    for (int i = 0; i < run.transform()->childCount(); ++i)
+        if (engine::GameObject* child = run.transform()->GetChild(i)->gameObject(); child->CompareTag("ParkCollider"))
+            parked.push_back(child);
+    for (ParkZone* slot : slots) {
+        ASSERT_NE(slot, nullptr) << "a slot reference that names no slot";
+        SCOPED_TRACE(slot->name());
+        int corners = 0;
+        for (const auto& corner : slot->Colliders()) corners += corner.Get() != nullptr;
+        EXPECT_EQ(corners, 4) << "four corner triggers";
+        const engine::Vector3 at = slot->transform()->position();
+        EXPECT_TRUE(OnStreet(at) || AcrossStreet(at) <= 8.0f) << "slot off the streets";
+        EXPECT_GE(AcrossStreet(at), kLaneEdge) << "slot in the lane";
+        const engine::Vector3 forward = slot->transform()->forward();
+        int ahead = 0, behind = 0;
+        for (engine::GameObject* car : parked) {
+            const engine::Vector3 to = car->transform()->position() - at;
+            const float along = to.x * forward.x + to.z * forward.z;
+            const float aside = std::fabs(to.x * forward.z - to.z * forward.x);
+            if (aside > 0.5f || std::fabs(along) > kParkedReach) continue;
+            (along > 0 ? ahead : behind) += 1;
+        }
+        EXPECT_EQ(ahead, 1) << "a parked car ahead within reach";
+        EXPECT_EQ(behind, 1) << "a parked car behind within reach";
+    }
+    for (engine::GameObject* car : parked) {
+        const float halfWidth = car->transform()->localScale().x * 0.5f;
+        EXPECT_GE(AcrossStreet(car->transform()->position()) - halfWidth, kLaneEdge) << car->name() << " stands in the lane";
+        EXPECT_EQ(car->layer(), 11) << car->name() << " on the parked cars' layer";
+    }
+}
+
 
 class MissionTemplates : public MissionFixture {};
 
@@ -89,6 +158,7 @@ TEST_F(MissionTemplates, EveryPackagedTemplateKeepsTheRules) {
             }
             EXPECT_LE(length / run->MaxTimer(), rules.fairLimitSpeed) << "the time limit is out of reach";
             EXPECT_LE(length / run->GoldTime(), rules.fastestGold) << "the gold time is out of reach";
+            if (rules.mode == eMission::Park || rules.mode == eMission::Truck) ExpectSlotRules(*run, rules.mode);
             engine::Object::Destroy(object);
         }
     }
@@ -150,6 +220,20 @@ TEST_F(MissionTemplates, EveryRouteIsReachableOnTheCityRoadGraph) {
                 }
                 ASSERT_FALSE(reached.empty()) << child.name << " cannot be reached along the lanes";
                 from = reached;
+            }
+            // A slot lies by the lanes, and the city's own parked cars leave it and its parked cars
+            // room for the longest vehicle (a 10.5 m bus) with its 2 m either way.
+            for (const engine::TemplateNode& child : mission->Document().root().children) {
+                if (!child.FindComponent("ParkZone")) continue;
+                EXPECT_FALSE(near(child.position).empty()) << child.name << " away from the lanes";
+                const engine::Vector3 forward = child.rotation * engine::Vector3(0.0f, 0.0f, 1.0f);
+                for (const auto& car : (*city)["parked"]) {
+                    const engine::Vector3 to{car["p"][0].get<float>() - child.position.x, 0.0f,
+                                             car["p"][2].get<float>() - child.position.z};
+                    const float along = std::fabs(to.x * forward.x + to.z * forward.z);
+                    const float aside = std::fabs(to.x * forward.z - to.z * forward.x);
+                    EXPECT_FALSE(aside < 2.0f && along < 14.2f) << child.name << " meets the city's " << car["name"];
+                }
             }
         }
     }

@@ -246,6 +246,31 @@ def movement():
     ])
 
 
+def reward_free_ride():
+    """The free-ride event runs' reward panel: the coins credited and the way back to free ride."""
+    r = "RewardFreeRide/Panel/"
+    description = label("Description", "", 34, [0.5, 0.5], [0, 40], [600, 120])
+    description["components"][1]["fields"].update({"horizontalOverflow": "Wrap"})
+    return obj("RewardFreeRide", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+                                  {"type": "RewardMissionFreeRide", "fields": {
+                                      "_textDescription": ref(r + "Box/Description"), "_rootObj": ref("RewardFreeRide/Panel")}}], [
+        obj("Panel", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], [
+            obj("Dim", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#000000A0", True)]),
+            obj("Box", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [680, 360]), image("#1C1C1EF0")], [
+                obj("Coin", [at([0.5, 1], [0.5, 0.5], [0, -60], [72, 72]), picture("ui/icons/coin_silver.png")]),
+                description,
+                obj("BtnClose", [at([0.5, 0], [0.5, 0], [0, 36], [280, 72]), image("#34C759FF", True),
+                                 {"type": "Button", "fields": {"onClick": [{"target": ref("RewardFreeRide"),
+                                                                            "method": "ButtonClose"}]}},
+                                 {"type": "ButtonClickSetting", "fields": {"sound": "sounds/ui_click.wav", "bounce": True,
+                                                                           "_maxScale": 1.1}}], [
+                    localised(label("Label", "", 30, [0.5, 0.5], [0, 0], [280, 72]), "btn_go_to_freeride"),
+                ]),
+            ]),
+        ], active=False),
+    ])
+
+
 # ------------------------------------------------------------------------------------ minimap
 CITY = os.path.join(ROOT, "assets", "city", "SceneInGame.city.json")
 MAP_VIEW = 208           # the round window, canvas units
@@ -391,6 +416,8 @@ def hud():
         # is hidden until the run is set up, and a restart begins the count-down before that, so the
         # count-down must be awake and listening from the scene's start. It takes no touches.
         {"name": "IngameCountDown", "template": "ui/IngameCountDown.json"},
+        # Beside the HUD too: the HUD goes when the run ends, the reward panel comes then.
+        reward_free_ride(),
     ]
     return {"name": "IngameHud",
             "components": [{"type": "RectTransform", "fields": {}},
@@ -439,7 +466,7 @@ def control_selection():
         steer_x, pedal_x = (-45, 45) if side == 0 else (45, -45)
         items.append(obj(name, [at([0.5, 0.5], [0.5, 0.5], [x, 40], [200, 190]), image("#2C2C2EFF", True),
                                 {"type": "ControlsConfigItem", "fields": {
-                                    "_controlType": layout, "_side": side, "_highlight": ref(panel + name + "/Highlight")}}], [
+                                    "_directionMode": layout, "_orientationMode": side, "_selectedBg": ref(panel + name + "/Highlight")}}], [
             obj("Highlight", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [8, 8]), image("#FF9500FF")], active=False),
             obj("Face", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-8, -8]), image("#3A3A3CFF")]),
             steer_sketch(layout, steer_x),
@@ -448,7 +475,7 @@ def control_selection():
         ]))
     for value, name, key, x in [(True, "Automatic", "lbl_automatic", -110), (False, "Manual", "lbl_manual", 110)]:
         items.append(obj(name, [at([0.5, 0.5], [0.5, 0.5], [x, -120], [200, 60]), image("#2C2C2EFF", True),
-                                {"type": "EnableConfigItem", "fields": {"_highlight": ref(panel + name + "/Highlight")}}], [
+                                {"type": "EnableConfigItem", "fields": {"_enable": value, "_selectedBg": ref(panel + name + "/Highlight")}}], [
             obj("Highlight", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [8, 8]), image("#FF9500FF")], active=False),
             obj("Face", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-8, -8]), image("#3A3A3CFF")]),
             localised(label("Label", "", 22, [0.5, 0.5], [0, 0], [190, 50]), key),

@@ -18,8 +18,8 @@
 #include "vehicle/CarControls.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CoinRollUp.h"
-#include "vehicle/ControlsConfigItem.h"
-#include "vehicle/EnableConfigItem.h"
+#include "ui/ControlsConfigItem.h"
+#include "ui/EnableConfigItem.h"
 #include "vehicle/GuiControlSelection.h"
 #include "vehicle/HudText.h"
 #include "vehicle/IngameDirectionController.h"
@@ -451,8 +451,8 @@ protected:
                                     std::pair{eControls::SteeringWheel, eControlSide::Right},
                                     std::pair{eControls::Arrows, eControlSide::Left}}) {
             auto* item = engine::GameObject::Create("Item", screen->transform())->AddComponent<ControlsConfigItem>();
-            item->_controlType = layout;
-            item->_side = side;
+            item->_directionMode = layout;
+            item->_orientationMode = side;
             items.push_back(item);
             popup->_itemSelectableList.push_back(item);
         }
@@ -468,11 +468,11 @@ protected:
 };
 
 TEST_F(ControlPopup, HighlightsOnlyTheCurrentLayoutAndSide) {
-    EXPECT_TRUE(items[0]->Highlighted());
-    EXPECT_FALSE(items[1]->Highlighted());
-    EXPECT_FALSE(items[2]->Highlighted()) << "same side, other layout";
-    EXPECT_TRUE(popup->_enableAutomatic->Highlighted());
-    EXPECT_FALSE(popup->_enableManual->Highlighted());
+    EXPECT_TRUE(items[0]->Selected());
+    EXPECT_FALSE(items[1]->Selected());
+    EXPECT_FALSE(items[2]->Selected()) << "same side, other layout";
+    EXPECT_TRUE(popup->_enableAutomatic->Selected());
+    EXPECT_FALSE(popup->_enableManual->Selected());
 }
 
 TEST_F(ControlPopup, StoresWhetherLayoutOrSideChangedWhenClosed) {
@@ -484,15 +484,15 @@ TEST_F(ControlPopup, StoresWhetherLayoutOrSideChangedWhenClosed) {
     } cases[] = {{{1}, false, 1}, {{2, 0}, false, 0}, {{}, true, 0}, {{2}, true, 1}};
     for (const auto& c : cases) {
         SetUp();
-        for (int i : c.pressed) items[static_cast<std::size_t>(i)]->Press();
-        if (c.manual) popup->_enableManual->Press();
+        for (int i : c.pressed) items[static_cast<std::size_t>(i)]->OnButtonPressed();
+        if (c.manual) popup->_enableManual->OnButtonPressed();
         EXPECT_EQ(counter->count, static_cast<int>(c.pressed.size()) + (c.manual ? 1 : 0)) << "each choice is announced";
         popup->Close();
         EXPECT_EQ(Configuration::Instance().GetControlsChanged(), c.changed);
         EXPECT_EQ(Configuration::Instance().isAutomatic(), !c.manual) << "the gearbox is stored at once";
         if (!c.pressed.empty()) {
-            EXPECT_TRUE(items[static_cast<std::size_t>(c.pressed.back())]->Highlighted());
-            EXPECT_EQ(Configuration::Instance().getControlSide(), items[static_cast<std::size_t>(c.pressed.back())]->_side);
+            EXPECT_TRUE(items[static_cast<std::size_t>(c.pressed.back())]->Selected());
+            EXPECT_EQ(Configuration::Instance().getControlSide(), items[static_cast<std::size_t>(c.pressed.back())]->_orientationMode);
         }
         engine::Object::Destroy(counter->gameObject());
         Frames(1);
@@ -509,9 +509,9 @@ TEST_F(ControlPopup, PackagedPopupOffersEveryLayoutAndClosesOnItsButton) {
     auto* packaged = screen->GetComponent<GuiControlSelection>();
     ASSERT_EQ(packaged->_itemSelectableList.size(), 4u);
     int highlighted = 0;
-    for (const auto& item : packaged->_itemSelectableList) highlighted += item->Highlighted() ? 1 : 0;
+    for (const auto& item : packaged->_itemSelectableList) highlighted += item->Selected() ? 1 : 0;
     EXPECT_EQ(highlighted, 1);
-    packaged->_itemSelectableList[3]->Press();  // arrows on the right
+    packaged->_itemSelectableList[3]->OnButtonPressed();  // arrows on the right
     EXPECT_EQ(Configuration::Instance().getControls(), eControls::Arrows);
     EXPECT_EQ(Configuration::Instance().getControlSide(), eControlSide::Right);
     screen->transform()->Find("Panel/Ok")->gameObject()->GetComponent<engine::Button>()->Press();
