@@ -26,6 +26,7 @@ constexpr int kMarkerFrames = 22;    // the marker follows the player every 24th
 constexpr float kStartSpeed = 8.0f;  // m/s given at the start of a chase
 constexpr float kLookAtBeyond = 15.0f;
 constexpr float kMarkerReached = 8.0f;
+constexpr float kCloseBehind = 7.0f;
 
 // |z / x|, infinite straight ahead or behind (x = 0).
 float Slope(const Vector3& p) { return p.x != 0.0f ? std::abs(p.z / p.x) : std::numeric_limits<float>::infinity(); }
@@ -153,9 +154,12 @@ void Police::CrateObjectiveWaipoint() {
     }
     if (CityLifeRandom::Source().Range(0, 2) != 1 || !_rigidBody.Get()) return;
     const float playerSpeed = _plCarRig.Get() ? glm::length(_plCarRig->velocity()) : 0.0f;
-    if (playerSpeed > _carVelocity && !_farCar)
+    // No push from right behind (the marker less than 7 m ahead): a police car touching the
+    // player's bumper drives it a little faster than itself, and pushing both on by 4 m/s at each
+    // marker update ran the pair up to 50 m/s and threw them out of the city.
+    if (playerSpeed > _carVelocity && !_farCar && localZ >= kCloseBehind)
         _rigidBody->SetVelocity(_rigidBody->velocity() + transform()->forward() * 4.0f);
-    else if (localZ < 7.0f && !_farCar && playerSpeed > 10.0f)
+    else if (localZ < kCloseBehind && !_farCar && playerSpeed > 10.0f)
         _rigidBody->SetVelocity(_rigidBody->velocity() - transform()->forward() * 1.0f);
 }
 

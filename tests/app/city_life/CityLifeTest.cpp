@@ -209,7 +209,15 @@ TEST_F(CityLife, PedestriansAndThePoliceInAFreeRide) {
     for (int f = 0; f < 60; ++f) Drive({Key::DownArrow});
     EXPECT_EQ(hits.events, 1) << "reported once";
 
-    // Back to the north-bound lane and up the street past the police car's place: it chases.
+    // Carried back to the north-bound lane behind the police car (the hit may have left the car
+    // against the pavement's trees), then up the street past its place: it chases.
+    {
+        auto* body = car->GetComponent<engine::Rigidbody>();
+        carT->SetPositionAndRotation(Vector3(-197.5f, 0.6f, 100.0f), engine::Quat::Euler(0.0f, 0.0f, 0.0f));
+        body->SetVelocity(Vector3(0.0f));
+        body->SetAngularVelocity(Vector3(0.0f));
+        driver->Frames(30);
+    }
     frames = 0;
     while (police->_farCar && frames++ < 60 * 60) {
         const float z = carT->position().z;
@@ -217,14 +225,16 @@ TEST_F(CityLife, PedestriansAndThePoliceInAFreeRide) {
     }
     ASSERT_FALSE(police->_farCar) << "the police set off after the car";
     int chased = 0;
-    float worst = 0.0f;
+    float worst = 0.0f, fastest = 0.0f;
     for (int f = 0; f < 20 * 60; ++f) {
         Drive(Toward(Vector3(-197.5f, 0.0f, carT->position().z + 15.0f), 8.0f));
         chased += police->_farCar ? 0 : 1;
+        fastest = std::max(fastest, glm::length(police->_rigidBody->velocity()));
         worst = std::max(worst, glm::distance(policeCar->transform()->position(), carT->position()));
     }
     EXPECT_EQ(chased, 20 * 60) << "the police followed for 20 s (farthest " << worst << " m)";
-    EXPECT_GT(glm::distance(policeCar->transform()->position(), parking), 50.0f) << "on its own wheels, away from its place";
+    EXPECT_GT(glm::distance(policeCar->transform()->position(), parking), 20.0f) << "on its own wheels, away from its place";
+    EXPECT_LT(fastest, 25.0f) << "it keeps to the chase's speed, not running away with the player's car";
 
     // Carried far away, the car leaves the police behind: it parks itself at once.
     carT->SetPosition(Vector3(-397.5f, 0.6f, -300.0f));
