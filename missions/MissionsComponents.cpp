@@ -12,11 +12,13 @@
 #include "missions/GuiGameInfo.h"
 #include "missions/IngameHolderManager.h"
 #include "missions/GPSWaypointsController.h"
+#include "missions/Gps.h"
 #include "missions/GuiMinimap.h"
 #include "missions/LookCheckpoint.h"
 #include "missions/IngameTopBar.h"
 #include "missions/CheckpointLookAt.h"
 #include "missions/GlowController.h"
+#include "missions/GuiPause.h"
 #include "missions/GuiPauseNew.h"
 #include "missions/GuiGameIsOver.h"
 #include "missions/GuiLevelSelector.h"
@@ -84,6 +86,7 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<ParkCameraCollider>("ParkCameraCollider");
     engine::TypeRegistry::Register<CheckPointController>("CheckPointController");
     engine::TypeRegistry::Register<GuiPauseNew>("GuiPauseNew");
+    engine::TypeRegistry::Register<GuiPause>("GuiPause");
     engine::TypeRegistry::Register<CheckpointLookAt>("CheckpointLookAt");
     engine::TypeRegistry::Register<GlowController>("GlowController");
     // The HUD parts that read the mission; the banner base first, the labels inherit its fields.
@@ -93,6 +96,7 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<IngameHolderManager>("IngameHolderManager");
     engine::TypeRegistry::Register<IngameTopBar>("IngameTopBar");
     engine::TypeRegistry::Register<GuiMinimap>("GuiMinimap");
+    engine::TypeRegistry::Register<Gps>("Gps");
     engine::TypeRegistry::Register<LookCheckpoint>("LookCheckpoint");
     engine::TypeRegistry::Register<GPSWaypointsController>("GPSWaypointsController");
     engine::TypeRegistry::Register<GuiMissionHud>("GuiMissionHud");
