@@ -53,6 +53,8 @@ std::string ActiveScene() { return engine::SceneManager::Instance().GetActiveSce
 class CityLife : public ::testing::Test {
 protected:
     CityLife() {
+        // A returning player (the first-run tutorial is over).
+        apptest::SeedReturningPlayer(data.Path());
         world = apptest::StartProgramWorld(data.Path());
         // The game's draws (spawn point, traffic) repeat from run to run.
         engine::Random::Global().InitState(31);
