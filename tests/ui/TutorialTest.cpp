@@ -47,6 +47,9 @@ public:
     int menu = 0;
 };
 
+// A celebration panel as the tutorial finds it: by its registered name.
+class FixtureCelebrations : public engine::Component {};
+
 constexpr glm::vec2 kTarget{300.0f, 200.0f};
 constexpr glm::vec2 kOutside{900.0f, 300.0f};
 
@@ -56,6 +59,7 @@ protected:
         engine::PhysicsRegistration::Register();
         engine::TypeRegistry::Register<FixtureScrollItems>("GarageScrollItems");
         engine::TypeRegistry::Register<FixtureGarage>("GuiGarage");
+        engine::TypeRegistry::Register<FixtureCelebrations>("GuiCelebrations");
         Make<PrefabsList>("PrefabsList")->Gui.push_back({"ui/GuiTutorial.json"});
         GuiCameraAt({0.0f, 0.0f, -5.0f})->SetFieldOfView(60.0f);
         manager = Make<GuiManager>("GuiManager");
@@ -267,6 +271,35 @@ TEST_F(TutorialTest, AnalyticsStepsFollowTheStates) {
         Open(c.state);
         EXPECT_EQ(AnalyticsUtils::currentTutorialStep(), c.next);
     }
+}
+
+// Without the celebration screen the purchase goes on at once after the copy's tap, and only once:
+// the missions step follows.
+TEST_F(TutorialTest, TheStarterCarStepGoesOnOnceWithoutACelebration) {
+    GuiTutorial* tutorial = Open(eTutorialState::buycar);
+    Seconds(2.5);
+    ASSERT_NE(tutorial->ActualButton(), nullptr);
+    Tap(kTarget);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("tutorialState", 0), static_cast<int>(eTutorialState::goselectmission));
+    EXPECT_TRUE(target->interactable);
+    Seconds(2.5);
+    EXPECT_EQ(tutorial->State(), eTutorialState::goselectmission);
+    // A second entry of the step on this overlay does not buy again.
+    engine::PlayerPrefs::SetInt("tutorialState", 1);
+    tutorial->SetState(eTutorialState::buycar, canvasObject);
+    Seconds(2.5);
+    Tap(kTarget);
+    Seconds(2.5);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("tutorialState", 0), 1);
+}
+
+// While a celebration panel is up, the missions step shows nothing but its step text.
+TEST_F(TutorialTest, TheMissionsStepUnderACelebrationShowsNothing) {
+    engine::GameObject::Create("Celebrations")->AddComponent<FixtureCelebrations>();
+    GuiTutorial* tutorial = Open(eTutorialState::goselectmission);
+    Seconds(3.0);
+    EXPECT_FALSE(Shown(tutorial, "Canvas/PopupSmall"));
+    EXPECT_EQ(tutorial->ActualButton(), nullptr);
 }
 
 }  // namespace
