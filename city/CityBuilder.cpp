@@ -104,6 +104,28 @@ void AddBoxes(const json& list, const std::string& groupName, int layer, double 
     }
 }
 
+// Parked cars: each a box collider of the description's size with a car model standing on the ground
+// inside it, the looks taken in turn so neighbours differ.
+constexpr int kParkedLooks = 10;  // assets/prefabs/ParkedCar_<n>.json, made by tools/city/make_parked_cars.py
+
+void AddParkedCars(const json& list, json& group, Document& doc) {
+    group = {{"name", "ParkedCars"}, {"children", json::array()}};
+    int k = 0;
+    for (const auto& b : list) {
+        json o = Obj(b.at("name"), b.at("p"));
+        o["rotation"] = json::array({0.0, b.value("yaw", 0.0), 0.0});
+        o["tag"] = b.at("tag");
+        o["layer"] = CityLayers::kParked;
+        const engine::Vector3 size = V3(b.at("size"));
+        json model = Obj("Look", json::array({0.0, -size.y / 2, 0.0}));
+        model["template"] = fmt::format("prefabs/ParkedCar_{}", k++ % kParkedLooks);
+        model["layer"] = CityLayers::kParked;
+        o["children"] = json::array({model});
+        group["children"].push_back(o);
+        doc.boxes[b.at("name")] = BoxSpec{size, engine::Vector3(0.0f), false};
+    }
+}
+
 // The GPS corners ("CornerGPS", one trigger per crossing, connected along the streets) and the
 // guidance arrow's compass ("CardinalPoints" with its eight points).
 void AddNavigation(const json& city, Document& doc) {
@@ -166,7 +188,7 @@ Document Compose(const json& city) {
 
     json buildings, parked;
     AddBoxes(city.at("buildings"), "Buildings", CityLayers::kDefault, 0.0, buildings, doc);
-    AddBoxes(city.at("parked"), "ParkedCars", CityLayers::kParked, kCarCullDistance, parked, doc);
+    AddParkedCars(city.at("parked"), parked, doc);
     root["children"].push_back(buildings);
     root["children"].push_back(parked);
 

@@ -17,6 +17,7 @@
 #include "missions/IngameTopBar.h"
 #include "missions/CheckpointLookAt.h"
 #include "missions/GlowController.h"
+#include "missions/GuiPause.h"
 #include "missions/GuiPauseNew.h"
 #include "missions/GuiGameIsOver.h"
 #include "missions/GuiLevelSelector.h"
@@ -84,6 +85,7 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<ParkCameraCollider>("ParkCameraCollider");
     engine::TypeRegistry::Register<CheckPointController>("CheckPointController");
     engine::TypeRegistry::Register<GuiPauseNew>("GuiPauseNew");
+    engine::TypeRegistry::Register<GuiPause>("GuiPause");
     engine::TypeRegistry::Register<CheckpointLookAt>("CheckpointLookAt");
     engine::TypeRegistry::Register<GlowController>("GlowController");
     // The HUD parts that read the mission; the banner base first, the labels inherit its fields.

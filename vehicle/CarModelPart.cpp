@@ -13,7 +13,7 @@
 void CarModelPart::Reflect(engine::TypeBuilder<CarModelPart>& type) {
     engine::EnumNames::Register<ePartShape>({{"Box", 0}, {"Cylinder", 1}, {"Sphere", 2}, {"Profile", 3}});
     type.Field("_shape", &CarModelPart::_shape).Field("_color", &CarModelPart::_color).Field("_emissive", &CarModelPart::_emissive)
-        .Field("_profile", &CarModelPart::_profile);
+        .Field("_profile", &CarModelPart::_profile).Field("_cullDistance", &CarModelPart::_cullDistance);
 }
 
 void CarModelPart::Awake() {
@@ -32,4 +32,5 @@ void CarModelPart::Awake() {
     auto material = std::make_shared<engine::Material>(gameObject()->name(), colour);
     if (_emissive) material->emission = glm::vec3(colour) * 0.8f;
     _renderer->SetSharedMaterial(std::move(material));
+    _renderer->SetCullDistance(_cullDistance);
 }

@@ -24,6 +24,7 @@ public:
     engine::Color _color{1.0f, 1.0f, 1.0f, 1.0f};
     bool _emissive = false;  ///< lamps glow in their own colour
     std::vector<float> _profile;  ///< stations of a Profile piece, five numbers each
+    float _cullDistance = 0.0f;   ///< metres beyond which no camera draws it; 0: as far as cameras see
 
     /// The renderer made at creation (null before).
     engine::MeshRenderer* renderer() const { return _renderer; }

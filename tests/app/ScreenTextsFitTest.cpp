@@ -1,6 +1,7 @@
 // Every screen template of assets/ui in every interface language at the three window sizes the game
-// is played at, laid out headless: each shown text names a key its language has, no raw rich-text tag
-// shows, no line is dropped, and every glyph's ink stays inside its text's rectangle and on screen.
+// is played at, laid out headless with every panel switched on (those a screen shows only later too):
+// each shown text names a key its language has, no raw rich-text tag shows, no line is dropped, and
+// every glyph's ink stays inside its text's rectangle and on screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,6 +149,12 @@ TEST_F(ScreenTextsFit, EveryScreenInEveryLanguageAtEverySize) {
                 engine::GameObject* screen = doc->Instantiate(holder ? holder->transform() : nullptr);
                 ASSERT_NE(screen, nullptr) << name;
                 world->Frame();
+                world->Frame();
+                // Panels a screen shows later (a locked label, a second page, a popup's other state)
+                // are switched on too: their texts must fit as well as the first view's.
+                screen->ForEachInHierarchy([](engine::GameObject& go) {
+                    if (!go.activeSelf()) go.SetActive(true);
+                });
                 world->Frame();
                 ui->LayoutAll();
                 engine::GameObject* rootObject = holder ? holder : screen;

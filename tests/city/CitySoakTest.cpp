@@ -14,6 +14,7 @@
 #include "city/Collisionador.h"
 #include "city/IaCarList.h"
 #include "city/TrafficLightsHandler.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/support/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "tests/city/CityTestWorld.h"
@@ -326,6 +327,21 @@ TEST_F(CitySoak, BuiltCityCarriesTheNamesTagsAndLayersTheGameLooksUp) {
     EXPECT_EQ(bills, 1);
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("City").size(), city.at("buildings").size());
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("ParkCollider").size(), city.at("parked").size());
+    // A parked car is a car model standing on the road inside its box, and the street's neighbours
+    // differ in their looks.
+    std::set<std::string> looks;
+    for (GameObject* car : GameObject::FindGameObjectsWithTag("ParkCollider")) {
+        SCOPED_TRACE(car->name());
+        ASSERT_NE(car->GetComponent<engine::BoxCollider>(), nullptr);
+        engine::Transform* tyre = car->transform()->Find("Look/Model/Wheel_FL/Tyre");
+        ASSERT_NE(tyre, nullptr);
+        const auto* rubber = tyre->gameObject()->GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(rubber, nullptr);
+        EXPECT_NEAR(rubber->bounds().Min().y, 0.0f, 0.05f) << "the tyres stand on the road";
+        auto* body = car->transform()->Find("Look/Model/Body")->gameObject()->GetComponent<engine::MeshRenderer>();
+        looks.insert(fmt::format("{}", body->material().color.r));
+    }
+    EXPECT_GE(looks.size(), 5u);
 
     // The scene document holds the groups later parts of the game fill, and the loader.
     std::ifstream in(std::string(CITYDRIVE_SOURCE_DIR) + "/assets/scenes/SceneInGame.json");

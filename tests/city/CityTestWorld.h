@@ -34,6 +34,9 @@ protected:
     CityWorld() {
         physics = &world->EmplaceSystem<engine::PhysicsSystem>(0);
         RegisterCityComponents();
+        // The built city's parked cars are car models: their parts and the packaged looks.
+        VehicleComponents::Register();
+        UsePackagedAssets();
         TrafficContext::Reset();
         engine::Random::Global().InitState(1234);
     }
@@ -44,6 +47,14 @@ protected:
             engine::Resources::UnloadUnusedAssets();
             engine::Resources::SetRoot(_previousRoot);
         }
+    }
+
+    /// Loads templates from the packaged assets (the previous root comes back at the end).
+    void UsePackagedAssets() {
+        if (_assetsSet) return;
+        _previousRoot = engine::Resources::Root();
+        engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
+        _assetsSet = true;
     }
 
     /// The object that parents the spawned cars, at the origin as in the game.
@@ -60,12 +71,7 @@ protected:
     /// The player's car as the run spawns it: the starter car's template under "Cars", with its
     /// input record and traffic detector; layer and tag are the template's own.
     CarController* MakeDrivablePlayer(engine::Vector3 at, float yaw = 0.0f, const char* name = "carGolf") {
-        VehicleComponents::Register();
-        if (!_assetsSet) {
-            _previousRoot = engine::Resources::Root();
-            engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
-            _assetsSet = true;
-        }
+        UsePackagedAssets();
         if (!_controls) _controls = engine::GameObject::Create("Controls")->AddComponent<ControlsManager>();
         std::string error;
         auto t = engine::Template::Load(std::string("cars/") + name + ".json", &error);

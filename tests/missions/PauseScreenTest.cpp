@@ -5,12 +5,15 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/Configuration.h"
 #include "core/GameMessenger.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "missions/GuiPause.h"
 #include "missions/GuiPauseNew.h"
+#include "engine/render/TextMesh.h"
 #include "platform/AnalyticsUtils.h"
 #include "tests/missions/MissionScreensFixture.h"
 #include "ui/ButtonClickEvent.h"
@@ -177,6 +180,57 @@ TEST_F(PauseScreen, TheMapDrawsTheCarWhereItIs) {
     // The map is centred on the car.
     EXPECT_NEAR(pause->_cityHolder->anchoredPosition.x, -at.x, 1e-3f);
     EXPECT_NEAR(pause->_cityHolder->anchoredPosition.y, -at.y, 1e-3f);
+}
+
+TEST_F(PauseScreen, TheOlderMenuStoresItsSwitchesAndGivesTheTimeBack) {
+    Configuration::Instance().setSound(true);
+    Configuration::Instance().setControls(eControls::SteeringWheel);
+    Configuration::Instance().setControlSide(eControlSide::Left);
+    Configuration::Instance().SetControlsChanged(0);
+    missions->MissionInfo.MissionType = eMission::Arrive;
+    missions->MissionInfo.Number = 0;
+    engine::GameObject* screen = Open("GuiPause");
+    ASSERT_NE(screen, nullptr);
+    auto* pause = screen->GetComponent<GuiPause>();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0001f);
+    EXPECT_TRUE(game.paused);
+    EXPECT_EQ(pause->_textMode->text(), "Destination");
+    EXPECT_EQ(pause->_textNumber->text(), "No. 1");
+    EXPECT_TRUE(pause->_soundOn->activeSelf());
+    EXPECT_TRUE(pause->_glowWheel->activeSelf());
+    // Each button stores its choice at once and moves its mark.
+    pause->pressButton(pause->_btnSound.Get());
+    EXPECT_FALSE(Configuration::Instance().getSound());
+    EXPECT_FALSE(pause->_soundOn->activeSelf());
+    pause->pressButton(pause->_btnArrows.Get());
+    pause->pressButton(pause->_btnRight.Get());
+    EXPECT_EQ(Configuration::Instance().getControls(), eControls::Arrows);
+    EXPECT_EQ(Configuration::Instance().getControlSide(), eControlSide::Right);
+    EXPECT_TRUE(pause->_glowArrows->activeSelf());
+    EXPECT_FALSE(pause->_glowWheel->activeSelf());
+    pause->pressButton(pause->_btnManual.Get());
+    EXPECT_FALSE(Configuration::Instance().isAutomatic());
+    EXPECT_FLOAT_EQ(pause->_gearLever->localPosition().y, GuiPause::kLeverManual);
+    // The back key in front resumes; the layout change is stored as 2 when the menu goes.
+    BackKey();
+    Step();
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<GuiPause>(), nullptr);
+    EXPECT_EQ(counter->count, 1);
+    EXPECT_FALSE(game.paused);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(Configuration::Instance().GetControlsChanged(), 2);
+    Configuration::Instance().setSound(true);
+    Configuration::Instance().setIsAutomatic(true);
+}
+
+TEST(OlderPause, TheLeverChoosesAutomaticAboveItsMidpoint) {
+    const struct {
+        float y;
+        bool automatic;
+    } cases[] = {{GuiPause::kLeverAutomatic, true}, {GuiPause::kLeverManual, false}, {-0.115f, false}, {-0.1f, true}, {0.0f, true}};
+    for (const auto& c : cases) EXPECT_EQ(GuiPause::LeverAutomatic(c.y), c.automatic) << c.y;
+    EXPECT_EQ(GuiPause::TextFor(eMission::Freeride).numbered, false);
+    EXPECT_EQ(GuiPause::TextFor(eMission::Race).key, std::string("btn_race"));
 }
 
 TEST(PauseRoute, WaypointsWithin5MetresOfTheLastKeptOneAreLeftOut) {

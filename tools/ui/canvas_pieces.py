@@ -45,3 +45,12 @@ def write(name, document):
     with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
         json.dump(document, f, indent=1, ensure_ascii=False)
         f.write("\n")
+
+
+def best_fit(o, smallest, largest):
+    """Lets the text of object `o` shrink from `largest` down to `smallest` to fit its rectangle
+    (long words of some languages on small buttons and labels)."""
+    for c in o["components"]:
+        if c["type"] == "Text":
+            c["fields"].update({"resizeTextForBestFit": True, "resizeTextMinSize": smallest, "resizeTextMaxSize": largest})
+    return o

@@ -28,6 +28,14 @@ def label(name, pos, k=None, size=28, box=(600, 50), active=True, color="#FFFFFF
         node["active"] = False
     return node
 
+def fit(node, smallest=24):
+    """The banner's text shrinks to fit its box in the languages whose words run long."""
+    for c in node["components"]:
+        if c["type"] == "Text":
+            c["fields"].update({"resizeTextForBestFit": True, "resizeTextMinSize": smallest,
+                                "resizeTextMaxSize": c["fields"]["fontSize"]})
+    return node
+
 def image(name, pos, size, color, active=True):
     node = {"name": name, "components": [rect(pos=pos, size=size),
             {"type": "Image", "fields": {"color": color, "raycastTarget": False}}]}
@@ -71,11 +79,11 @@ screen = {
         # The banners sit below the HUD's top bar (80 of 720 pixels) at every window shape the game is
         # played at, whatever the height of the script's glyphs.
         {"name": "ContainerWin", "active": False, "components": [rect(pos=(0, 100), size=(600, 120))],
-         "children": [label("WinLabel", (0, 25), "lbl_you_win", size=44, color="#FFD24AFF"),
+         "children": [fit(label("WinLabel", (0, 25), "lbl_you_win", size=44, box=(600, 64), color="#FFD24AFF")),
                       label("CompletedText", (0, -30), size=26)]},
-        label("TimeIsUp", (0, 100), "lbl_timeisup", size=44, active=False, color="#FF5A4AFF"),
-        label("Destroyed", (0, 100), "lbl_car_destroyed", size=44, active=False, color="#FF5A4AFF"),
-        label("CarRaceLose", (0, 100), "lbl_race_lost", size=44, active=False, color="#FF5A4AFF"),
+        fit(label("TimeIsUp", (0, 100), "lbl_timeisup", size=44, box=(600, 64), active=False, color="#FF5A4AFF")),
+        fit(label("Destroyed", (0, 100), "lbl_car_destroyed", size=44, box=(600, 64), active=False, color="#FF5A4AFF")),
+        fit(label("CarRaceLose", (0, 100), "lbl_race_lost", size=44, box=(600, 64), active=False, color="#FF5A4AFF")),
         {"name": "CarRacePosition", "active": False, "components": [rect(pos=(0, 100), size=(300, 100))],
          "children": [label("TextPos", (-40, 0), size=64, box=(120, 90), color="#FFD24AFF"),
                       label("SufixPos", (60, 0), size=32, box=(160, 60))]},

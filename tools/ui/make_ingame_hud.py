@@ -59,6 +59,15 @@ def obj(name, components, children=None, active=True):
     return o
 
 
+def shrinking(o, smallest):
+    """The label's text wraps inside its rectangle and shrinks down to `smallest` to fit it."""
+    for c in o["components"]:
+        if c["type"] == "Text":
+            c["fields"].update({"horizontalOverflow": "Wrap", "verticalOverflow": "Truncate", "resizeTextForBestFit": True,
+                                "resizeTextMinSize": smallest, "resizeTextMaxSize": c["fields"]["fontSize"]})
+    return o
+
+
 def localised(o, key):
     o["components"].append({"type": "LanguageText", "fields": {"_id": key}})
     return o
@@ -264,7 +273,7 @@ def reward_free_ride():
                                                                             "method": "ButtonClose"}]}},
                                  {"type": "ButtonClickSetting", "fields": {"sound": "sounds/ui_click.wav", "bounce": True,
                                                                            "_maxScale": 1.1}}], [
-                    localised(label("Label", "", 30, [0.5, 0.5], [0, 0], [360, 72]), "btn_go_to_freeride"),
+                    localised(shrinking(label("Label", "", 30, [0.5, 0.5], [0, 0], [340, 72]), 16), "btn_go_to_freeride"),
                 ]),
             ]),
         ], active=False),
@@ -357,7 +366,7 @@ def minimap():
                     {"type": "RawImage", "fields": {"texture": picture_path, "uvRect": [0, 0, span, span],
                                                     "raycastTarget": False}}]),
         obj("Icons", [centred()], [obj("Holder", [centred()], holder_children)]),
-    ] + [localised(obj("Letter" + n, [centred(pos, (30, 30)), text(n, 20, "MiddleCenter", "#FFFFFFFF")]), key)
+    ] + [localised(obj("Letter" + n, [centred(pos, (64, 34)), text(n, 20, "MiddleCenter", "#FFFFFFFF")]), key)
          for n, key, pos in letters]
     return obj("MinimapFrame", [at([1, 1], [1, 1], [-16, -96], [220, 220]), {"type": "GuiMinimap", "fields": fields}], [
         obj("MinimapView", [centred(size=(MAP_VIEW, MAP_VIEW)), image("#2A6FA8FF"),

@@ -7,7 +7,7 @@ them. Pictures are plain colour panels until the art arrives; every field the co
 import json
 import os
 
-from canvas_pieces import OUT, image, label, lang, node, rect, text, write
+from canvas_pieces import OUT, best_fit, image, label, lang, node, rect, text, write
 
 
 
@@ -258,7 +258,7 @@ def item_mission_info():
         label("Position", "", rect((0.5, 0), None, (15, 30), (120, 36)), 22),
         node("Blocked", [stretch(), image("#000000A0")], active=False),
         node("NewLevel", [rect((1, 1), None, (-30, -14), (60, 24)), image("#FFD700FF")],
-             [label("Label", "NEW", stretch(), 16, "#000000FF", "lbl_new")], active=False),
+             [best_fit(label("Label", "NEW", stretch(), 16, "#000000FF", "lbl_new"), 8, 16)], active=False),
     ]}
     write("ItemMissionInfo", doc)
 
@@ -335,7 +335,7 @@ def start_light():
 def game_over():
     def row(name, key, y, value_name, shown=False):
         return node(name, [rect((0, 1), None, (420, y), (520, 44))], [
-            label("Label", "", rect((0, 0.5), None, (130, 0), (260, 44)), 24, "#B0BEC5FF", key, "MiddleLeft"),
+            best_fit(label("Label", "", rect((0, 0.5), None, (130, 0), (260, 44)), 24, "#B0BEC5FF", key, "MiddleLeft"), 14, 24),
             label(value_name, "", rect((1, 0.5), None, (-120, 0), (240, 44)), 26, align="MiddleRight")],
             active=shown)
 
