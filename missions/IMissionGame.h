@@ -49,6 +49,10 @@ public:
     virtual void RemoveReviveListener(IRevive& listener) = 0;
     /// The run's race opponents, in spawn order; none outside a race.
     virtual std::vector<CarController*> OpponentCars() { return {}; }
+    /// True while a local-network match is played; false otherwise.
+    virtual bool IsMultiplayerGame() { return false; }
+    /// The other players' cars of a local-network match; none outside one.
+    virtual std::vector<CarController*> MatchCars() { return {}; }
 
     /// The installed run controller, or null outside the in-game scene.
     static IMissionGame* Instance();

@@ -12,6 +12,7 @@
 #include "missions/GuiGameInfo.h"
 #include "missions/IngameHolderManager.h"
 #include "missions/GPSWaypointsController.h"
+#include "missions/Gps.h"
 #include "missions/GuiMinimap.h"
 #include "missions/LookCheckpoint.h"
 #include "missions/IngameTopBar.h"
@@ -95,6 +96,7 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<IngameHolderManager>("IngameHolderManager");
     engine::TypeRegistry::Register<IngameTopBar>("IngameTopBar");
     engine::TypeRegistry::Register<GuiMinimap>("GuiMinimap");
+    engine::TypeRegistry::Register<Gps>("Gps");
     engine::TypeRegistry::Register<LookCheckpoint>("LookCheckpoint");
     engine::TypeRegistry::Register<GPSWaypointsController>("GPSWaypointsController");
     engine::TypeRegistry::Register<GuiMissionHud>("GuiMissionHud");

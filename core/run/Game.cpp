@@ -26,6 +26,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "multiplayer/MultiplayerController.h"
 #include "missions/Mission.h"
 #include "missions/MissionScriptable.h"
 #include "platform/AnalyticsUtils.h"
@@ -500,6 +501,11 @@ std::vector<CarController*> Game::OpponentIaCarControllers() const {
     for (const auto& car : _opponentIaCarControllers)
         if (car) live.push_back(car.Get());
     return live;
+}
+
+bool Game::IsMultiplayerGame() {
+    MultiplayerController* match = MultiplayerController::Instance();
+    return match && match->IsMultiplayerGame();
 }
 
 std::vector<CarController*> Game::OpponentCarControllers() const {

@@ -186,6 +186,8 @@ public:
     void AddReviveListener(IRevive& listener) override;
     void RemoveReviveListener(IRevive& listener) override;
     std::vector<CarController*> OpponentCars() override { return OpponentIaCarControllers(); }
+    bool IsMultiplayerGame() override;
+    std::vector<CarController*> MatchCars() override { return OpponentCarControllers(); }
 
     // IKVListener: the end-of-run advert answers.
     void onAdLoadClosed(bool) override {}

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the in-game HUD templates: assets/ui/IngameHud.json, assets/ui/BonusPrefabIngame.json and
-the control-layout popup assets/ui/GuiControlSelection.json. The HUD carries the count-down
+"""Writes the in-game HUD templates: assets/ui/IngameHud.json, assets/ui/BonusPrefabIngame.json,
+the control-layout popup assets/ui/GuiControlSelection.json and the older sprite radar
+assets/prefabs/GpsRadar.json. The HUD carries the count-down
 assets/ui/IngameCountDown.json as a nested template.
 
 The HUD is laid out for a 1280 x 720 reference screen (the canvas scaler matches width and height
@@ -511,6 +512,47 @@ def control_selection():
             ]}
 
 
+RADAR_METRES = 150.0     # the older radar's pinning radius of 1 stands for this many metres
+
+
+def older_radar():
+    """The older sprite radar (`Gps`) as a template of its own: the city map under a fixed arrow,
+    scaled by the same world-to-map rectangle as the HUD's minimap, 1 unit for RADAR_METRES."""
+    m = city_map()
+    (x0, z0), (x1, z1) = m["worldMin"], m["worldMax"]
+    per_metre = 1.0 / RADAR_METRES
+    size = [(x1 - x0) * per_metre, (z1 - z0) * per_metre]
+    # The map sprite is centred on the world's centre; the root's offset is -car x (reposition x multiplier).
+    centre = [(x0 + x1) / 2 * per_metre, (z0 + z1) / 2 * per_metre, 0]
+
+    def sprite(name, path, wh, colour="#FFFFFFFF", pos=None, active=True):
+        o = {"name": name, "components": [{"type": "SpriteRenderer", "fields": {"sprite": path, "size": wh, "color": colour}}]}
+        if pos:
+            o["position"] = pos
+        if not active:
+            o["active"] = False
+        return o
+
+    fields = {"_root": ref("Minimap/Root"), "_arrow": ref("Minimap/Arrow"), "_minimap": ref("Minimap"),
+              "repositionX": 8, "repositionZ": 8, "_multiplicadorX": per_metre / 8, "_multiplicadorY": per_metre / 8,
+              "_pointerMultiplicadorX": per_metre, "_pointerMultiplicadorY": per_metre,
+              "_nextWaypoint": ref("Minimap/Root/Objective"), "_mpCarSpritePrefab": ref("MpCar"),
+              "_spriteMissionsFreeride": ref("Minimap/Root/Pointers/FreerideIcon"),
+              "_rootPointers": ref("Minimap/Root/Pointers"), "_rootPointersCenter": ref("Minimap")}
+    return {"name": "GpsRadar", "components": [{"type": "Gps", "fields": fields}], "children": [
+        {"name": "Minimap", "children": [
+            {"name": "Root", "position": [0, 0, 1], "children": [
+                sprite("Map", m["image"], size, pos=centre),
+                sprite("Objective", "ui/icons/gps_straight.png", [0.25, 0.25], "#FF3B30FF", active=False),
+                {"name": "Pointers", "children": [
+                    sprite("FreerideIcon", "ui/icons/mode_Freeride.png", [0.2, 0.2], active=False)]},
+            ]},
+            sprite("Arrow", "ui/icons/gps_straight.png", [0.25, 0.25], pos=[0, 0, -0.5]),
+        ]},
+        sprite("MpCar", "ui/icons/car_side.png", [0.25, 0.125]),
+    ]}
+
+
 def write(path, doc):
     with open(os.path.join(ROOT, path), "w", encoding="utf-8") as f:
         json.dump(doc, f, indent=1, ensure_ascii=False)
@@ -519,5 +561,6 @@ def write(path, doc):
 
 if __name__ == "__main__":
     write("assets/ui/IngameHud.json", hud())
+    write("assets/prefabs/GpsRadar.json", older_radar())
     write("assets/ui/BonusPrefabIngame.json", bonus_label())
     write("assets/ui/GuiControlSelection.json", control_selection())

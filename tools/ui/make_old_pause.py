@@ -27,18 +27,18 @@ def switch(name, y, key):
 
 
 def choice(name, pos, key):
-    return obj(name, pos, [{"type": "BoxCollider", "fields": {"size": [1.5, 0.55, 0.2]}}], [
-        box("Glow", (0, 0, 0.03), (1.62, 0.67, 0.04), GLOW, active=False),
-        box("Face", (0, 0, 0), (1.5, 0.55, 0.08), ITEM),
-        text3d("Label", (0, 0, -0.06), "", 0.2, key=key),
+    return obj(name, pos, [{"type": "BoxCollider", "fields": {"size": [1.9, 0.55, 0.2]}}], [
+        box("Glow", (0, 0, 0.03), (2.02, 0.67, 0.04), GLOW, active=False),
+        box("Face", (0, 0, 0), (1.9, 0.55, 0.08), ITEM),
+        text3d("Label", (0, 0, -0.06), "", 0.16, key=key),
     ])
 
 
 def main():
     r = ""
-    choices = [("Wheel", (1.6, 1.2, -0.05), "lbl_steering_wheel"), ("Arrows", (3.2, 1.2, -0.05), "lbl_steering_arrows"),
-               ("Left", (1.6, 0.5, -0.05), "lbl_controls_left"), ("Right", (3.2, 0.5, -0.05), "lbl_controls_right"),
-               ("Automatic", (1.6, -0.2, -0.05), "lbl_automatic"), ("Manual", (3.2, -0.2, -0.05), "lbl_manual")]
+    choices = [("Wheel", (1.55, 1.2, -0.05), "lbl_steering_wheel"), ("Arrows", (3.55, 1.2, -0.05), "lbl_steering_arrows"),
+               ("Left", (1.55, 0.5, -0.05), "lbl_controls_left"), ("Right", (3.55, 0.5, -0.05), "lbl_controls_right"),
+               ("Automatic", (1.55, -0.2, -0.05), "lbl_automatic"), ("Manual", (3.55, -0.2, -0.05), "lbl_manual")]
     fields = {"_btnResume": {"ref": r + "BtnResume"}, "_btnRestart": {"ref": r + "BtnRestart"},
               "_btnMenu": {"ref": r + "BtnMenu"}, "_btnSkipTutorial": {"ref": r + "BtnSkipTutorial"},
               "_btnLanguage": {"ref": r + "BtnLanguage"}, "_btnQuests": {"ref": r + "BtnQuests"},

@@ -31,6 +31,10 @@
 #include <fmt/format.h>
 
 #include "app/AppOptions.h"
+#include "city/AICarScript.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiImage.h"
 #include "app/Backends.h"
 #include "app/GameStartup.h"
 #include "core/Configuration.h"
@@ -52,6 +56,7 @@
 #include "garage/menu/GuiCarSelection.h"
 #include "tests/app/ProgramWorld.h"
 #include "missions/ItemMissionInfo.h"
+#include "missions/LookCheckpoint.h"
 #include "missions/Mission.h"
 #include "missions/MissionScreens.h"
 #include "missions/MissionScriptable.h"
@@ -60,6 +65,7 @@
 #include "tests/app/PlayerSteps.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiTap.h"
+#include "ui/GuiTutorial.h"
 #include "vehicle/BaseButtonInputIngame.h"
 #include "vehicle/CarController.h"
 #include "vehicle/IngameDirectionController.h"
@@ -148,6 +154,16 @@ protected:
     void LaunchToMenu() {
         ASSERT_TRUE(apptest::PlayerSteps(*road).LaunchToMenu())
             << "the start-up chain did not reach the menu; it stands at " << ActiveScene();
+        // A fresh install meets the first-run tutorial; the player skips it with the back key, which
+        // leaves the starter car bought.
+        ASSERT_TRUE(road->Until([] { return engine::GameObject::FindObjectOfType<GuiTutorial>() != nullptr; }, 60 * 5))
+            << "no first-run tutorial on a fresh install";
+        road->Frames(apptest::kSettle);
+        road->KeyDown(engine::Key::Escape);
+        road->Frame();
+        road->KeyUp(engine::Key::Escape);
+        ASSERT_TRUE(road->Until([] { return engine::GameObject::FindObjectOfType<GuiTutorial>() == nullptr; }, 30))
+            << "the back key did not skip the tutorial";
     }
     void ThroughTheBriefing() {
         ASSERT_TRUE(apptest::PlayerSteps(*road).ThroughTheBriefing())
@@ -296,6 +312,188 @@ TEST_F(MainRoad, FromTheLauncherThroughTwoDestinationMissionsAndBack) {
     // restart: the start-up chain's process-wide state stays, so the second start opens the menu
     // directly and reads the progress file from disk again.
     ExpectStored(data.Path(), coins);
+}
+
+// What the HUD's GPS panel shows a player: nothing, or a turn arrow read from its picture and mirroring.
+enum class ShownTurn { None, Front, Left, Right };
+ShownTurn ReadGpsPanel() {
+    engine::Transform* holder = engine::GameObject::Find("IngameHud") ? engine::GameObject::Find("IngameHud")->transform()->Find("HUD/GPS/Holder") : nullptr;
+    if (holder == nullptr || !holder->gameObject()->activeInHierarchy()) return ShownTurn::None;
+    engine::Transform* arrow = holder->Find("Arrow");
+    auto* image = arrow ? arrow->gameObject()->GetComponent<engine::UiImage>() : nullptr;
+    if (image == nullptr || !image->sprite) return ShownTurn::None;
+    const auto side = engine::Resources::Load<engine::Texture>("ui/icons/gps_side.png");
+    const auto diagonal = engine::Resources::Load<engine::Texture>("ui/icons/gps_diagonal.png");
+    const bool mirrored = arrow->localScale().x < 0.0f;
+    if (image->sprite->texture == side || image->sprite->texture == diagonal) return mirrored ? ShownTurn::Left : ShownTurn::Right;
+    return ShownTurn::Front;
+}
+
+// A driver for the city's grid that keeps to the right-hand lane of the street it is on, takes at
+// each crossing the turn the GPS panel showed before it, and brakes for any car in its path (its own
+// lane, oncoming or crossing): it steers with the arrow keys and drives with W and S.
+class GridDriver {
+public:
+    explicit GridDriver(roadtest::ScriptRecorder& road) : _road(road) {}
+
+    /// One frame of driving `car`.
+    void Drive(const engine::Transform& car) {
+        const engine::Vector3 p = car.position();
+        if (!_started) {
+            _heading = Cardinal(car.forward());
+            _axis = Snap(Across(p));
+            _started = true;
+        }
+        // A turn shown on the panel is kept for the next crossing ahead.
+        const ShownTurn shown = ReadGpsPanel();
+        if (shown != ShownTurn::None) _pending = shown;
+        const glm::vec2 dir = Dir(_heading);
+        const glm::vec2 at{p.x, p.z};
+        const float along = glm::dot(at, dir);
+        const float nextCrossing = std::ceil((along + 0.5f) / 100.0f) * 100.0f;  // the next line of crossings ahead
+        const float toCrossing = nextCrossing - along;
+        if (_pending == ShownTurn::Left || _pending == ShownTurn::Right) {
+            // Into the new street once near enough the crossing's centre for the turn's radius.
+            const float start = _pending == ShownTurn::Right ? 7.5f : 2.5f;
+            if (toCrossing < start && toCrossing > 0.0f) {
+                const int turned = (_heading + (_pending == ShownTurn::Right ? 1 : 3)) % 4;
+                _axis = nextCrossing * (dir.x + dir.y);  // the crossing's line is the new street's axis
+                _heading = turned;
+                _pending = ShownTurn::None;
+            }
+        } else if (_pending == ShownTurn::Front && toCrossing > 90.0f) {
+            _pending = ShownTurn::None;  // passed the crossing
+        }
+        // Steer at a point 12 m ahead on the lane, 2.5 m right of the street's axis.
+        const glm::vec2 d = Dir(_heading), right{d.y, -d.x};
+        glm::vec2 axisPoint = d.x != 0.0f ? glm::vec2(p.x, _axis) : glm::vec2(_axis, p.z);
+        const glm::vec2 target = axisPoint + right * 2.5f + d * 12.0f;
+        const engine::Vector3 local = car.InverseTransformPoint({target.x, p.y, target.y});
+        const float angle = glm::degrees(std::atan2(local.x, local.z));
+        // The keys turn the wheel gradually: hold one until the wheel stands where this point wants
+        // it (the wheel as the HUD shows it), then let go.
+        CarController* controller = Game::Instance() ? Game::Instance()->GetCarController() : nullptr;
+        const float wheel = controller ? controller->steerInput : 0.0f;
+        const float wanted = std::clamp(angle / 35.0f, -1.0f, 1.0f);
+        Key(engine::Key::RightArrow, wheel < wanted - 0.08f);
+        Key(engine::Key::LeftArrow, wheel > wanted + 0.08f);
+        // Speed: slower before a turn and through it, and a stop for any car in the path.
+        const float kmh = controller ? controller->veloKmh : 0.0f;
+        const bool turning = (_pending == ShownTurn::Left || _pending == ShownTurn::Right) && toCrossing < 26.0f;
+        const float speed = std::fabs(angle) > 30.0f || turning ? 36.0f : 95.0f;
+        const bool blocked = CarInPath(car, kmh);
+        Key(engine::Key::W, !blocked && kmh < speed);
+        // The brake pedal reverses a standing car: a stopped car waits on the hand brake instead.
+        Key(engine::Key::S, (blocked && kmh > 3.0f) || kmh > speed + 5.0f);
+        Key(engine::Key::Space, blocked && kmh <= 3.0f);
+    }
+    /// Lets every key go.
+    void Stop() {
+        for (engine::Key k : {engine::Key::W, engine::Key::S, engine::Key::Space, engine::Key::LeftArrow, engine::Key::RightArrow}) Key(k, false);
+    }
+
+private:
+    static glm::vec2 Dir(int heading) {
+        static const glm::vec2 dirs[4] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+        return dirs[heading];
+    }
+    static int Cardinal(const engine::Vector3& f) {
+        if (std::fabs(f.x) > std::fabs(f.z)) return f.x > 0 ? 1 : 3;
+        return f.z > 0 ? 0 : 2;
+    }
+    float Across(const engine::Vector3& p) const { return Dir(_heading).x != 0.0f ? p.z : p.x; }
+    static float Snap(float v) { return std::round(v / 100.0f) * 100.0f; }
+public:
+    // Any other car in the stretch the car needs to stop in (from `kmh`, plus 8 m) and within 3 m of
+    // its own line: in its lane, oncoming across it, or crossing in front.
+    static bool CarInPath(const engine::Transform& car, float kmh) {
+        const float v = kmh / 3.6f;
+        const float reach = 8.0f + v * v / (2.0f * 6.0f);
+        for (AICarScript* other : engine::GameObject::FindObjectsOfType<AICarScript>()) {
+            const engine::Vector3 local = car.InverseTransformPoint(other->transform()->position());
+            if (local.z > 0.0f && local.z < reach && std::fabs(local.x) < 3.0f) return true;
+        }
+        return false;
+    }
+
+private:
+    void Key(engine::Key key, bool down) {
+        const bool held = _held.count(key) != 0;
+        if (down && !held) {
+            _road.KeyDown(key);
+            _held.insert(key);
+        } else if (!down && held) {
+            _road.KeyUp(key);
+            _held.erase(key);
+        }
+    }
+
+    roadtest::ScriptRecorder& _road;
+    std::set<engine::Key> _held;
+    bool _started = false;
+    int _heading = 0;
+    float _axis = 0.0f;
+    ShownTurn _pending = ShownTurn::None;
+};
+
+// From the level selector, a destination mission whose objective lies three blocks away round two
+// corners: the driver turns only where the GPS panel's arrow says, and the mission is won in time.
+TEST_F(MainRoad, GpsArrowsLeadADestinationMissionRoundTheCorners) {
+    StartProgram(data.Path(), 1280, 720);
+    LaunchToMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    // A player who has won the first three destination missions.
+    for (int n = 0; n < 3; ++n) MissionsData::UpdateMission(eMission::Arrive, n, eMissionState::completed, ePrize::gold, 12.0f);
+    MissionsData::UpdateMission(eMission::Arrive, 3, eMissionState::available, ePrize::unranked, 0.0f);
+    MissionsData::SaveFile(false);
+    ASSERT_TRUE(TapWhenReady("GuiCarSelection/BtnPlay"));
+    ASSERT_TRUE(road->Until([] { return ActiveScene() == "SceneMissions"; }, 600));
+    ASSERT_TRUE(TapWhenReady("GuiLevelSelector/Modes/BtnArrive"));
+    ASSERT_TRUE(TapWhenReady([] {
+        for (ItemMissionInfo* row : engine::GameObject::FindObjectsOfType<ItemMissionInfo>())
+            if (row->actualNode == 3) return row->gameObject();
+        return static_cast<engine::GameObject*>(nullptr);
+    })) << "the fourth destination card cannot be tapped";
+    ASSERT_TRUE(TapWhenReady("GuiLevelSelector/Bottom/BtnPlayOn"));
+    ASSERT_TRUE(road->Until([] { return ActiveScene() == "SceneInGame"; }, 60 * 30));
+    ThroughTheBriefing();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Catalogue()->MissionInfo.Number, 3);
+    Mission* mission = CurrentMission();
+    engine::GameObject* car = Game::Instance()->CarObject();
+    ASSERT_NE(car, nullptr);
+    // The guidance arrow floats over the car from the count-down's end.
+    road->Frames(2);
+    auto* look = engine::GameObject::FindObjectOfType<LookCheckpoint>();
+    ASSERT_NE(look, nullptr) << "the in-game scene has no guidance arrow";
+    EXPECT_TRUE(look->Active());
+    ASSERT_TRUE(look->arrowRotAndPos);
+    EXPECT_TRUE(look->arrowRotAndPos->gameObject()->activeInHierarchy());
+    EXPECT_LT(glm::distance(look->transform()->position(), car->transform()->position() + engine::Vector3(0, look->height, 0)), 0.5f);
+    GridDriver driver(*road);
+    std::vector<ShownTurn> turns;
+    const bool done = road->Until([&] {
+        const ShownTurn shown = ReadGpsPanel();
+        if (shown != ShownTurn::None && (turns.empty() || turns.back() != shown)) turns.push_back(shown);
+        if (shown == ShownTurn::None && !turns.empty() && turns.back() != ShownTurn::None) turns.push_back(ShownTurn::None);
+        driver.Drive(*car->transform());
+        return mission->Finished();
+    }, 60 * 60);
+    driver.Stop();
+    ASSERT_TRUE(done) << "the mission did not end; the car stands at " << car->transform()->position().x << ", "
+                      << car->transform()->position().z;
+    EXPECT_FALSE(mission->Lost()) << "the car stands at " << car->transform()->position().x << ", " << car->transform()->position().z;
+    // The arrows shown on the way: right into the northbound street, left at the next corner, left
+    // into the destination's street at the finish corner.
+    // (The corner the car starts in shows the way straight on before it is passed.)
+    std::vector<ShownTurn> arrows;
+    for (ShownTurn t : turns)
+        if (t != ShownTurn::None && !(arrows.empty() && t == ShownTurn::Front)) arrows.push_back(t);
+    EXPECT_EQ(arrows, (std::vector<ShownTurn>{ShownTurn::Right, ShownTurn::Left, ShownTurn::Left}));
+    // The run's end stops the guidance arrow.
+    road->Frames(2);
+    EXPECT_FALSE(look->Active());
+    EXPECT_FALSE(look->arrowRotAndPos->gameObject()->activeInHierarchy());
 }
 
 #ifdef CITYDRIVE_BINARY

@@ -112,3 +112,26 @@ TEST_F(DialogsScreenshot, CoinPriceDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// The older 3D pause menu, which nothing in the game opens, drawn over the menu all the same: its
+// panel fills most of the picture (its buttons cover the middle) and its texts are drawn.
+TEST_F(DialogsScreenshot, OlderPauseMenu) {
+    for (const auto& [language, code] : {std::pair{GameLanguages::english, "en"}, std::pair{GameLanguages::arabic, "ar"}}) {
+        SCOPED_TRACE(code);
+        SetLanguage(language);
+        engine::GameObject* pause = GuiManager::Instance()->AddGui("GuiPause");
+        ASSERT_NE(pause, nullptr);
+        Image shot;
+        for (int f = 0; f < 30; ++f) shot = Frame();
+        EXPECT_TRUE(engine::Screenshot::SavePng(shot, std::filesystem::current_path() / (std::string("pause_GuiPause_") + code + ".png")));
+        const glm::vec3 panel(0.106f, 0.165f, 0.227f);  // #1B2A3A
+        EXPECT_GT(Share(shot, panel, glm::vec4(0.1f, 0.9f, 0.1f, 0.9f), 0.1f), 0.3f) << "the panel covers the picture";
+        EXPECT_GT(Share(shot, glm::vec3(1.0f), glm::vec4(0.1f, 0.9f, 0.1f, 0.9f), 0.25f), 0.002f) << "its texts are drawn";
+        GuiManager::Instance()->DestroyGui(pause);
+        Frame();
+    }
+}
+
+}  // namespace
