@@ -49,6 +49,7 @@
 #include "tests/app/main_road/ScriptRecorder.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiTap.h"
+#include "ui/GuiTutorial.h"
 #include "vehicle/BaseButtonInputIngame.h"
 #include "vehicle/CarControls.h"
 #include "vehicle/CarController.h"
@@ -158,6 +159,15 @@ protected:
         ASSERT_TRUE(world->sceneManager().LoadScene("SceneLauncher"));
         ASSERT_TRUE(road->Until([] { return ActiveScene() == "SceneMenu" && engine::GameObject::FindObjectOfType<GuiCarSelection>(); },
                                 60 * 90));
+        // A fresh install meets the first-run tutorial; the player skips it with the back key.
+        ASSERT_TRUE(road->Until([] { return engine::GameObject::FindObjectOfType<GuiTutorial>() != nullptr; }, 60 * 5))
+            << "no first-run tutorial on a fresh install";
+        road->Frames(kSettle);
+        road->KeyDown(engine::Key::Escape);
+        road->Frame();
+        road->KeyUp(engine::Key::Escape);
+        ASSERT_TRUE(road->Until([] { return engine::GameObject::FindObjectOfType<GuiTutorial>() == nullptr; }, 30))
+            << "the back key did not skip the tutorial";
         road->Frames(10);
         ASSERT_TRUE(TapWhenReady("GuiCarSelection/BtnPlay")) << "Play cannot be tapped";
         ASSERT_TRUE(road->Until([] { return ActiveScene() == "SceneMissions"; }, 600));
