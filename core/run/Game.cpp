@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "city/IaCarList.h"
+#include "city/PeopleController.h"
 #include "city/TrafficContext.h"
 #include "core/Configuration.h"
 #include "core/GameMessenger.h"
@@ -145,6 +146,15 @@ void Game::InstallSeams() {
         return missions ? missions->getIaCarsDifficult() : eDifficult::easy;
     });
     TrafficContext::SetMissionHasTraffic([this] { return !_missionManager || _missionManager->getHaveIaCars(); });
+    // The frame-rate culling's view of the run: a race keeps its lamp posts as its mission says,
+    // and the pedestrians' city switch is the object carrying the `PeopleController`.
+    TrafficContext::SetCurrentRace([this] {
+        if (!_missionManager || _missionManager->MissionInfo.MissionType != eMission::Race) return TrafficContext::Race::None;
+        Mission* mission = RunningMission();
+        if (!mission) return TrafficContext::Race::Starting;
+        return mission->HaveLamppost() ? TrafficContext::Race::WithLampposts : TrafficContext::Race::WithoutLampposts;
+    });
+    TrafficContext::SetPedestrianSwitch([](const engine::GameObject& object) { return object.GetComponent<PeopleController>() != nullptr; });
     AICarDetector::SetOvertakeListener([this] { AddOvertake(); });
     // What the HUD reads of the run.
     HudGame::Links& hud = HudGame::Services();
