@@ -24,7 +24,9 @@
 #include "platform/ServicesInit.h"
 #include "rewards/InviteLinksManager.h"
 #include "rewards/ReferralManager.h"
+#include "ui/GuiTutorial.h"
 #include "vehicle/CarController.h"
+#include "vehicle/CarUpgrades.h"
 
 namespace {
 
@@ -113,12 +115,31 @@ void InstallServices() {
     };
 }
 
+// The first-run tutorial: the mission screens open its steps, and it reads the upgrade price of the
+// car on show (the menu's or the garage's model of the selected car).
+void InstallTutorial() {
+    MissionScreens::Services().showTutorial = [](int state, engine::GameObject* owner) {
+        GuiTutorial::Open(static_cast<eTutorialState>(state), owner);
+    };
+    GuiTutorial::Services().speedUpgradePrice = []() -> std::optional<int> {
+        const eCar shown = Configuration::Instance().Car.getCar();
+        for (CarUpgrades* upgrades : engine::GameObject::FindObjectsOfType<CarUpgrades>()) {
+            const CarController* car = upgrades->GetComponent<CarController>();
+            if (!car || car->CarType() != shown) continue;
+            if (const auto price = upgrades->getStorePrice(eUpgradeIndex::UpgradeSpeed, eUpgradeLevel::Level1))
+                return static_cast<int>(price->Price());
+        }
+        return std::nullopt;
+    };
+}
+
 }  // namespace
 
 void GameLinks::Install() {
     InstallConfiguration();
     InstallAnalytics();
     InstallServices();
+    InstallTutorial();
 }
 
 std::vector<std::string> GameLinks::Missing() {
@@ -146,5 +167,7 @@ std::vector<std::string> GameLinks::Missing() {
     check(bool(privacy.hasNetwork), "PrivacyManager.hasNetwork");
     check(bool(privacy.openUrl), "PrivacyManager.openUrl");
     check(bool(privacy.closeApp), "PrivacyManager.closeApp");
+    check(bool(MissionScreens::Services().showTutorial), "MissionScreens.showTutorial");
+    check(bool(GuiTutorial::Services().speedUpgradePrice), "GuiTutorial.speedUpgradePrice");
     return missing;
 }

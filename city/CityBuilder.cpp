@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cctype>
 #include <map>
+#include <set>
 #include <tuple>
 #include <string>
 
@@ -12,16 +13,24 @@
 #include "city/CityFacade.h"
 #include "city/CityGenerator.h"
 #include "city/CityGeometry.h"
+#include "city/CityLifeRandom.h"
 #include "city/CityStaticMesh.h"
 #include "city/CityLayers.h"
 #include "city/CityRegistration.h"
+#include "city/Police.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Quat.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/vehicle/ReferenceCar.h"
+#include "engine/vehicle/Vehicle.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -155,6 +164,100 @@ void AddNavigation(const json& city, Document& doc) {
     }
     compass["components"] = json::array({{{"type", "CardinalPoints"}, {"fields", fields}}});
     doc.roots.push_back(compass);
+}
+
+// The pedestrians: "PeopleController" (the city switch) over one group per district, each group's
+// slots with their two limit markers. Groups and slots start switched off: the switch and the groups'
+// windows switch on what lies near the player.
+void AddPedestrians(const json& city, Document& doc) {
+    if (!city.contains("peopleGroups")) return;
+    const json& people = city.at("people");
+    std::vector<json> groups;
+    std::vector<engine::Vector3> origins;
+    for (const auto& g : city.at("peopleGroups")) {
+        json o = Obj(g.at("name"), g.at("p"));
+        o["active"] = false;
+        o["components"] = json::array({{{"type", "PeopleSpawner"}}});
+        o["children"] = json::array();
+        groups.push_back(o);
+        origins.push_back(V3(g.at("p")));
+    }
+    int k = 0;
+    for (const auto& slot : city.at("peopleSlots")) {
+        const std::size_t group = slot.at("group").get<std::size_t>();
+        const engine::Vector3 p = V3(slot.at("p"));
+        const engine::Vector3 at = p - origins.at(group);
+        const engine::Vector3 left = V3(slot.at("left")) - p, right = V3(slot.at("right")) - p;
+        const std::string id = fmt::format("people{}", k++);
+        json o = Obj(slot.at("name"), json::array({at.x, at.y, at.z}));
+        o["active"] = false;
+        json l = Obj("LimitLeft", json::array({left.x, left.y, left.z}));
+        l["id"] = id + "L";
+        json r = Obj("LimitRight", json::array({right.x, right.y, right.z}));
+        r["id"] = id + "R";
+        o["children"] = json::array({l, r});
+        o["components"] = json::array({{{"type", "People"},
+                                        {"fields",
+                                         {{"_layer", people.at("layer")},
+                                          {"_limitLeft", Ref(id + "L")},
+                                          {"_limitRight", Ref(id + "R")},
+                                          {"_walkVelocity", people.at("walkVelocity")}}}}});
+        groups.at(group)["children"].push_back(o);
+    }
+    json root = {{"name", "PeopleController"}, {"components", json::array({{{"type", "PeopleController"}}})},
+                 {"children", json::array()}};
+    for (auto& g : groups) root["children"].push_back(std::move(g));
+    doc.roots.push_back(root);
+}
+
+// Keeps of a car template's look only what draws: its model parts and sprites (not its cameras,
+// controller or store data), so a police car looks like the patrol car without being a player car.
+json LookOnly(const json& node) {
+    static const std::set<std::string> drawn = {"CarModelPart", "SpriteRenderer", "MeshRenderer"};
+    json out = json::object();
+    for (const char* key : {"name", "position", "rotation", "scale", "active"})
+        if (node.contains(key)) out[key] = node.at(key);
+    json components = json::array();
+    for (const auto& c : node.value("components", json::array()))
+        if (drawn.count(c.value("type", std::string())) && engine::TypeRegistry::Find(c.value("type", std::string())))
+            components.push_back(c);
+    json children = json::array();
+    for (const auto& child : node.value("children", json::array())) {
+        json kept = LookOnly(child);
+        if (!kept.empty()) children.push_back(kept);
+    }
+    if (components.empty() && children.empty()) return json::object();
+    if (!components.empty()) out["components"] = components;
+    if (!children.empty()) out["children"] = children;
+    return out;
+}
+
+// The patrol car's chassis from its template's body figures: its wheels carry no drivetrain and no
+// steering of the package's own; the chase drives them through the wheels' direct inputs.
+engine::CarSetup PoliceChassis(const json& body) {
+    engine::CarSetup s = engine::ReferenceCar::setup();
+    const auto num = [&](const char* key, float fallback) { return body.value(key, fallback); };
+    s.mass = std::max(num("_mass", s.mass), 1.0f);
+    if (body.contains("_centerOfMass")) s.centerOfMass = V3(body.at("_centerOfMass"));
+    engine::Axles& a = s.axles;
+    a.wheelHolderHeight = num("_wheelHolderHeight", a.wheelHolderHeight);
+    for (engine::Wheel* w : a.allWheels()) {
+        w->radius = num("_wheelRadius", w->radius);
+        w->suspensionTravel = num("_suspensionTravel", w->suspensionTravel);
+        w->springRate = num("_springRate", w->springRate);
+        w->damperRate = num("_damperRate", w->damperRate);
+        w->tyre.friction = num("_tyreFriction", w->tyre.friction);
+        w->maxHandbrakeTorque = 0.0f;
+    }
+    const float track = num("_track", 0.78f), front = num("_frontAxleZ", 1.5f), rear = num("_rearAxleZ", -1.5f);
+    a.frontAxle.leftWheel.localPosition = {-track, 0.0f, front};
+    a.frontAxle.rightWheel.localPosition = {track, 0.0f, front};
+    a.rearAxle.leftWheel.localPosition = {-track, 0.0f, rear};
+    a.rearAxle.rightWheel.localPosition = {track, 0.0f, rear};
+    a.frontAxle.powered = a.rearAxle.powered = false;
+    a.frontAxle.steering = a.rearAxle.steering = false;
+    a.frontAxle.handbrake = a.rearAxle.handbrake = false;
+    return s;
 }
 
 Document Compose(const json& city) {
@@ -314,6 +417,7 @@ Document Compose(const json& city) {
     doc.roots.push_back(zones);
 
     AddNavigation(city, doc);
+    AddPedestrians(city, doc);
 
     for (const char* list : {"playerSpawns", "waterSpawns"}) {
         json group = {{"name", std::string(list) == "playerSpawns" ? "PlayerSpawnPoints" : "PlayerWaterSpawnPoints"},
@@ -329,7 +433,8 @@ Document Compose(const json& city) {
 }
 
 // What the frame-rate culling may switch off on a machine that cannot hold 30 fps, first to last:
-// the lamp posts of the scene (when it has its "Postes" group), then the parked cars. Streets,
+// the lamp posts of the scene (when it has its "Postes" group), the pedestrians' city switch, then
+// the parked cars. Streets,
 // buildings, crossings and the traffic stay: the game needs them to be played.
 void AddFrameRateCulling(engine::Scene& scene, const std::vector<engine::GameObject*>& roots) {
     engine::GameObject* city = nullptr;
@@ -343,6 +448,8 @@ void AddFrameRateCulling(engine::Scene& scene, const std::vector<engine::GameObj
     auto* culling = city->AddComponent<ActivableObjects>();
     for (engine::GameObject* root : scene.GetRootGameObjects())
         if (root->name() == "Postes") culling->_objects.emplace_back(root);
+    for (engine::GameObject* root : roots)
+        if (root->name() == "PeopleController") culling->_objects.emplace_back(root);
     if (parked) culling->_objects.emplace_back(parked);
 }
 
@@ -417,6 +524,74 @@ void AddSignalHardware(const json& city, CityStaticMesh& out) {
     }
 }
 
+// The pavements ("pavements"): around every block a raised ring from the carriageway's edge to
+// the building line, its road side edged with a kerb, and the same strip along the outer side of the
+// shore roads. They are drawn only: the wheels roll on the ground below them (a collider edge the
+// height of a kerb would catch the cars' bodies and the police's wheels at every corner).
+void AddPavements(const json& city, CityStaticMesh& out) {
+    using namespace CityGeometry;
+    const json& p = city.at("pavements");
+    const float inner = p.at("inner").get<float>(), outer = p.at("outer").get<float>(), h = p.at("height").get<float>();
+    const float kerb = p.at("kerbWidth").get<float>();
+    const glm::vec4 slab = Rgba(p.at("color")), edge = Rgba(p.at("kerbColor"));
+    const float w = outer - inner;
+    // A strip from (x0, z0) to (x1, z1) with a kerb along the side `kerbSide` (0 south, 1 east,
+    // 2 north, 3 west; -1 none).
+    auto strip = [&](float x0, float z0, float x1, float z1, int kerbSide) {
+        out.AddBox({(x0 + x1) / 2, h / 2, (z0 + z1) / 2}, {x1 - x0, h, z1 - z0}, 0.0f, slab);
+        if (kerbSide < 0) return;
+        const bool alongX = kerbSide % 2 == 0;
+        const float at = kerbSide == 0 ? z0 + kerb / 2 : kerbSide == 1 ? x1 - kerb / 2 : kerbSide == 2 ? z1 - kerb / 2 : x0 + kerb / 2;
+        if (alongX) out.AddBox({(x0 + x1) / 2, h / 2 + 0.005f, at}, {x1 - x0, h + 0.01f, kerb}, 0.0f, edge);
+        else out.AddBox({at, h / 2 + 0.005f, (z0 + z1) / 2}, {kerb, h + 0.01f, z1 - z0}, 0.0f, edge);
+    };
+    for (int bx = 0; bx + 1 < kLines; ++bx)
+        for (int bz = 0; bz + 1 < kLines; ++bz) {
+            // The ring: the west and east strips run the block's whole depth (corners included), the
+            // south and north strips between them; each kerbed along its road side.
+            const float x0 = Line(bx) + inner, x1 = Line(bx + 1) - inner, z0 = Line(bz) + inner, z1 = Line(bz + 1) - inner;
+            strip(x0, z0, x0 + w, z1, 3);
+            strip(x1 - w, z0, x1, z1, 1);
+            strip(x0 + w, z0, x1 - w, z0 + w, 0);
+            strip(x0 + w, z1 - w, x1 - w, z1, 2);
+            // The corners' other kerbs, along the cross streets.
+            for (const float z : {z0 + kerb / 2, z1 - kerb / 2})
+                for (const float x : {x0 + w / 2, x1 - w / 2}) out.AddBox({x, h / 2 + 0.005f, z}, {w, h + 0.01f, kerb}, 0.0f, edge);
+        }
+    // The shore side of the outermost roads, block by block.
+    const float e0 = kGridHalf + inner, e1 = kGridHalf + outer;
+    for (int k = 0; k + 1 < kLines; ++k) {
+        const float a = Line(k) - (k == 0 ? outer : 0.0f), b = Line(k + 1) + (k + 2 == kLines ? outer : 0.0f);
+        strip(a, -e1, b, -e0, 2);
+        strip(a, e0, b, e1, 0);
+        strip(-e1, a, -e0, b, 1);
+        strip(e0, a, e1, b, 3);
+    }
+}
+
+// The zebra crossings ("zebras"): on every street arriving at a crossing, stripes along the street
+// across the whole carriageway, between the crossing's square and the stop line.
+void AddZebras(const json& city, CityStaticMesh& out) {
+    using namespace CityGeometry;
+    const json& z = city.at("zebras");
+    const float nearEdge = z.at("near").get<float>(), farEdge = z.at("far").get<float>();
+    const float stripe = z.at("stripe").get<float>(), gap = z.at("gap").get<float>();
+    const glm::vec4 paint = Rgba(z.at("color"));
+    const float y = 0.026f;
+    const glm::vec2 dirs[4] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    for (const auto& c : city.at("crossings")) {
+        const glm::vec2 g(c.at("p").at(0).get<float>(), c.at("p").at(2).get<float>());
+        for (const glm::vec2& d : dirs) {
+            const glm::vec2 to = g + d * kBlock;
+            if (std::abs(to.x) > kGridHalf + 1 || std::abs(to.y) > kGridHalf + 1) continue;
+            const glm::vec2 across(d.y, -d.x);
+            const glm::vec2 mid = g + d * ((nearEdge + farEdge) / 2);
+            for (float t = -kRoadHalfWidth + stripe / 2; t + stripe / 2 <= kRoadHalfWidth + 1e-3f; t += stripe + gap)
+                out.AddStripe(mid + across * t, y, d, farEdge - nearEdge, stripe, paint);
+        }
+    }
+}
+
 // The merged street furniture under "City/StreetDetail": one renderer per map tile.
 void AddStreetDetail(const json& city, const std::vector<engine::GameObject*>& roots) {
     engine::GameObject* root = nullptr;
@@ -426,6 +601,8 @@ void AddStreetDetail(const json& city, const std::vector<engine::GameObject*>& r
     CityStaticMesh detail;
     if (city.contains("markings")) AddRoadMarkings(city, detail);
     if (city.contains("signals")) AddSignalHardware(city, detail);
+    if (city.contains("pavements")) AddPavements(city, detail);
+    if (city.contains("zebras")) AddZebras(city, detail);
     if (detail.Pieces() == 0) return;
     engine::GameObject* group = engine::GameObject::Create("StreetDetail", root->transform());
     // Colours are in the vertices; one plain white material draws every tile.
@@ -480,6 +657,8 @@ std::vector<engine::GameObject*> CityBuilder::Build(const json& city, engine::Sc
         engine::Log::Error(fmt::format("city description refused: {}", error));
         return {};
     }
+    // Every city's life starts from the same draws, apart from the game's global source.
+    CityLifeRandom::Source().InitState(CityLifeRandom::kSeed);
     std::vector<engine::GameObject*> roots;
     {
         // One construction: colliders are in place before the cars and their checkers wake and size
@@ -500,5 +679,65 @@ std::vector<engine::GameObject*> CityBuilder::Build(const json& city, engine::Sc
     }
     // The buildings' renderers have their materials once they are awake.
     AddFacades(roots);
+    if (city.contains("police")) {
+        engine::GameObject* group = engine::GameObject::CreateIn(scene, "PoliceCars");
+        for (const auto& car : city.at("police")) BuildPoliceCar(car, group->transform());
+        roots.push_back(group);
+    }
     return roots;
+}
+
+engine::GameObject* CityBuilder::BuildPoliceCar(const json& car, engine::Transform* parent) {
+    RegisterCityComponents();
+    std::string error;
+    const std::string name = car.value("name", std::string("Police"));
+    const std::string lookPath = car.value("look", std::string());
+    auto look = engine::Resources::LoadJson(lookPath, &error);
+    if (!look) {
+        engine::Log::Error(fmt::format("police car {}: its look {} cannot be read: {}", name, lookPath, error));
+        return nullptr;
+    }
+    json body;
+    for (const auto& c : look->value("components", json::array()))
+        if (c.value("type", std::string()) == "CarBody") body = c.value("fields", json::object());
+    if (body.empty()) {
+        engine::Log::Error(fmt::format("police car {}: its look {} has no chassis", name, lookPath));
+        return nullptr;
+    }
+    json o = {{"name", name}, {"tag", std::string(CityTags::kPolice)}, {"layer", CityLayers::kPolice}, {"children", json::array()}};
+    const char* wheels[] = {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"};
+    json fields = {{"TrafficLightsLayer", CityLayers::kTrafficSensing}};
+    for (const char* key : {"_GearRatio", "_EngineTorque", "_SteeringSharpness", "_MaxEngineRPM", "_MinEngineRPM"}) {
+        static const std::map<std::string, std::string> from = {{"_GearRatio", "gears"}, {"_EngineTorque", "engineTorque"},
+            {"_SteeringSharpness", "steeringSharpness"}, {"_MaxEngineRPM", "maxEngineRPM"}, {"_MinEngineRPM", "minEngineRPM"}};
+        if (car.contains(from.at(key))) fields[key] = car.at(from.at(key));
+    }
+    for (const auto& child : look->value("children", json::array())) {
+        json kept = LookOnly(child);
+        if (kept.empty()) continue;
+        for (const char* wheel : wheels)
+            if (kept.value("name", std::string()) == wheel) {
+                kept["id"] = std::string("police_") + wheel;
+                fields[std::string("_Wheel") + (wheel + 6)] = Ref(std::string("police_") + wheel);
+            }
+        o["children"].push_back(kept);
+    }
+    o["components"] = json::array({{{"type", "Police"}, {"fields", fields}}});
+    auto document = engine::Template::FromJson("police car " + name, o, &error);
+    if (!document) {
+        engine::Log::Error(fmt::format("police car {} refused: {}", name, error));
+        return nullptr;
+    }
+    // One construction: the body and the vehicle are in place before the `Police` wakes and takes them.
+    engine::World::ConstructionScope scope(engine::World::Require());
+    engine::GameObject* go = document->Instantiate(parent);
+    go->SetName(name);
+    const engine::Vector3 at = car.contains("p") ? V3(car.at("p")) : engine::Vector3(0.0f);
+    go->transform()->SetPositionAndRotation(at, engine::Quat::Euler(0.0f, car.value("yaw", 0.0f), 0.0f));
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    if (body.contains("_bodySize")) box->SetSize(V3(body.at("_bodySize")));
+    if (body.contains("_bodyCenter")) box->SetCenter(V3(body.at("_bodyCenter")));
+    go->AddComponent<engine::Rigidbody>();
+    go->AddComponent<engine::Vehicle>()->ApplySetup(PoliceChassis(body));
+    return go;
 }

@@ -6,6 +6,7 @@
 namespace engine {
 class GameObject;
 class Scene;
+class Transform;
 }  // namespace engine
 
 /// Turns a city description into live objects of a scene: the "City" root (ground, roads,
@@ -22,4 +23,8 @@ public:
     /// Builds the description into `scene`. Returns the roots made (empty, with the reason in the
     /// log, when the description is refused).
     static std::vector<engine::GameObject*> Build(const nlohmann::json& city, engine::Scene& scene);
+    /// One police car of the description's "police" under `parent`: its template's look (drawn
+    /// parts only), its body, colliders and wheels, and its `Police`. Null (with the reason in the
+    /// log) when its look cannot be read.
+    static engine::GameObject* BuildPoliceCar(const nlohmann::json& car, engine::Transform* parent = nullptr);
 };

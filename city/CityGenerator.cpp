@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "city/CityGeometry.h"
+#include "city/CityLayers.h"
 #include "engine/core/Random.h"
 
 using nlohmann::json;
@@ -192,6 +193,72 @@ json RoadMarkings() {
 json SignalHardware() {
     return {{"poleColor", "#5A5F66FF"}, {"housingColor", "#1C1F22FF"}, {"poleWidth", 0.16},
             {"housingSize", json::array({0.55, 1.35, 0.3})}, {"housingCentre", json::array({0.0, 0.3, 0.2})}};
+}
+
+// The pavements on both sides of every street, from the carriageway's edge to the building line, a
+// little above the road and edged with a kerb; the zebra crossings across every street arriving at a
+// crossing, between the crossing's square and the stop line. The builder lays both out from these
+// figures and the grid.
+json Pavements() {
+    return {{"inner", kRoadHalfWidth}, {"outer", kSetback}, {"height", 0.12}, {"color", "#B4B0A6FF"},
+            {"kerbWidth", 0.3}, {"kerbColor", "#8C8880FF"}};
+}
+json Zebras() {
+    return {{"near", 8.3}, {"far", 10.0}, {"stripe", 0.5}, {"gap", 0.5}, {"color", "#EDEDE6FF"}};
+}
+
+// The pedestrians: one group per district, origin at the district's centre, one slot on every side
+// of every block, its two limit markers on the middle line of that pavement, 10 to 30 m apart.
+void Pedestrians(Builder& b, json& doc) {
+    json groups = json::array();
+    std::map<std::string, int> groupOf;
+    for (const auto& d : kDistricts) {
+        const double cx = (Line(d.x0) + Line(d.x1 + 1)) / 2, cz = (Line(d.z0) + Line(d.z1 + 1)) / 2;
+        groupOf[d.name] = static_cast<int>(groups.size());
+        groups.push_back({{"name", fmt::format("PeopleSpawner_{}", d.name)}, {"district", d.name}, {"p", P(cx, 0.0, cz)}});
+    }
+    json slots = json::array();
+    const double y = 0.12;
+    for (int bx = 0; bx < kLines - 1; ++bx)
+        for (int bz = 0; bz < kLines - 1; ++bz) {
+            const double x0 = Line(bx), x1 = Line(bx + 1), z0 = Line(bz), z1 = Line(bz + 1);
+            // South, east, north and west sides: where the side starts and which way it runs.
+            const V2 starts[4] = {{x0, z0 + kPavementWalk}, {x1 - kPavementWalk, z0}, {x0, z1 - kPavementWalk}, {x0 + kPavementWalk, z0}};
+            const V2 along[4] = {{1, 0}, {0, 1}, {1, 0}, {0, 1}};
+            for (int side = 0; side < 4; ++side) {
+                const double mid = kBlock / 2 + b.rng.Range(-15, 16);
+                const double half = b.rng.Range(5, 16);
+                const V2 left = starts[side] + along[side] * (mid - half), right = starts[side] + along[side] * (mid + half);
+                const V2 c = (left + right) * 0.5;
+                slots.push_back({{"name", fmt::format("People_{}_{}_{}", bx, bz, "SENW"[side])}, {"group", groupOf[DistrictOf(bx, bz)]},
+                                 {"p", P(c.x, y, c.z)}, {"left", P(left.x, y, left.z)}, {"right", P(right.x, y, right.z)}});
+            }
+        }
+    doc["people"] = {{"walkVelocity", 5.0}, {"layer", CityLayers::Bit(CityLayers::kPlayerCar)}};
+    doc["peopleGroups"] = groups;
+    doc["peopleSlots"] = slots;
+}
+
+// The police cars, parked at the kerb of a street in two districts, with the patrol car's look and
+// the engine model the chase drives them with.
+json PoliceCars() {
+    struct Spot {
+        int i, j, dir;
+        double t;
+    };
+    const Spot spots[] = {{5, 8, 0, 60.0}, {6, 3, 1, 60.0}};
+    json cars = json::array();
+    int k = 0;
+    for (const Spot& s : spots) {
+        const V2 d = kDirs[s.dir];
+        const V2 p = V2{Line(s.i), Line(s.j)} + d * s.t + Right(d) * kParkOffset;
+        const int bx = static_cast<int>(std::floor((p.x + kGridHalf) / kBlock)), bz = static_cast<int>(std::floor((p.z + kGridHalf) / kBlock));
+        cars.push_back({{"name", fmt::format("Police_{}", k++)}, {"district", DistrictOf(bx, bz)}, {"p", P(p.x, 0.5, p.z)},
+                        {"yaw", YawOf(d)}, {"look", "cars/carPolice.json"},
+                        {"gears", json::array({4.31, 2.71, 1.88, 1.41, 1.13, 0.93})}, {"engineTorque", 600.0},
+                        {"steeringSharpness", 12.0}, {"maxEngineRPM", 3000.0}, {"minEngineRPM", 1000.0}});
+    }
+    return cars;
 }
 
 // The corner graph of the GPS turn arrows: one trigger at every crossing of the grid, reaching
@@ -412,6 +479,10 @@ json CityGenerator::Generate(std::uint32_t seed) {
                       {"worldMax", {800.0, 800.0}}};
     doc["cornerGps"] = CornerGps();
     doc["cardinalPoints"] = CompassPoints(doc["minimap"]);
+    doc["pavements"] = Pavements();
+    doc["zebras"] = Zebras();
+    Pedestrians(b, doc);
+    doc["police"] = PoliceCars();
     return doc;
 }
 

@@ -11,6 +11,9 @@ constexpr float kCityHalf = 750.0f;    ///< the land ends here; water beyond
 constexpr float kLaneOffset = 2.5f;    ///< lane centre from the road axis (right-hand traffic)
 constexpr float kRoadHalfWidth = 8.0f; ///< carriageway with a parking strip each side
 constexpr float kSetback = 15.0f;      ///< building faces from the road axis
+/// Pavements run between the carriageway (kRoadHalfWidth) and the building line (kSetback); the
+/// pedestrians walk along their middle.
+constexpr float kPavementWalk = 11.5f;
 constexpr float kStopLine = 10.0f;     ///< lanes end and start this far from a crossing's centre
 constexpr float kNodeSpacing = 20.0f;  ///< between lane nodes on a straight road
 constexpr float kParkOffset = 6.5f;    ///< parked cars from the road axis

@@ -16,11 +16,16 @@ constexpr int kParked = 11;        ///< parked cars and barriers (tag "ParkColli
 constexpr int kCarSensors = 12;
 /// The GPS corners' triggers: off the sensing layers, so the traffic never sees them.
 constexpr int kGpsCorners = 13;
+/// Pedestrian bodies: their capsule triggers and, once hit, their limbs.
+constexpr int kPedestrians = 14;
+/// The police cars (tag "Police": the player's tag "Car" is what pedestrians, speed cameras and
+/// gifts react to).
+constexpr int kPolice = 15;
 
 constexpr std::uint32_t Bit(int layer) { return 1u << layer; }
-/// What the traffic cars' sensing rays see: other traffic cars, the player car, crossing triggers
-/// and parked cars (buildings are left to the wall check, which looks at every layer).
-constexpr std::uint32_t kTrafficSensing = Bit(kTrafficCars) | Bit(kPlayerCar) | Bit(kCrossings) | Bit(kParked);
+/// What the traffic cars' sensing rays see: other traffic cars, the player car, crossing triggers,
+/// parked cars and the police (buildings are left to the wall check, which looks at every layer).
+constexpr std::uint32_t kTrafficSensing = Bit(kTrafficCars) | Bit(kPlayerCar) | Bit(kCrossings) | Bit(kParked) | Bit(kPolice);
 
 }  // namespace CityLayers
 
@@ -29,4 +34,6 @@ constexpr std::string_view kCar = "Car";
 constexpr std::string_view kAI = "AI";
 constexpr std::string_view kCity = "City";
 constexpr std::string_view kParkCollider = "ParkCollider";
+constexpr std::string_view kPolice = "Police";
+constexpr std::string_view kPedestrian = "Pedestrian";
 }  // namespace CityTags

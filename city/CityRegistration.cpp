@@ -2,6 +2,7 @@
 
 #include "city/AICarScript.h"
 #include "city/ActivableObjects.h"
+#include "city/AnimatorToRagdoll.h"
 #include "city/CarReposition.h"
 #include "city/CardinalPoints.h"
 #include "city/GPSWaypoint.h"
@@ -9,15 +10,27 @@
 #include "city/Collisionador.h"
 #include "city/IaCarList.h"
 #include "city/IaSpawnPoint.h"
+#include "city/Peaton.h"
+#include "city/People.h"
+#include "city/PeopleController.h"
+#include "city/PeopleSpawner.h"
+#include "city/Pedestrian.h"
+#include "city/PedestrianManager.h"
+#include "city/PedestrianSpawner.h"
+#include "city/Police.h"
+#include "city/Waypoints.h"
 #include "city/TrafficLights.h"
 #include "city/TrafficLightsHandler.h"
 #include "city/WayPoint.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderComponents.h"
 
 void RegisterCityComponents() {
     // The city's documents draw with the engine's renderers.
     engine::RenderComponents::Register();
+    // Pedestrian bodies and the police cars carry colliders and bodies in their documents.
+    engine::PhysicsRegistration::Register();
     using engine::TypeRegistry;
     TypeRegistry::Register<WayPoint>("WayPoint");
     TypeRegistry::Register<TrafficLights>("TrafficLights");
@@ -31,4 +44,15 @@ void RegisterCityComponents() {
     TypeRegistry::Register<ActivableObjects>("ActivableObjects");
     TypeRegistry::Register<GPSWaypoint>("GPSWaypoint");
     TypeRegistry::Register<CardinalPoints>("CardinalPoints");
+    TypeRegistry::Register<PeopleController>("PeopleController");
+    TypeRegistry::Register<PeopleSpawner>("PeopleSpawner");
+    TypeRegistry::Register<People>("People");
+    TypeRegistry::Register<Peaton>("Peaton");
+    TypeRegistry::Register<AnimatorToRagdoll>("AnimatorToRagdoll");
+    TypeRegistry::Register<Police>("Police");
+    // The older pedestrians: no scene holds them, but a scene may.
+    TypeRegistry::Register<PedestrianManager>("PedestrianManager");
+    TypeRegistry::Register<Pedestrian>("Pedestrian");
+    TypeRegistry::Register<PedestrianSpawner>("PedestrianSpawner");
+    TypeRegistry::Register<Waypoints>("Waypoints");
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <tuple>
 #include <set>
 
 #include <fmt/format.h>
@@ -110,6 +112,10 @@ public:
             Signals();
             CornerGps();
             CompassPoints();
+            Pavements();
+            Zebras();
+            Pedestrians();
+            PoliceCars();
         } catch (const json::exception& e) {
             Fail(fmt::format("malformed description: {}", e.what()));
         }
@@ -352,6 +358,150 @@ private:
         bool listed = false;
         for (const auto& s : _city.at("playerSpawns")) listed = listed || s.at("p") == start;
         if (!listed || !onRoad(XZ(start))) Fail("the default start is not a listed road spot");
+    }
+
+    // Pavements fill the strip between the carriageway and the building line on both sides of every
+    // street, edged by a kerb a step high.
+    void Pavements() {
+        const json& p = _city.at("pavements");
+        const double roadHalf = _city.at("extent").at("roadHalfWidth").get<double>();
+        const double inner = p.at("inner").get<double>(), outer = p.at("outer").get<double>();
+        const double kerb = p.at("kerbWidth").get<double>(), h = p.at("height").get<double>();
+        if (!(inner >= roadHalf && outer > inner + 2.0)) Fail(fmt::format("the pavements from {} to {} m are not beside the carriageway", inner, outer));
+        if (!(kerb > 0.0 && kerb < outer - inner && h > 0.0 && h <= 0.3)) Fail("the pavements have no kerb or are not a kerb's step high");
+        for (const auto& b : _city.at("buildings")) {
+            if (b.at("name").get<std::string>().rfind("SeaWall", 0) == 0) continue;
+            if (AxisDistance(b) < outer - 1e-6)
+                Fail(fmt::format("building {} stands on a pavement", b.at("name").get<std::string>()));
+        }
+    }
+
+    // Zebra crossings lie across the carriageway of every street arriving at a crossing, between
+    // the crossing's square and the stop line.
+    void Zebras() {
+        const json& z = _city.at("zebras");
+        const double roadHalf = _city.at("extent").at("roadHalfWidth").get<double>();
+        const json& m = _city.at("markings");
+        const double stop = m.at("stopLine").get<double>() - m.at("stopDepth").get<double>() / 2;
+        const double nearEdge = z.at("near").get<double>(), farEdge = z.at("far").get<double>();
+        if (!(nearEdge >= roadHalf && farEdge > nearEdge && farEdge <= stop))
+            Fail(fmt::format("the zebra crossings from {} to {} m are not between the crossings and the stop lines", nearEdge, farEdge));
+        if (!(z.at("stripe").get<double>() > 0.0 && z.at("gap").get<double>() > 0.0)) Fail("the zebra crossings have no stripes");
+    }
+
+    // Every slot's two markers lie on one pavement, more than 2 m apart, never on the carriageway,
+    // clear of buildings and of the crossings' triggers; the look-ahead sees the player's car.
+    void Pedestrians() {
+        const json& people = _city.at("people");
+        const std::uint32_t playerLayer = 1u << 9;
+        if ((people.at("layer").get<std::uint32_t>() & playerLayer) == 0) Fail("the pedestrians' look-ahead does not see the player's car");
+        if (!(people.at("walkVelocity").get<double>() > 0.0)) Fail("the pedestrians do not walk");
+        const json& groups = _city.at("peopleGroups");
+        const json& slots = _city.at("peopleSlots");
+        if (groups.empty() || slots.empty()) Fail("there are no pedestrians");
+        const double inner = _city.at("pavements").at("inner").get<double>(), outer = _city.at("pavements").at("outer").get<double>();
+        std::vector<int> perGroup(groups.size(), 0);
+        // The buildings' centres once: the markers are compared with the few nearby.
+        struct Near {
+            V2 c;
+            double reach;
+            const json* box;
+        };
+        std::vector<Near> buildings;
+        for (const auto& box : _city.at("buildings"))
+            buildings.push_back({XZ(box.at("p")), std::hypot(box.at("size").at(0).get<double>(), box.at("size").at(2).get<double>()) / 2 + 1.0, &box});
+        std::vector<std::pair<V2, V2>> crossings;  // centre, half size
+        for (const auto& c : _city.at("crossings"))
+            crossings.push_back({XZ(c.at("p")), {c.at("half").at(0).get<double>(), c.at("half").at(2).get<double>()}});
+        for (const auto& slot : slots) {
+            const std::string name = slot.at("name");
+            const int g = slot.at("group").get<int>();
+            if (g < 0 || static_cast<std::size_t>(g) >= groups.size()) {
+                Fail(fmt::format("pedestrian slot {} names missing group {}", name, g));
+                continue;
+            }
+            ++perGroup[static_cast<std::size_t>(g)];
+            const V2 a = XZ(slot.at("left")), b = XZ(slot.at("right"));
+            if (Dist(a, b) <= 2.0) Fail(fmt::format("pedestrian slot {} has its markers 2 m or less apart", name));
+            const auto pa = PavementOf(a, inner, outer), pb = PavementOf(b, inner, outer);
+            if (!pa || !pb || *pa != *pb) Fail(fmt::format("pedestrian slot {} does not have both markers on one pavement", name));
+            for (const V2 p : {a, b}) {
+                if (OnCarriageway(p)) Fail(fmt::format("pedestrian slot {} has a marker on the road", name));
+                for (const auto& [cp, half] : crossings)
+                    if (std::abs(p.x - cp.x) <= half.x && std::abs(p.z - cp.z) <= half.z)
+                        Fail(fmt::format("pedestrian slot {} has a marker in a crossing's trigger", name));
+                for (const Near& b : buildings)
+                    if (std::abs(b.c.x - p.x) < b.reach && std::abs(b.c.z - p.z) < b.reach && BoxDistance(*b.box, p) < 0.5)
+                        Fail(fmt::format("pedestrian slot {} has a marker in building {}", name, b.box->at("name").get<std::string>()));
+            }
+        }
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            if (perGroup[g] == 0) Fail(fmt::format("pedestrian group {} has no slots", groups[g].at("name").get<std::string>()));
+    }
+
+    // Police cars stand at the kerb of a street (off the lanes, clear of parked cars and spawn
+    // points) in at least two districts, with a gear box the engine model can divide by.
+    void PoliceCars() {
+        const json& cars = _city.at("police");
+        std::set<std::string> districts;
+        const double lane = _city.at("extent").at("laneOffset").get<double>();
+        const double roadHalf = _city.at("extent").at("roadHalfWidth").get<double>();
+        for (const auto& car : cars) {
+            const std::string name = car.at("name");
+            districts.insert(car.at("district").get<std::string>());
+            const V2 p = XZ(car.at("p"));
+            const double off = AxisOffset(p);
+            if (!(off > lane + 1.5 && off < roadHalf - 0.9)) Fail(fmt::format("police car {} is not parked at the kerb of a street", name));
+            for (const auto& parked : _city.at("parked"))
+                if (Dist(XZ(parked.at("p")), p) < 8.0) Fail(fmt::format("police car {} is within 8 m of a parked car", name));
+            for (const auto& z : _city.at("zones"))
+                for (const auto& sp : z.at("spawns"))
+                    if (Dist(XZ(sp.at("p")), p) < 8.0) Fail(fmt::format("police car {} is within 8 m of a spawn point", name));
+            const json& gears = car.at("gears");
+            bool zero = gears.empty();
+            for (const auto& g : gears) zero = zero || !(g.get<double>() > 0.0);
+            if (zero) Fail(fmt::format("police car {} has no usable gear ratios", name));
+            if (car.at("look").get<std::string>().empty()) Fail(fmt::format("police car {} has no look", name));
+        }
+        if (districts.size() < 2) Fail(fmt::format("police cars stand in {} districts (two or more needed)", districts.size()));
+    }
+
+    // Distance from a point to the nearest road axis (of either direction).
+    double AxisOffset(V2 p) const {
+        const double gridHalf = _city.at("extent").at("gridHalf").get<double>(), block = _city.at("extent").at("block").get<double>();
+        auto nearest = [&](double v) {
+            const double a = std::clamp(std::round((v + gridHalf) / block) * block - gridHalf, -gridHalf, gridHalf);
+            return std::abs(v - a);
+        };
+        return std::min(nearest(p.x), nearest(p.z));
+    }
+    bool OnCarriageway(V2 p) const { return AxisOffset(p) <= _city.at("extent").at("roadHalfWidth").get<double>(); }
+    // The pavement a point lies on: its block (or the shore side) and the side of that block.
+    std::optional<std::tuple<int, int, int>> PavementOf(V2 p, double inner, double outer) const {
+        const double gridHalf = _city.at("extent").at("gridHalf").get<double>(), block = _city.at("extent").at("block").get<double>();
+        const int bx = static_cast<int>(std::floor((p.x + gridHalf) / block)), bz = static_cast<int>(std::floor((p.z + gridHalf) / block));
+        const double lx = p.x + gridHalf - bx * block, lz = p.z + gridHalf - bz * block;  // 0..block within the block
+        const double d[4] = {lz, block - lx, block - lz, lx};  // from the south, east, north and west axes
+        int side = -1;
+        for (int k = 0; k < 4; ++k)
+            if (d[k] > inner && d[k] < outer) side = side < 0 ? k : side;
+        if (side < 0) return std::nullopt;
+        return std::make_tuple(bx, bz, side);
+    }
+    // Distance from a building's box to the nearest road axis, either direction.
+    double AxisDistance(const json& b) const {
+        const double gridHalf = _city.at("extent").at("gridHalf").get<double>(), block = _city.at("extent").at("block").get<double>();
+        const V2 c = XZ(b.at("p"));
+        const double hx = b.at("size").at(0).get<double>() / 2, hz = b.at("size").at(2).get<double>() / 2;
+        auto gap = [&](double lo, double hi) {
+            double best = 1e9;
+            for (int i = 0; i < 15; ++i) {
+                const double a = -gridHalf + block * i;
+                best = std::min(best, a >= lo && a <= hi ? 0.0 : std::min(std::abs(lo - a), std::abs(hi - a)));
+            }
+            return best;
+        };
+        return std::min(gap(c.x - hx, c.x + hx), gap(c.z - hz, c.z + hz));
     }
 
     void Districts() {

@@ -131,9 +131,11 @@ std::shared_ptr<const engine::Template> PrefabsList::getCar(eCar type) {
     return nullptr;
 }
 
-engine::TemplateRef PrefabsList::getRandomPeople() const {
+engine::TemplateRef PrefabsList::getRandomPeople() const { return getRandomPeople(engine::Random::Global()); }
+
+engine::TemplateRef PrefabsList::getRandomPeople(engine::Random& source) const {
     if (_Peoples.empty()) return {};
-    return _Peoples[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(_Peoples.size())))];
+    return _Peoples[static_cast<std::size_t>(source.Range(0, static_cast<int>(_Peoples.size())))];
 }
 
 PrefabsList::Picture PrefabsList::GetAccesoryImage(std::string_view name) const {

@@ -13,6 +13,7 @@
 
 namespace engine {
 class AudioClip;
+class Random;
 class Font;
 class Template;
 class Texture;
@@ -51,6 +52,8 @@ public:
     void ResetInfoCars() { infoCars.reset(); }
     /// A uniformly random pedestrian template; empty when there are none.
     engine::TemplateRef getRandomPeople() const;
+    /// The same, drawn from `source`.
+    engine::TemplateRef getRandomPeople(engine::Random& source) const;
 
     /// The first garage picture named `name` (its file name without extension); empty when none is.
     Picture GetAccesoryImage(std::string_view name) const;

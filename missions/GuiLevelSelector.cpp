@@ -1,5 +1,7 @@
 #include "missions/GuiLevelSelector.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <iterator>
 
@@ -64,6 +66,7 @@ void GuiLevelSelector::Reflect(engine::TypeBuilder<GuiLevelSelector>& type) {
         .Method("SetTruck", &GuiLevelSelector::SetTruck)
         .Method("SetCar", &GuiLevelSelector::SetCar)
         .Method("goBack", &GuiLevelSelector::goBack)
+        .Method("TutorialSkipped", &GuiLevelSelector::TutorialSkipped)
         .Method("ChangeInfo", &GuiLevelSelector::ChangeInfo)
         .Method("ClosePopUp", static_cast<void (GuiLevelSelector::*)()>(&GuiLevelSelector::ClosePopUp))
         .Method("closeBackgroundModeInfo", &GuiLevelSelector::closeBackgroundModeInfo)
@@ -287,6 +290,14 @@ void GuiLevelSelector::goIngame() {
     }
     AnalyticsUtils::CheckSendModeSelected();
     config.ShowSelectMode = true;
+}
+
+void GuiLevelSelector::TutorialSkipped() {
+    if (!std::exchange(_tutorialOnly, false)) return;
+    _LayerMask = 0xFFFFFFFFu;
+    SetModeButtonsInteractable(true);
+    Show(_btnPlayOff, true);
+    Show(_btnPlayOn, false);
 }
 
 void GuiLevelSelector::LoadScene(eScene scene) { MissionScreens::LoadScene(scene); }

@@ -42,6 +42,9 @@ public:
     /// The popups' "take the truck" and "take the starter car" buttons: store the car, go to the menu.
     void SetTruck();
     void SetCar();
+    /// The first-run tutorial was skipped over this screen: its buttons answer again, and play waits
+    /// for a mission to be chosen.
+    void TutorialSkipped();
     /// Back to the menu scene.
     void goBack();
     /// The information popup's next-mode arrow: the next mode of the list (after the last, the first).

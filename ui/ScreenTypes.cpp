@@ -48,6 +48,11 @@
 #include "ui/GuiExit.h"
 #include "ui/GuiIngameLoading.h"
 #include "ui/GuiNewContent.h"
+#include "ui/GuiTutorial.h"
+#include "ui/Tutorial.h"
+#include "ui/TutorialButtoPosition.h"
+#include "ui/TutorialButtonPosition.h"
+#include "ui/TutorialPopup.h"
 #include "ui/GuiNoInternet.h"
 #include "ui/GuiSelectLanguague.h"
 #include "ui/GuiSelectMode.h"
@@ -139,6 +144,16 @@ void ScreenTypes::Register() {
     TypeRegistry::Register<GuiScrollObjectsHider>("GuiScrollObjectsHider");
     TypeRegistry::Register<Drag>("Drag");
     EnumNames::Register<SideAnimTutorial>({{"Left", 0}, {"Right", 1}, {"Top", 2}, {"Down", 3}});
+    // The first-run tutorial.
+    EnumNames::Register<eTutorialState>({{"cashbuycar", 0}, {"buycar", 1}, {"goselectmission", 2}, {"godrive", 3},
+                                         {"missioncomplete", 4}, {"missionfailed", 5}, {"gogarage", 6},
+                                         {"selectCategory", 7}, {"buyupgrade", 8}, {"goBackGarage", 9}, {"goHome", 10},
+                                         {"readytoplay", 11}, {"tutorialFinished", 12}});
+    TypeRegistry::Register<GuiTutorial>("GuiTutorial");
+    TypeRegistry::Register<TutorialPopup>("TutorialPopup");
+    TypeRegistry::Register<TutorialButtonPosition>("TutorialButtonPosition");
+    TypeRegistry::Register<TutorialButtoPosition>("TutorialButtoPosition");
+    TypeRegistry::Register<Tutorial>("Tutorial");
     TypeRegistry::Register<ButtonEffect>("ButtonEffect");
     TypeRegistry::Register<ButtonOnPressSprites>("ButtonOnPressSprites");
     TypeRegistry::Register<GuiButtons>("GuiButtons");

@@ -1,11 +1,14 @@
 // Per-frame cost of the generated city with its traffic, headless (no drawing), on a fixed 60 Hz
 // clock: the whole engine frame (physics step, every component's update, the traffic's rays and
 // overlaps) with 10 to 40 cars of the pool driving around a player car that drives a loop.
+// BM_CityFrame is the traffic alone; BM_CityLifeFrame adds the pedestrians (the shipped bodies
+// walking in the window around the player) and the police cars, which chase the player past them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -14,10 +17,13 @@
 #include "city/CityBuilder.h"
 #include "city/CityLayers.h"
 #include "city/IaCarList.h"
+#include "city/People.h"
+#include "core/PrefabsList.h"
 #include "city/TrafficContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -26,7 +32,7 @@
 
 namespace {
 
-nlohmann::json City(int cars) {
+nlohmann::json City(int cars, bool life) {
     std::ifstream in(std::string(CITYDRIVE_SOURCE_DIR) + "/assets/city/SceneInGame.city.json", std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -41,10 +47,12 @@ nlohmann::json City(int cars) {
         pool.push_back(copy);
     }
     pool.erase(pool.begin() + cars, pool.end());
+    if (!life)
+        for (const char* key : {"peopleGroups", "peopleSlots", "police"}) city.erase(key);
     return city;
 }
 
-void BM_CityFrame(benchmark::State& state) {
+void CityFrame(benchmark::State& state, bool life) {
     const int cars = static_cast<int>(state.range(0));
     auto clock = std::make_unique<engine::ManualClock>();
     auto* manual = clock.get();
@@ -52,7 +60,14 @@ void BM_CityFrame(benchmark::State& state) {
     world.EmplaceSystem<engine::PhysicsSystem>(0);
     engine::Random::Global().InitState(7);
     TrafficContext::Reset();
-    CityBuilder::Build(City(cars), world.sceneManager().GetActiveScene());
+    const auto root = engine::Resources::Root();
+    engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
+    if (life) {
+        auto* list = engine::GameObject::Create("PrefabsList")->AddComponent<PrefabsList>();
+        for (const char* p : {"Red", "Blue", "Green", "Yellow", "Purple", "Orange"})
+            list->_Peoples.push_back({std::string("prefabs/people/Pedestrian_") + p + ".json"});
+    }
+    CityBuilder::Build(City(cars, life), world.sceneManager().GetActiveScene());
     auto* player = engine::GameObject::Create("PlayerCar");
     player->SetTag("Car");
     player->SetLayer(CityLayers::kPlayerCar);
@@ -72,15 +87,27 @@ void BM_CityFrame(benchmark::State& state) {
     int placed = 0;
     for (auto& car : engine::GameObject::FindObjectOfType<IaCarList>()->_IaCars)
         placed += car->_farCrash ? 0 : 1;
+    long bodies = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) frame();
+    for (auto _ : state) {
+        frame();
+        if (life)
+            for (People* slot : engine::GameObject::FindObjectsOfType<People>()) bodies += slot->_bodyActive.Get() ? 1 : 0;
+    }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    state.counters["ms_per_frame"] = ms / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    const double iterations = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["ms_per_frame"] = ms / iterations;
     state.counters["cars_placed"] = placed;
+    if (life) state.counters["pedestrians"] = static_cast<double>(bodies) / iterations;
     TrafficContext::Reset();
+    engine::Resources::SetRoot(root);
 }
+
+void BM_CityFrame(benchmark::State& state) { CityFrame(state, false); }
+void BM_CityLifeFrame(benchmark::State& state) { CityFrame(state, true); }
 
 }  // namespace
 
 BENCHMARK(BM_CityFrame)->Arg(10)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityLifeFrame)->Arg(10)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

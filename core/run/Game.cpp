@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "city/IaCarList.h"
+#include "city/PeopleController.h"
 #include "city/TrafficContext.h"
 #include "core/Configuration.h"
 #include "core/GameMessenger.h"
@@ -152,6 +153,15 @@ void Game::InstallSeams() {
             engine::PlayerPrefs::SetInt("_radar" + std::to_string(id), on ? 1 : 0);
             engine::PlayerPrefs::Save();
         });
+    // The frame-rate culling's view of the run: a race keeps its lamp posts as its mission says,
+    // and the pedestrians' city switch is the object carrying the `PeopleController`.
+    TrafficContext::SetCurrentRace([this] {
+        if (!_missionManager || _missionManager->MissionInfo.MissionType != eMission::Race) return TrafficContext::Race::None;
+        Mission* mission = RunningMission();
+        if (!mission) return TrafficContext::Race::Starting;
+        return mission->HaveLamppost() ? TrafficContext::Race::WithLampposts : TrafficContext::Race::WithoutLampposts;
+    });
+    TrafficContext::SetPedestrianSwitch([](const engine::GameObject& object) { return object.GetComponent<PeopleController>() != nullptr; });
     AICarDetector::SetOvertakeListener([this] { AddOvertake(); });
     // What the HUD reads of the run.
     HudGame::Links& hud = HudGame::Services();

@@ -207,6 +207,15 @@ struct FieldCodec<UiEvent<Args...>> {
     static bool Read(UiEvent<Args...>& out, const nlohmann::json& v, DocumentReader& reader, std::string& error) {
         if (!detail::Expect(v.is_array(), "a list of {\"target\": ..., \"method\": ...}", v, error)) return false;
         for (const nlohmann::json& call : v) {
+            // A copy made in memory keeps its listeners on live objects outside the copy.
+            if (call.is_object() && call.contains("method") && call["method"].is_string() && call.contains("target") &&
+                call["target"].is_object() && call["target"].contains("external")) {
+                Ref<GameObject> target;
+                if (!FieldCodec<Ref<GameObject>>::Read(target, call["target"], reader, error)) return false;
+                if (!target) continue;  // destroyed since the copy was written: nothing to call
+                if (!detail::BindPersistent(out, target.Get(), call["method"].get<std::string>(), error)) return false;
+                continue;
+            }
             if (!call.is_object() || !call.contains("method") || !call["method"].is_string() || !call.contains("target") ||
                 !call["target"].is_object() || !call["target"].contains("ref") || !call["target"]["ref"].is_string())
                 return detail::Expect(false, "{\"target\": {\"ref\": ...}, \"method\": \"Name\"}", call, error);

@@ -78,6 +78,7 @@ void CarDynamics::castWheels(float dt) {
     forEachWheel(*_axles, [&](Axle& axle, Wheel& w) {
         const float steer = axle.steering ? std::clamp(finiteOr(w.steering, 0.0f), -1.0f, 1.0f) : 0.0f;
         w._steerAngle = steer * w.maxSteerAngle;
+        if (w.steerAngleInput != 0.0f) w._steerAngle += finiteOr(w.steerAngleInput, 0.0f);
         const float travel = std::max(w.suspensionTravel, 0.0f);
         const float radius = std::max(w.radius, 0.01f);
         const glm::vec3 mount = pos + rot * (w.localPosition + glm::vec3(0, holder, 0));
@@ -131,6 +132,9 @@ void CarDynamics::solve(float dt) {
         const float brake = std::clamp(finiteOr(w.brake, 0.0f), 0.0f, 1.0f);
         const float handbrake = axle.handbrake ? std::clamp(finiteOr(w.handbrake, 0.0f), 0.0f, 1.0f) : 0.0f;
         s.brakeLimit = (brake * w.maxBrakeTorque + handbrake * w.maxHandbrakeTorque) * dt;
+        if (w.brakeTorque > 0.0f) s.brakeLimit += finiteOr(w.brakeTorque, 0.0f) * dt;
+        // A motor torque of the car logic's own turns the wheel before the constraints hold it.
+        if (w.motorTorque != 0.0f) w._omega += finiteOr(w.motorTorque, 0.0f) * dt / std::max(w.inertia, 1e-3f);
         s.groundSpeed = w._groundForward;
         w._longImpulse = 0.0f;
         w._brakeImpulse = 0.0f;

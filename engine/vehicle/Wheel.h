@@ -44,6 +44,11 @@ public:
     float handbrake = 0.0f;       ///< 0..1
     float steering = 0.0f;        ///< -1 (left) .. 1 (right)
     float deltaSteering = 0.0f;   ///< change of steering this step (kept for the car logic)
+    /// Direct inputs for car logic with an engine model of its own (all 0 by default, which leaves
+    /// the drivetrain, `brake` and `steering` exactly as they are):
+    float motorTorque = 0.0f;      ///< N m turning the wheel, positive forward, beside the drivetrain
+    float brakeTorque = 0.0f;      ///< N m of brake beside `brake` x `maxBrakeTorque`
+    float steerAngleInput = 0.0f;  ///< degrees, positive right, added to the steering's angle
 
     // Readings.
     bool onGround() const { return _contact; }

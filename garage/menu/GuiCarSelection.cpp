@@ -44,6 +44,7 @@
 #include "ui/GuiExit.h"
 #include "engine/core/Log.h"
 #include "ui/GuiManager.h"
+#include "ui/GuiTutorial.h"
 #include "ui/ObjectsMenuManager.h"
 #include "vehicle/CarAccesories.h"
 #include "vehicle/CarControls.h"
@@ -152,7 +153,8 @@ void GuiCarSelection::Reflect(engine::TypeBuilder<GuiCarSelection>& type) {
         .Method("SendStoreAnalytics", &GuiCarSelection::SendStoreAnalytics)
         .Method("goConfiguration", &GuiCarSelection::goConfiguration)
         .Method("ShareButton", &GuiCarSelection::ShareButton)
-        .Method("BuyFromTutorial", &GuiCarSelection::BuyFromTutorial);
+        .Method("BuyFromTutorial", &GuiCarSelection::BuyFromTutorial)
+        .Method("setCar", &GuiCarSelection::setCar);
 }
 
 CarController* GuiCarSelection::ShownController() const { return _carController.Get(); }
@@ -212,15 +214,25 @@ engine::Routine GuiCarSelection::EntryPopups() {
     co_await engine::NextFrame();
     // The first-run tutorial leads the popups. Its screen may not exist: the menu then carries on
     // as if it had closed, with its own input.
-    if (Configuration::Instance().GetTutorialState() != eTutorialState::tutorialFinished) {
-        GuiManager* gui = GuiManager::Instance();
-        if (gui && PrefabsTemplateExists("GuiTutorial") && gui->AddGui("GuiTutorial")) co_return;
-        // Without the tutorial a fresh install would own no car and hold no coins: the menu makes
-        // the tutorial's first purchase itself, as skipping the tutorial does.
-        if (!Owned(eCar::carGolf)) {
-            setCar(eCar::carGolf);
-            if (_shownCar == eCar::carGolf) BuyFromTutorial();
+    const eTutorialState tutorial = Configuration::Instance().GetTutorialState();
+    if (tutorial != eTutorialState::tutorialFinished) {
+        // The menu's own checkpoints: the coins, the starter car, the missions, the garage, the end.
+        const bool menuStep = tutorial == eTutorialState::cashbuycar || tutorial == eTutorialState::buycar ||
+                              tutorial == eTutorialState::goselectmission || tutorial == eTutorialState::gogarage ||
+                              tutorial == eTutorialState::readytoplay;
+        if (menuStep && GuiTutorial::Open(tutorial, gameObject())) {
+            // Only the tutorial's copies of the menu's buttons answer now; the back key still skips.
+            GuiTutorial::SetCanvasInput(gameObject(), false);
+            _active = true;
+            co_return;
         }
+    }
+    // Without the tutorial's purchase (no tutorial screen, or data that says it is over while the
+    // starter car is not owned) a player would own no car and hold no coins: the menu makes the
+    // tutorial's first purchase itself, as skipping the tutorial does.
+    if (!Owned(eCar::carGolf)) {
+        setCar(eCar::carGolf);
+        if (_shownCar == eCar::carGolf) BuyFromTutorial();
     }
     _active = true;
 }

@@ -65,6 +65,8 @@ bool Under(const engine::GameObject* object, const engine::GameObject* root) {
 class PlayableScreens : public ::testing::Test {
 public:
     PlayableScreens() {
+        // A returning player: the first-run tutorial is over.
+        apptest::SeedReturningPlayer(data.Path());
         world = apptest::StartProgramWorld(data.Path());
         EXPECT_TRUE(world);
         taps = std::make_unique<testsupport::InputDriver>(*world);
@@ -96,7 +98,11 @@ public:
         ASSERT_TRUE(taps->TapCentre(*object)) << path;
         taps->Frames(frames);
     }
-    static void ControlsChosenBefore() { Configuration::Instance().SetControlSelectionShowed(); }
+    // A returning player: the in-game control popup was answered and the first-run tutorial is over.
+    static void AsReturningPlayer() {
+        Configuration::Instance().SetControlSelectionShowed();
+        Configuration::Instance().SetTutorialState(eTutorialState::tutorialFinished);
+    }
 
     /// Taps every button under `root` (everywhere when null) that is active, shown and interactable;
     /// returns one line per button the tap did not reach. Template-bound listeners are switched off
@@ -204,6 +210,8 @@ TEST_F(PlayableScreens, EverySceneTakesTapsOnEveryButton) {
         taps.reset();
         world.reset();
         engine::PlayerPrefs::DeleteAll();
+        // The first-run tutorial is over (the menu's screens are looked at without it).
+        Configuration::Instance().SetTutorialState(eTutorialState::tutorialFinished);
         AppOptions options;
         options.headless = true;
         world = std::make_unique<engine::World>(Backends::MakeClock(options));
@@ -211,7 +219,7 @@ TEST_F(PlayableScreens, EverySceneTakesTapsOnEveryButton) {
         GameStartup::Wire();
         taps = std::make_unique<testsupport::InputDriver>(*world);
         // A returning player: the in-game control popup (checked on its own below) was answered.
-        ControlsChosenBefore();
+        AsReturningPlayer();
         // The launcher moves on by itself; its first frames are what a player sees of it.
         StartAt(scene, scene == "SceneLauncher" ? 2 : 150);
         int tapped = 0;
@@ -263,20 +271,20 @@ TEST_F(PlayableScreens, EveryScreenWithButtonsTakesTaps) {
          }},
         {"IngameHud",
          [](PlayableScreens& t) {
-             ControlsChosenBefore();
+             AsReturningPlayer();
              t.StartAt("SceneInGame");
          }},
         {"GuiControlSelection", [](PlayableScreens& t) { t.StartAt("SceneInGame"); }},
         {"GuiTutorialMission",
          [](PlayableScreens& t) {
-             ControlsChosenBefore();
+             AsReturningPlayer();
              t.StartMission(eMission::Arrive, 0);
          }},
         // The mission panel's buttons show with the revive offer, which the run controller makes
         // through the revive fan-out once a mission is lost.
         {"GuiMission",
          [](PlayableScreens& t) {
-             ControlsChosenBefore();
+             AsReturningPlayer();
              t.StartMission(eMission::Arrive, 0);
              t.TapObject("GuiTutorialMission/Panel/BtnGo", 60 * 5);
              IngameRevive::MissionFInished();
@@ -285,7 +293,7 @@ TEST_F(PlayableScreens, EveryScreenWithButtonsTakesTaps) {
          }},
         {"GuiGameOver",
          [](PlayableScreens& t) {
-             ControlsChosenBefore();
+             AsReturningPlayer();
              t.StartMission(eMission::Arrive, 0);
              GuiManager::Instance()->ChangeGui("GuiGameOver");
              t.taps->Frames(10);
@@ -296,6 +304,8 @@ TEST_F(PlayableScreens, EveryScreenWithButtonsTakesTaps) {
         taps.reset();
         world.reset();
         engine::PlayerPrefs::DeleteAll();
+        // The first-run tutorial is over (the menu's screens are looked at without it).
+        Configuration::Instance().SetTutorialState(eTutorialState::tutorialFinished);
         AppOptions options;
         options.headless = true;
         world = std::make_unique<engine::World>(Backends::MakeClock(options));
@@ -364,7 +374,7 @@ TEST_F(PlayableScreens, ControlPopupOfADirectStartShowsItsTextsAndClosesOnOk) {
 // A mission's briefing closed by a tap starts the HUD's count-down; its end starts the run: the
 // mission clock, gear changes and the pedals driving the car.
 TEST_F(PlayableScreens, BriefingTapStartsTheCountDownWhoseEndStartsTheRun) {
-    ControlsChosenBefore();
+    AsReturningPlayer();
     StartMission(eMission::Arrive, 0);
     Mission* mission = engine::GameObject::FindObjectOfType<Mission>();
     ASSERT_NE(mission, nullptr);

@@ -18,6 +18,17 @@
 
 namespace apptest {
 
+/// Stores in `folder` that the first-run tutorial is over, as a returning player's data has it; call
+/// it before the program starts over the folder. A fresh install meets the tutorial on the menu.
+inline void SeedReturningPlayer(const std::filesystem::path& folder) {
+    engine::PlayerPrefs::Close();
+    std::filesystem::create_directories(folder);
+    if (!engine::PlayerPrefs::Open(folder)) return;
+    engine::PlayerPrefs::SetInt("tutorialState", static_cast<int>(eTutorialState::tutorialFinished));
+    engine::PlayerPrefs::Save();
+    engine::PlayerPrefs::Close();
+}
+
 /// A headless world of `width` x `height` over `folder`, wired as the program is; null when the
 /// store or the backends cannot start. Process-wide state a previous world left is reset first.
 inline std::unique_ptr<engine::World> StartProgramWorld(const std::filesystem::path& folder, int width = 1280,

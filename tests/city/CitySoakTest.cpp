@@ -13,6 +13,10 @@
 #include "city/CityBuilder.h"
 #include "city/Collisionador.h"
 #include "city/IaCarList.h"
+#include "city/People.h"
+#include "city/PeopleController.h"
+#include "city/PeopleSpawner.h"
+#include "city/Police.h"
 #include "city/TrafficLightsHandler.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/LogCapture.h"
@@ -71,6 +75,7 @@ class CitySoak : public citytest::CityWorld {};
 // no traffic car stays stuck for more than 30 s, none ends up inside a building or under the
 // ground, and the zones never place a car within 7 m of another.
 TEST_F(CitySoak, TenMinutesOfTrafficStayHealthy) {
+    ShippedPedestrians();
     const json city = LoadCity();
     ASSERT_FALSE(CityBuilder::Build(city, world->sceneManager().GetActiveScene()).empty());
     GameObject* player = MakePlayer({2.5f, 0.0f, 80.0f});
@@ -166,6 +171,8 @@ protected:
         std::string failure;
     };
     IaCarList* BuildCity() {
+        // With the pedestrians walking and the police parked, as in the game.
+        ShippedPedestrians();
         const json city = LoadCity();
         EXPECT_FALSE(CityBuilder::Build(city, world->sceneManager().GetActiveScene()).empty());
         return GameObject::FindObjectOfType<IaCarList>();
@@ -299,12 +306,28 @@ TEST_F(CitySoak, BuiltCityCarriesTheNamesTagsAndLayersTheGameLooksUp) {
     GameObject* lampPosts = GameObject::Create("Postes");  // as the scene document has it
     ASSERT_FALSE(CityBuilder::Build(city, world->sceneManager().GetActiveScene()).empty());
     Step(1);
-    // The frame-rate culling may take the lamp posts, then the parked cars, and nothing else.
+    // The frame-rate culling may take the lamp posts, the pedestrians, then the parked cars, and
+    // nothing else.
     auto* culling = GameObject::Find("City")->GetComponent<ActivableObjects>();
     ASSERT_NE(culling, nullptr);
-    ASSERT_EQ(culling->_objects.size(), 2u);
+    ASSERT_EQ(culling->_objects.size(), 3u);
     EXPECT_EQ(culling->_objects[0].Get(), lampPosts);
-    EXPECT_EQ(culling->_objects[1].Get(), GameObject::Find("ParkedCars"));
+    EXPECT_EQ(culling->_objects[1].Get(), GameObject::Find("PeopleController"));
+    EXPECT_NE(GameObject::Find("PeopleController")->GetComponent<PeopleController>(), nullptr);
+    EXPECT_EQ(culling->_objects[2].Get(), GameObject::Find("ParkedCars"));
+    EXPECT_EQ(GameObject::FindObjectsOfType<PeopleSpawner>(true).size(), city.at("peopleGroups").size());
+    EXPECT_EQ(GameObject::FindObjectsOfType<People>(true).size(), city.at("peopleSlots").size());
+    // The police: not the player's tag, on their own layer, on the vehicle package's wheels.
+    const auto police = GameObject::FindObjectsOfType<Police>();
+    ASSERT_EQ(police.size(), city.at("police").size());
+    for (Police* car : police) {
+        EXPECT_EQ(car->gameObject()->tag(), "Police");
+        EXPECT_EQ(car->gameObject()->layer(), CityLayers::kPolice);
+        EXPECT_NE(car->FrontLeftWheel(), nullptr);
+        EXPECT_FALSE(car->_GearRatio.empty());
+        EXPECT_TRUE(car->_WheelFL.Get() && car->_WheelRR.Get()) << "its wheel models";
+        EXPECT_GT(car->transform()->childCount(), 10) << "the patrol car's look";
+    }
     for (const char* name : {"City", "IaCarList", "CarRepositions", "PlayerSpawnPoints", "PlayerWaterSpawnPoints"})
         EXPECT_NE(GameObject::Find(name), nullptr) << name;
     EXPECT_EQ(GameObject::FindObjectsOfType<WayPoint>().size(), city.at("waypoints").size());

@@ -12,6 +12,7 @@
 #include "city/Collisionador.h"
 #include "city/TrafficContext.h"
 #include "city/WayPoint.h"
+#include "core/PrefabsList.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/GameObject.h"
@@ -34,7 +35,8 @@ protected:
     CityWorld() {
         physics = &world->EmplaceSystem<engine::PhysicsSystem>(0);
         RegisterCityComponents();
-        // The built city's parked cars are car models: their parts and the packaged looks.
+        // The built city's parked cars and police cars are car models: their parts and the
+        // packaged looks.
         VehicleComponents::Register();
         UsePackagedAssets();
         TrafficContext::Reset();
@@ -47,6 +49,17 @@ protected:
             engine::Resources::UnloadUnusedAssets();
             engine::Resources::SetRoot(_previousRoot);
         }
+    }
+
+    /// The template registry holding the shipped pedestrians, as the game's has them.
+    PrefabsList* ShippedPedestrians() {
+        auto* list = engine::GameObject::Create("PrefabsList")->AddComponent<PrefabsList>();
+        auto doc = engine::Resources::LoadJson("prefabs/PrefabsList.json");
+        if (doc)
+            for (const auto& p : doc->at("components").at(0).at("fields").value("_Peoples", nlohmann::json::array()))
+                list->_Peoples.push_back({p.get<std::string>()});
+        EXPECT_FALSE(list->_Peoples.empty());
+        return list;
     }
 
     /// Loads templates from the packaged assets (the previous root comes back at the end).

@@ -34,6 +34,8 @@ protected:
         engine::PlayerPrefs::Close();
         engine::PlayerPrefs::Open(data.Path());
         engine::PlayerPrefs::DeleteAll();
+        // A returning player: the first-run tutorial is over (it is tested on its own).
+        engine::PlayerPrefs::SetInt("tutorialState", 12);
         engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
         Configuration::Instance().CarSelectionShowed = false;
         CarInformationSource::Reset();

@@ -280,6 +280,31 @@ def clock_shader(size):
     return shade
 
 
+def hand_shader(size):
+    """A white pointing hand with a dark outline, the index finger up (y down in pixel units)."""
+    s = float(size)
+
+    def body(x, y, grow):
+        g = grow * s
+        finger = rounded_box(x, y, s * 0.40 - g, s * 0.04 - g, s * 0.58 + g, s * 0.62 + g, s * 0.09 + g)
+        palm = rounded_box(x, y, s * 0.24 - g, s * 0.46 - g, s * 0.80 + g, s * 0.94 + g, s * 0.14 + g)
+        thumb = rounded_box(x, y, s * 0.12 - g, s * 0.52 - g, s * 0.34 + g, s * 0.76 + g, s * 0.10 + g)
+        return finger or palm or thumb
+
+    def shade(x, y):
+        if body(x, y, 0.0):
+            # The folded fingers: thin creases across the palm.
+            for k in (0.58, 0.70, 0.82):
+                if s * 0.58 < x < s * 0.78 and abs(y - s * k) < s * 0.012:
+                    return (0.15, 0.17, 0.20, 1.0)
+            return (1.0, 1.0, 1.0, 1.0)
+        if body(x, y, 0.035):
+            return (0.10, 0.12, 0.16, 1.0)
+        return (0, 0, 0, 0)
+
+    return shade
+
+
 def rounded_box(x, y, x0, y0, x1, y1, r):
     qx = min(max(x, x0 + r), x1 - r)
     qy = min(max(y, y0 + r), y1 - r)
@@ -459,6 +484,7 @@ def pictures():
     out["ui/icons/steering_wheel.png"] = png_bytes(128, 128, render(128, 128, wheel_shader(128)))
     out["ui/icons/pedal.png"] = png_bytes(64, 96, render(64, 96, pedal_shader(64, 96)))
     out["ui/icons/clock.png"] = png_bytes(CELL, CELL, render(CELL, CELL, clock_shader(CELL)))
+    out["ui/icons/hand.png"] = png_bytes(128, 128, render(128, 128, hand_shader(128)))
     grey = medal_shader("none", CELL)
     out["ui/icons/medal_none.png"] = png_bytes(CELL, CELL, render(CELL, CELL, grey))
     out["ui/icons/minimap_ring.png"] = png_bytes(128, 128, render(128, 128, minimap_ring_shader(128, 0.92)))

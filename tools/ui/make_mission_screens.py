@@ -49,6 +49,11 @@ def marquee(name, r, size, color, at="", align="MiddleCenter"):
         node(name + "Copy", [stretch(), text("", size, color, align)])])
 
 
+def marker(step):
+    """The first-run tutorial highlights this button in `step` (a copy of it on its own overlay)."""
+    return {"type": "TutorialButtonPosition", "fields": {"_step": step}}
+
+
 def button(name, r, color, calls, caption=None, key=None, extra=None, children=None, active=True):
     comps = [r, image(color, True), {"type": "Button", "fields": {"onClick": [
         {"target": {"ref": t}, "method": m} for t, m in calls]}}]
@@ -133,7 +138,7 @@ def level_selector():
         node("BackgroundModeInfo", [stretch(), image("#00000099")], active=False),
         node("Bottom", [rect((0, 0), (1, 0), (0, 50), (0, 100))], [
             button("BtnPlayOn", rect((1, 0.5), None, (-180, 0), (300, 80)), "#00A65AFF", [("", "Play")],
-                   "PLAY", "btn_play", active=False),
+                   "PLAY", "btn_play", extra=[marker("godrive")], active=False),
             node("BtnPlayOff", [rect((1, 0.5), None, (-180, 0), (300, 80)), image("#546E7AFF")],
                  [label("Label", "PLAY", stretch(), 26, "#90A4AEFF", "btn_play")]),
         ]),
@@ -339,10 +344,10 @@ def game_over():
             label(value_name, "", rect((1, 0.5), None, (-120, 0), (240, 44)), 26, align="MiddleRight")],
             active=shown)
 
-    def way(name, calls, caption_name, caption_key, x, color, active=False):
+    def way(name, calls, caption_name, caption_key, x, color, active=False, step=None):
         return node(name, [rect((0.5, 0), None, (x, 70), (300, 90)), image(color, True),
                            {"type": "Button", "fields": {"onClick": [{"target": {"ref": "."}, "method": calls}]}},
-                           click()],
+                           click()] + ([marker(step)] if step else []),
                     [label(caption_name, "", stretch(), 26, key=caption_key)], active=active)
 
     panel = [
@@ -371,14 +376,15 @@ def game_over():
              [label("TextCoinsDouble", "", stretch(), 26)], active=False),
         node("DoubleCoinsDisabled", [rect((1, 1), None, (-170, -420), (300, 60)), image("#546E7AFF")],
              [label("Label", "x2", stretch(), 26, "#90A4AEFF")], active=False),
-        way("BtnRestartLeft", "Restart", "Label", "btn_restart", -250, "#FF8F00FF"),
-        way("BtnRestartRight", "Restart", "Label", "btn_restart", 340, "#FF8F00FF"),
+        # After a loss the tutorial points at the restart shown (one of the two places).
+        way("BtnRestartLeft", "Restart", "Label", "btn_restart", -250, "#FF8F00FF", step="missionfailed"),
+        way("BtnRestartRight", "Restart", "Label", "btn_restart", 340, "#FF8F00FF", step="missionfailed"),
         way("BtnContinue", "GoNextMission", "TxtContinue", None, 340, "#00A65AFF"),
         way("ContinueOutFreeride", "GoNextMissionFromFreeride", "TxtContinueOutFreeride", None, 0, "#1E88E5FF"),
         way("BtnPlayAnother", "BackToMenu", "Label", "btn_play_another", 0, "#8E24AAFF"),
         node("BtnMenu", [rect((0, 0), None, (90, 70), (120, 90)), image("#455A64FF", True),
                          {"type": "Button", "fields": {"onClick": [{"target": {"ref": "."}, "method": "BackToMenu"}]}},
-                         click()],
+                         click(), marker("missioncomplete")],
              [label("Label", "MENU", stretch(), 22, key="btn_menu")]),
     ]
     p = "Panel/"

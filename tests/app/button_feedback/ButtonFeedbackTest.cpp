@@ -36,6 +36,8 @@ constexpr const char* kClick = "ui_click";
 class ButtonFeedback : public ::testing::Test {
 protected:
     ButtonFeedback() {
+        // A returning player: the first-run tutorial is over.
+        apptest::SeedReturningPlayer(data.Path());
         world = apptest::StartProgramWorld(data.Path());
         EXPECT_TRUE(world);
         driver = std::make_unique<testsupport::InputDriver>(*world);

@@ -111,6 +111,8 @@ protected:
         Configuration::Instance().IsLoadGame = false;
         ReferralManager::ResetForTests();
         MissionsData::Unload();
+        // A returning player: the first-run tutorial is over.
+        apptest::SeedReturningPlayer(folder);
         world = apptest::StartProgramWorld(folder);
         ASSERT_TRUE(world);
         driver = std::make_unique<testsupport::InputDriver>(*world);

@@ -65,6 +65,7 @@
 #include "tests/app/PlayerSteps.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiTap.h"
+#include "ui/GuiTutorial.h"
 #include "vehicle/BaseButtonInputIngame.h"
 #include "vehicle/CarController.h"
 #include "vehicle/IngameDirectionController.h"
@@ -153,6 +154,16 @@ protected:
     void LaunchToMenu() {
         ASSERT_TRUE(apptest::PlayerSteps(*road).LaunchToMenu())
             << "the start-up chain did not reach the menu; it stands at " << ActiveScene();
+        // A fresh install meets the first-run tutorial; the player skips it with the back key, which
+        // leaves the starter car bought.
+        ASSERT_TRUE(road->Until([] { return engine::GameObject::FindObjectOfType<GuiTutorial>() != nullptr; }, 60 * 5))
+            << "no first-run tutorial on a fresh install";
+        road->Frames(apptest::kSettle);
+        road->KeyDown(engine::Key::Escape);
+        road->Frame();
+        road->KeyUp(engine::Key::Escape);
+        ASSERT_TRUE(road->Until([] { return engine::GameObject::FindObjectOfType<GuiTutorial>() == nullptr; }, 30))
+            << "the back key did not skip the tutorial";
     }
     void ThroughTheBriefing() {
         ASSERT_TRUE(apptest::PlayerSteps(*road).ThroughTheBriefing())

@@ -114,6 +114,8 @@ bool FolderFree(const std::filesystem::path& folder) {
 
 TEST(MenuExit, TheBackKeyAsksAndYesEndsTheProgram) {
     testsupport::TempDir data;
+    // A returning player, in both runs: the first-run tutorial is over (it would take the back key).
+    apptest::SeedReturningPlayer(data.Path() / "headless");
     std::unique_ptr<engine::World> world = apptest::StartProgramWorld(data.Path() / "headless", kWidth, kHeight);
     ASSERT_TRUE(world);
     std::string script;
@@ -161,6 +163,7 @@ TEST(MenuExit, TheBackKeyAsksAndYesEndsTheProgram) {
     const std::filesystem::path dir(CITYDRIVE_BINARY_DIR);
     const auto scriptFile = dir / "menu-exit.txt", log = dir / "menu-exit.log";
     const auto folder = data.Path() / "program";
+    apptest::SeedReturningPlayer(folder);
     std::ofstream(scriptFile) << script;
     const ProgramRun run = RunProgram({CITYDRIVE_BINARY, "--headless", "--data-dir", folder.string(), "--input-script",
                                 scriptFile.string(), "--frames", "60000"},

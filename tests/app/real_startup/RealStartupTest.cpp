@@ -68,7 +68,8 @@ protected:
             "EpicContainerRestartTime": 99999999999,
             "New_Rate_Reward_Data": "{\"time_in_free_ride_to_rate\": 1, \"rate_frequency\": 5}"
         })";
-        // As the program does.
+        // As the program does, for a returning player (the first-run tutorial is over).
+        apptest::SeedReturningPlayer(data.Path());
         world = apptest::StartProgramWorld(data.Path());
         EXPECT_TRUE(world);
         driver = std::make_unique<testsupport::InputDriver>(*world);

@@ -86,6 +86,8 @@ protected:
     void Start() {
         player.reset();
         apptest::StopProgramWorld(world);
+        // A returning player: the first-run tutorial is over (it would take the back key).
+        apptest::SeedReturningPlayer(data.Path());
         world = apptest::StartProgramWorld(data.Path(), kWidth, kHeight);
         ASSERT_TRUE(world);
         player = std::make_unique<testsupport::InputDriver>(*world);

@@ -52,6 +52,7 @@ TEST_F(MenuWorld, BuyingTheShownCar) {
         SCOPED_TRACE(c.name);
         world.reset();  // the old store saves as it goes
         engine::PlayerPrefs::DeleteAll();
+        engine::PlayerPrefs::SetInt("tutorialState", 12);  // a returning player, as the fixture's
         StartWorld();
         Load("SceneMenu");
         Store()->GiveCoins(c.silver - Silver(), eCurrency::coin1);

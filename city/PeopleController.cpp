@@ -1,0 +1,30 @@
+#include "city/PeopleController.h"
+
+#include "city/PeopleSpawner.h"
+#include "city/TrafficContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeBuilder.h"
+
+void PeopleController::Reflect(engine::TypeBuilder<PeopleController>&) {}
+
+void PeopleController::OnEnable() {
+    if (!_firstEnabled) return;
+    _firstEnabled = false;
+    for (PeopleSpawner* group : GetComponentsInChildren<PeopleSpawner>(true)) _peopleSpawnersList.emplace_back(group);
+    _car = TrafficContext::PlayerCar();
+}
+
+void PeopleController::Update() {
+    if (!_car.Get()) {
+        _car = TrafficContext::PlayerCar();
+        return;
+    }
+    const engine::Vector3 car = _car->position();
+    for (auto& ref : _peopleSpawnersList) {
+        PeopleSpawner* group = ref.Get();
+        if (!group) continue;
+        const bool near = glm::distance(group->transform()->position(), car) < kReach;
+        if (near != group->gameObject()->activeSelf()) group->gameObject()->SetActive(near);
+    }
+}

@@ -1,0 +1,37 @@
+#include "city/PeopleSpawner.h"
+
+#include "city/People.h"
+#include "city/TrafficContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeBuilder.h"
+
+void PeopleSpawner::Reflect(engine::TypeBuilder<PeopleSpawner>&) {}
+
+bool PeopleSpawner::InWindow(const engine::Vector3& p) {
+    return p.x > -70.0f && p.x < 70.0f && p.z > -50.0f && p.z < 150.0f;
+}
+
+void PeopleSpawner::OnEnable() {
+    if (!_firstEnabled) return;
+    _firstEnabled = false;
+    for (People* slot : GetComponentsInChildren<People>(true)) _peopleList.emplace_back(slot);
+    _car = TrafficContext::PlayerCar();
+}
+
+void PeopleSpawner::Update() {
+    if (!_car.Get()) {
+        _car = TrafficContext::PlayerCar();
+        return;
+    }
+    _checkPeople = !_checkPeople;
+    if (!_checkPeople) return;
+    const engine::Transform& car = *_car;
+    for (auto& ref : _peopleList) {
+        People* slot = ref.Get();
+        if (!slot) continue;
+        engine::GameObject* go = slot->gameObject();
+        const bool inside = InWindow(car.InverseTransformPoint(slot->transform()->position()));
+        if (inside != go->activeSelf()) go->SetActive(inside);
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class People;
+namespace engine {
+class Transform;
+template <class T> class TypeBuilder;
+}  // namespace engine
+
+/// A group of pedestrian slots: every other frame it switches on the slots inside a window around
+/// the player's car (70 m to either side, 50 m behind, 150 m ahead) and switches the others off.
+class PeopleSpawner : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<PeopleSpawner>& type);
+
+    /// Whether a point in the player car's frame lies inside the window (strict bounds).
+    static bool InWindow(const engine::Vector3& local);
+
+    std::vector<engine::Ref<People>> _peopleList;
+    engine::Ref<engine::Transform> _car;
+    bool _checkPeople = false;
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    bool _firstEnabled = true;
+};
