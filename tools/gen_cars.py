@@ -114,6 +114,11 @@ def r3(v):
 RPM_TO_RAD = 0.10471976
 # The layer of drivable cars (the city's traffic senses it; CityLayers::kPlayerCar).
 PLAYER_CAR_LAYER = 9
+# Triggers riding on a car, off the traffic's sensing layers (CityLayers::kCarSensors).
+CAR_SENSORS_LAYER = 12
+# What the shadow's ground ray sees: everything but the traffic (8), the player's car (9) and the
+# car-borne triggers (12).
+SHADOW_GROUND_LAYERS = 0xFFFFFFFF & ~((1 << 8) | (1 << 9) | (1 << 12))
 # Yaw acceleration (rad/s^2) the turn torque gives at full steering. The torque is mass x factor,
 # and a box body's yaw inertia is mass x (L^2 + W^2) / 12, so the factor follows the body's size.
 TURN_YAW_ACCEL = 1.2
@@ -215,7 +220,7 @@ LOOKS = {
 # What tells a special vehicle or a liveried car apart (drawn on top of its body style).
 MARKS = {
     "carPolice": "police", "carTaxi": "taxi", "carAmbulance": "ambulance", "carFireTruck": "fire",
-    "carMercedesTruck": "lorry", "carTowTruck": "tow", "carMissileLauncher": "launcher", "carBus": "bus",
+    "carMercedesTruck": "mixer", "carTowTruck": "tow", "carMissileLauncher": "launcher", "carBus": "bus",
     "carMonsterTruck": "monster", "carHovercraft": "hover", "carFlyingCar": "flying", "carGoKart": "kart",
     "carWrangler": "offroad", "carHummer": "offroad", "carLandCruiser": "offroad", "carF150": "pickup",
 }
@@ -389,11 +394,35 @@ def model_parts(member, style_name, paint, L, W, H, r, body_y, ride, track, fron
         parts.append(box("Grille", DARK, (0, lamp_y, L / 2 + 0.012), (half * 0.7, 0.1, 0.04)))
     parts += mark_parts(mark, style_name, paint, L, W, H, r, top, sill, half, cab_h, cab_z, cab_len, cab_width,
                         wheel_y, track, front_z, rear_z)
-    # The blob shadow on the ground, a little larger than the body.
-    parts.append({"name": "Shadow", "position": r3([0, ground + 0.03, 0]), "rotation": [90, 0, 0], "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": "textures/car_shadow.png", "color": "#FFFFFFC0",
-                                              "size": r3([W * 1.25, L * 1.08])}}]})
+    # The blob shadow: laid on the ground each frame by CarShadow from the registry's shadow template.
+    # The probe stands at the car's underside, where the shadow's ray and height rules expect the car.
+    parts.append({"name": "ShadowProbe", "position": r3([0, ground + 0.05, 0]), "components": [
+        {"type": "CarShadow", "fields": {"_layer": SHADOW_GROUND_LAYERS}}]})
     return parts
+
+
+def thruster(position, size):
+    """A glowing thruster mouth with its hum; ThrusterMaterialControl fades both with the speed."""
+    node = box("ThrusterGlow", "#4FC3F7", position, size, emissive=True)
+    node["components"] += [
+        {"type": "AudioSource", "fields": {"clip": "sounds/thruster_loop.wav", "loop": True, "playOnAwake": True,
+                                           "volume": 0.0, "spatialBlend": 1.0, "maxDistance": 60.0}},
+        {"type": "ThrusterMaterialControl", "fields": {"_material": {"ref": "ThrusterGlow"}}}]
+    return node
+
+
+def exhaust_stacks(half, top, cab_z, cab_len):
+    """Two upright stacks behind a truck's cab, each with its smoke."""
+    out = []
+    for side, suffix in ((-1, "L"), (1, "R")):
+        stack = part("ExhaustStack" + suffix, "Cylinder", CHROME, r3([side * half * 0.85, top + 0.35, cab_z - cab_len / 2 - 0.12]),
+                     [0.14, 0.9, 0.14])
+        stack["children"] = [{"name": "Smoke", "position": [0, 0.55, 0], "rotation": [-90, 0, 0], "components": [
+            {"type": "ParticleSystem", "fields": {"count": 1, "speed": 1.6, "speedVariation": 0.4, "life": 1.4,
+                                                  "lifeVariation": 0.3, "size": 0.35, "spread": 12.0, "gravity": -0.4,
+                                                  "startColor": "#3A3A3AB0", "endColor": "#8A8A8A00"}}]}]
+        out.append(stack)
+    return out
 
 
 def mark_parts(mark, style_name, paint, L, W, H, r, top, sill, half, cab_h, cab_z, cab_len, cab_width, wheel_y,
@@ -401,14 +430,18 @@ def mark_parts(mark, style_name, paint, L, W, H, r, top, sill, half, cab_h, cab_
     """The pieces that tell a special vehicle or a liveried car apart."""
     roof = top + cab_h
     out = []
-    def light_bar(colour_l, colour_r, z=None):
+    def light_bar(colour_l, colour_r, z=None, lit=True):
         z = cab_z if z is None else z
         bar = box("LightBar", DARK, (0, roof + 0.05, z), (cab_width * 0.7, 0.08, 0.28))
         out.append(bar)
-        out.append(box("RedLight", colour_l, (-cab_width * 0.2, roof + 0.12, z), (cab_width * 0.28, 0.1, 0.24), emissive=True))
-        out.append(box("BlueLight", colour_r, (cab_width * 0.2, roof + 0.12, z), (cab_width * 0.28, 0.1, 0.24), emissive=True))
+        out.append(box("RedLight", colour_l, (-cab_width * 0.2, roof + 0.12, z), (cab_width * 0.28, 0.1, 0.24), active=lit, emissive=True))
+        out.append(box("BlueLight", colour_r, (cab_width * 0.2, roof + 0.12, z), (cab_width * 0.28, 0.1, 0.24), active=lit, emissive=True))
+        if not lit:
+            # Unlit lenses, so the switched-off bar still shows its lamps.
+            out.append(box("RedLens", "#5A1010", (-cab_width * 0.2, roof + 0.115, z), (cab_width * 0.27, 0.09, 0.23)))
+            out.append(box("BlueLens", "#10205A", (cab_width * 0.2, roof + 0.115, z), (cab_width * 0.27, 0.09, 0.23)))
     if mark == "police":
-        light_bar("#E02020", "#2050E0")
+        light_bar("#E02020", "#2050E0", lit=False)
         for side in (-1, 1):
             out.append(box("DoorPanel" + ("L" if side < 0 else "R"), "#14213D", (side * (half + 0.005), (sill + top) / 2, 0),
                            (0.02, (top - sill) * 0.55, L * 0.42)))
@@ -429,9 +462,18 @@ def mark_parts(mark, style_name, paint, L, W, H, r, top, sill, half, cab_h, cab_
             box(f"Rung{k}", CHROME, (0, top + 0.25, -L / 2 + 0.6 + k * 0.55), (0.7, 0.05, 0.05)) for k in range(int(L * 0.78 / 0.55))]})
         for side in (-1, 1):
             out.append(box("Stripe" + ("L" if side < 0 else "R"), "#ECEFF1", (side * (half + 0.005), sill + 0.35, 0), (0.02, 0.1, L * 0.98)))
-    elif mark == "lorry":
-        length = (cab_z - cab_len / 2) - (-L / 2) - 0.25
-        out.append(box("Cargo", "#ECEFF1", (0, top + 0.55, -L / 2 + 0.05 + length / 2), (half * 2, top + 1.1 - (sill + 0.45), length)))
+    elif mark == "mixer":
+        length = (cab_z - cab_len / 2) - (-L / 2) - 0.35
+        radius = min(half * 0.85, 1.0)
+        out.append(box("MixerFrame", GREY, (0, sill + 0.5, -L / 2 + 0.1 + length / 2), (half * 1.6, 0.12, length)))
+        # Four stripes round the drum (right, left, top, bottom) show it turning.
+        rims = [((radius * 0.98, 0), (0.06, radius * 0.6)), ((-radius * 0.98, 0), (0.06, radius * 0.6)),
+                ((0, radius * 0.98), (radius * 0.6, 0.06)), ((0, -radius * 0.98), (radius * 0.6, 0.06))]
+        stripes = [box(f"Stripe{k}", "#E67E22", (x, y, 0), (w, h, length * 0.8)) for k, ((x, y), (w, h)) in enumerate(rims)]
+        # Rotation of the drum about its local forward (z) axis; the stripes show it turning.
+        out.append({"name": "MixerDrum", "position": r3([0, sill + 0.6 + radius, -L / 2 + 0.15 + length / 2]),
+                    "rotation": [-8, 0, 0], "children": [
+                        part("Drum", "Cylinder", "#ECEFF1", [0, 0, 0], r3([radius * 2, length * 0.9, radius * 2]), rotation=[90, 0, 0])] + stripes})
     elif mark == "tow":
         light_bar("#FF9800", "#FF9800")
         length = (cab_z - cab_len / 2) - (-L / 2) - 0.2
@@ -439,6 +481,12 @@ def mark_parts(mark, style_name, paint, L, W, H, r, top, sill, half, cab_h, cab_
         out.append({"name": "TowBoom", "position": r3([0, sill + 0.6, -L / 2 + 2.1]), "rotation": [35, 0, 0], "children": [
             box("Boom", "#F9A825", (0, 0, -1.1), (0.25, 0.25, 2.2)),
             box("TowHook", DARK, (0, -0.3, -2.2), (0.12, 0.5, 0.12), rotation=[-35, 0, 0])]})
+        # The hitch reaches past the traffic detector the run puts on the player's car (half as long
+        # again as the car): a traffic car it has turned into a body is pushed off by that box, so the
+        # hitch must meet a car first.
+        out.append({"name": "TowHitch", "layer": CAR_SENSORS_LAYER, "position": r3([0, sill + 0.45, -L / 2 - 0.3 * L]), "components": [
+            {"type": "BoxCollider", "fields": {"isTrigger": True, "size": r3([half * 1.6, 1.0, 0.2 * L])}},
+            {"type": "TowController"}]})
     elif mark == "launcher":
         length = (cab_z - cab_len / 2) - (-L / 2) - 0.3
         out.append(box("LauncherBed", "#3E4A3D", (0, sill + 0.55, -L / 2 + length / 2 + 0.1), (half * 2, 0.2, length)))
@@ -463,10 +511,12 @@ def mark_parts(mark, style_name, paint, L, W, H, r, top, sill, half, cab_h, cab_
         out.append(box("Skirt", "#212121", (0, (y0 + y1) / 2, 0), (W + 0.12, y1 - y0, L + 0.1)))
         out.append(part("Fan", "Cylinder", "#37474F", r3([0, top + 0.55, -L / 2 + 0.15]), r3([1.2, 0.1, 1.2]), rotation=[90, 0, 0]))
         out.append(box("Rudder", "#B0BEC5", (0, top + 0.55, -L / 2 + 0.02), (0.06, 1.0, 0.3)))
+        out.append(thruster((0, top + 0.55, -L / 2 + 0.09), (1.0, 1.0, 0.04)))
     elif mark == "flying":
         for side in (-1, 1):
             out.append(box("Wing" + ("L" if side < 0 else "R"), "#B0BEC5", (side * (half + 0.45), top - 0.1, -0.2), (0.9, 0.06, 1.2)))
         out.append(box("TailFin", "#B0BEC5", (0, top + 0.25, -L / 2 + 0.3), (0.06, 0.55, 0.6)))
+        out.append(thruster((0, (sill + top) / 2, -L / 2 - 0.04), (half * 0.9, 0.22, 0.04)))
     elif mark == "kart":
         out.append(part("Helmet", "Sphere", "#FAFAFA", r3([0, top + cab_h * 0.8 + 0.12, cab_z + cab_len / 2 + 0.12]), [0.3, 0.3, 0.3]))
         out.append(box("SteeringColumn", DARK, (0, top + 0.15, 0.3), (0.05, 0.3, 0.05), rotation=[-30, 0, 0]))
@@ -474,6 +524,24 @@ def mark_parts(mark, style_name, paint, L, W, H, r, top, sill, half, cab_h, cab_
         for side in (-1, 1):
             out.append(box("Door" + ("L" if side < 0 else "R"), GLASS, (side * (half + 0.005), (sill + top + cab_h) / 2, L / 2 - 1.2),
                            (0.02, top + cab_h - sill - 0.3, 1.0)))
+    return out
+
+
+def special_components(member, style_name):
+    """The special button's behaviour of the special vehicles, and the trucks' exhaust smoke."""
+    mark = MARKS.get(member, "")
+    out = []
+    if mark == "police":
+        out.append({"type": "PoliceLights", "fields": {"BlueLight": {"ref": "BlueLight"}, "RedLight": {"ref": "RedLight"},
+                                                      "_maxTimer": 2.0, "_siren": "sounds/police_siren.wav",
+                                                      "_audioPrefab": "prefabs/PoliceSiren.json"}})
+    elif mark == "launcher":
+        out.append({"type": "ScudMissile", "fields": {"_base": {"ref": "LauncherBase"}, "_MaxAngle": 45.0}})
+    elif mark == "mixer":
+        out.append({"type": "Mezcladora", "fields": {"_mezcladora": {"ref": "MixerDrum"}, "_MaxVelocity": 10}})
+    if style_name == "truck":
+        out.append({"type": "TruckExhaustSmoke", "fields": {"_exhaust1": {"ref": "ExhaustStackL/Smoke"},
+                                                           "_exhaust2": {"ref": "ExhaustStackR/Smoke"}}})
     return out
 
 
@@ -596,12 +664,18 @@ def build(slot, member, display, style_name, colour, kw, nm, kg, drive, klass, f
         "_wheelsGO": [{"key": k, "imgName": f"wheel_{RIMS[k][0].lower()}", "_listWheels": {"wheelsArray": [{"ref": i} for i in wheel_ids[k]]},
                        "_storePrices": prices(k)} for k in range(len(RIMS))],
     }
-    doc = {"name": member if not member.isdigit() else f"car{slot}", "tag": "Car", "layer": PLAYER_CAR_LAYER, "components": [
+    components = [
         {"type": "CarBody", "fields": body},
         {"type": "CarController", "fields": controller},
         {"type": "CarUpgrades", "fields": {"_upgrades": upgrades}},
         {"type": "CarAccesories", "fields": accesories},
-    ], "children": children}
+        {"type": "CarLight", "fields": {"_Backlights": {"ref": "Backlights"}}},
+    ]
+    components += special_components(member, style_name)
+    if style_name == "truck":
+        children += exhaust_stacks(min(W / 2, track + wheel_w / 2 - 0.03), body_y + H / 2, cab_z, cab_len)
+    doc = {"name": member if not member.isdigit() else f"car{slot}", "tag": "Car", "layer": PLAYER_CAR_LAYER,
+           "components": components, "children": children}
     return doc, dict(slot=slot, member=member, display=display, style=style_name, colour=colour, kw=kw, nm=nm, kg=kg,
                      drive=drive, klass=klass, flags=flags, top=round(top_kmh))
 

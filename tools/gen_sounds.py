@@ -6,7 +6,7 @@ Everything is made from sine waves and seeded noise, so running this again gives
     tools/gen_sounds.py --check [folder]     exit 1 when a clip in the folder differs from what
                                              this script makes (the tests run it)
 
-Clips: engine_loop and skid_loop loop seamlessly (the engine is pitched by the car's revs at run
+Clips: engine_loop, skid_loop, police_siren and thruster_loop loop seamlessly (the engine is pitched by the car's revs at run
 time), crash and ui_click are one-shots, music_menu is the playlist's menu entry and music_city_1/2
 rotate in the city.
 """
@@ -161,6 +161,29 @@ def music(seed, root, progression, bpm, arpeggio, seconds=16.0):
     return out
 
 
+def police_siren():
+    # Two seconds of a wailing siren: the pitch sweeps 650 -> 1350 Hz and back once, loop-ready (the
+    # phase is integrated, and the sweep ends where it started).
+    n = 2 * RATE
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / n
+        f = 1000.0 - 350.0 * math.cos(TAU * t)
+        phase += TAU * f / RATE
+        out.append(math.sin(phase) + 0.3 * math.sin(2.0 * phase) + 0.12 * math.sin(3.0 * phase))
+    # Close the loop on a whole cycle, so the seam does not click.
+    return loop_crossfade(out, 0.02)
+
+
+def thruster_loop():
+    # A jet's hum: low band-limited noise over a soft 80 Hz tone, one second, looping.
+    rng = random.Random(17)
+    n = RATE
+    noise = one_pole_lowpass([rng.random() * 2.0 - 1.0 for _ in range(n + RATE // 10)], 900.0)
+    out = [0.7 * noise[i] + 0.3 * math.sin(TAU * 80 * i / RATE) for i in range(n + RATE // 10)]
+    return loop_crossfade(out, 0.1)
+
+
 def main():
     args = sys.argv[1:]
     check = bool(args) and args[0] == "--check"
@@ -175,6 +198,8 @@ def main():
         "skid_loop": skid_loop(),
         "crash": crash(),
         "ui_click": ui_click(),
+        "police_siren": police_siren(),
+        "thruster_loop": thruster_loop(),
         # C major, I vi IV V, calm.
         "music_menu": music(101, 3, [(0, major), (9, minor), (5, major), (7, major)], 96, False),
         # A minor, i VI III VII, driving.

@@ -53,6 +53,8 @@ public:
     void Init();
     /// The HUD's rotate-camera button (a component implementing IRotateCameraButton), or null.
     void GetRotateButtonData(engine::Component* button);
+    /// The registered rotate-camera button, or null.
+    engine::Component* RotateButton() const { return _buttonRotCamera.Get(); }
     /// Starts a decaying shake (restarting one under way); ignored in the fixed view, against a
     /// wall or while shaking is off.
     void ShakeCamera(float duration, float magnitude, float speed);

@@ -8,6 +8,12 @@ public:
     static constexpr float kStep = 23.0f;
     /// One frame with the run's current total score; returns the whole part of the part shown.
     int Step(float totalScore);
+    /// Shows whatever was still to come at once and takes `totalScore` as the last total seen.
+    void Settle(float totalScore) {
+        _sumaMoneyTotal = totalScore;
+        _sumaMoneyCont += _sumaMoneyResto;
+        _sumaMoneyResto = 0.0f;
+    }
     float Shown() const { return _sumaMoneyCont; }
     float Remainder() const { return _sumaMoneyResto; }
     float LastTotal() const { return _sumaMoneyTotal; }

@@ -19,7 +19,8 @@ long long HudText::RoundHalfEven(double value) {
 }
 
 std::string HudText::Fraction(long long value, long long total) {
-    return fmt::format("<size=0.49>{}</size><sup><size=0.7>/{}</sup></size>", value, total);
+    // Our text has no superscript tag: the total is the smaller figure beside the count.
+    return fmt::format("<size=0.49>{}</size><size=0.7>/{}</size>", value, total);
 }
 
 std::string HudText::EscapeRichText(std::string_view text) {

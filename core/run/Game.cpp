@@ -46,6 +46,7 @@
 #include "vehicle/CarController.h"
 #include "vehicle/HudGame.h"
 #include "vehicle/IngameDirectionController.h"
+#include "vehicle/GuiJoystick.h"
 
 namespace {
 engine::Ref<Game> g_instance;
@@ -81,7 +82,8 @@ void Game::Reflect(engine::TypeBuilder<Game>& type) {
         .Field("_ListPlayerWaterSpawnPoints", &Game::_ListPlayerWaterSpawnPoints)
         .Field("_Test", &Game::_Test)
         .Field("_missionTest", &Game::_missionTest)
-        .Field("_missionTestNumber", &Game::_missionTestNumber);
+        .Field("_missionTestNumber", &Game::_missionTestNumber)
+        .Field("_guiJoystick", &Game::_guiJoystick);
     type.Method("setFreeridePlayed", &Game::setFreeridePlayed);
 }
 

@@ -36,6 +36,7 @@ class CarCamerasController;
 class CarCollision;
 class CarController;
 class FadeScreen;
+class GuiJoystick;
 class Mission;
 class MissionScriptable;
 class SpawnGrid;
@@ -219,6 +220,8 @@ public:
     bool _Test = false;
     eMission _missionTest = eMission::Freeride;
     int _missionTestNumber = 0;
+    /// The older touch driving screen, when the scene has one: bound to each spawned player car.
+    engine::Ref<GuiJoystick> _guiJoystick;
 
 protected:
     void Awake() override;

@@ -29,6 +29,7 @@
 #include "vehicle/CarController.h"
 #include "vehicle/CarUpgrades.h"
 #include "vehicle/ControlsManager.h"
+#include "vehicle/GuiJoystick.h"
 
 namespace {
 // The drag race's view of the camera controller.
@@ -136,7 +137,11 @@ engine::Routine Game::SpawnPlayers() {
         }
     }
 
-    // The older touch driving screen (GuiJoystick) does not exist yet: nothing to activate.
+    // The older touch driving screen, when the scene has one, drives the new car.
+    if (GuiJoystick* screen = _guiJoystick.Get()) {
+        screen->Activate();
+        screen->ShowTacometro(true);
+    }
 
     if (auto* race = dynamic_cast<IRaceMission*>(mission)) race->addCarsList(OpponentIaCarControllers(), GetCarController());
 

@@ -269,12 +269,12 @@ def reward_free_ride():
             obj("Box", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [680, 360]), image("#1C1C1EF0")], [
                 obj("Coin", [at([0.5, 1], [0.5, 0.5], [0, -60], [72, 72]), picture("ui/icons/coin_silver.png")]),
                 description,
-                obj("BtnClose", [at([0.5, 0], [0.5, 0], [0, 36], [280, 72]), image("#34C759FF", True),
+                obj("BtnClose", [at([0.5, 0], [0.5, 0], [0, 36], [360, 72]), image("#34C759FF", True),
                                  {"type": "Button", "fields": {"onClick": [{"target": ref("RewardFreeRide"),
                                                                             "method": "ButtonClose"}]}},
                                  {"type": "ButtonClickSetting", "fields": {"sound": "sounds/ui_click.wav", "bounce": True,
                                                                            "_maxScale": 1.1}}], [
-                    localised(shrinking(label("Label", "", 30, [0.5, 0.5], [0, 0], [264, 72]), 16), "btn_go_to_freeride"),
+                    localised(shrinking(label("Label", "", 30, [0.5, 0.5], [0, 0], [340, 72]), 16), "btn_go_to_freeride"),
                 ]),
             ]),
         ], active=False),

@@ -208,14 +208,14 @@ TEST_F(CityLife, PedestriansAndThePoliceInAFreeRide) {
         Drive(Toward(far ? Vector3(body.x, 0.0f, carT->position().z + 8.0f) : body, far ? 6.0f : 4.0f));
     }
     ASSERT_EQ(hits.events, 1) << "one pedestrian hit, reported once";
-    for (int f = 0; f < 60; ++f) Drive({Key::DownArrow});
+    for (int f = 0; f < 60; ++f) Drive({});
     EXPECT_EQ(hits.events, 1) << "reported once";
 
     // Carried back to the north-bound lane behind the police car (the hit may have left the car
     // against the pavement's trees), then up the street past its place: it chases.
     {
         auto* body = car->GetComponent<engine::Rigidbody>();
-        carT->SetPositionAndRotation(Vector3(-197.5f, 0.6f, 100.0f), engine::Quat::Euler(0.0f, 0.0f, 0.0f));
+        carT->SetPositionAndRotation(Vector3(-197.5f, 0.6f, 125.0f), engine::Quat::Euler(0.0f, 0.0f, 0.0f));
         body->SetVelocity(Vector3(0.0f));
         body->SetAngularVelocity(Vector3(0.0f));
         driver->Frames(30);
@@ -225,7 +225,9 @@ TEST_F(CityLife, PedestriansAndThePoliceInAFreeRide) {
         const float z = carT->position().z;
         Drive(Toward(Vector3(-197.5f, 0.0f, z + 15.0f), 8.0f));
     }
-    ASSERT_FALSE(police->_farCar) << "the police set off after the car";
+    ASSERT_FALSE(police->_farCar) << "the police set off after the car; it stands at " << policeCar->transform()->position().x << ", "
+                                  << policeCar->transform()->position().z << " facing " << policeCar->transform()->eulerAngles().y
+                                  << ", the car at " << carT->position().x << ", " << carT->position().z;
     int chased = 0;
     float worst = 0.0f, fastest = 0.0f;
     for (int f = 0; f < 20 * 60; ++f) {

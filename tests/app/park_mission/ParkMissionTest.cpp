@@ -6,7 +6,18 @@
 // screen shows the medal and the coins, which are credited once.
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -31,20 +42,63 @@
 #include "missions/MissionPark.h"
 #include "missions/MissionScreens.h"
 #include "missions/MissionScriptable.h"
+#include "missions/ParkCameraCollider.h"
 #include "missions/ParkZone.h"
+#include "tests/engine/render/window/XvfbSession.h"
 #include "tests/app/ProgramWorld.h"
 #include "tests/app/main_road/ScriptRecorder.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiTap.h"
+#include "ui/GuiTutorial.h"
 #include "vehicle/BaseButtonInputIngame.h"
 #include "vehicle/CarControls.h"
 #include "vehicle/CarController.h"
 #include "vehicle/IngameDirectionController.h"
 #include "vehicle/IngameMovementController.h"
 
+extern char** environ;
+
 namespace {
 
 constexpr int kSettle = 20;
+
+// The program run with `extra` added to the environment; its exit status, -1 when killed after
+// `seconds`. Its output goes to `log`.
+int RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& extra, int seconds,
+               const std::filesystem::path& log) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> env(extra);
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        bool replaced = false;
+        for (const std::string& x : extra) replaced = replaced || entry.substr(0, entry.find('=')) == x.substr(0, x.find('='));
+        if (!replaced) env.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -2;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+}
 
 std::string ActiveScene() { return engine::SceneManager::Instance().GetActiveScene().name(); }
 float Silver() { return MyStore::Instance() ? MyStore::Instance()->SilverBalance() : -1.0f; }
@@ -105,6 +159,15 @@ protected:
         ASSERT_TRUE(world->sceneManager().LoadScene("SceneLauncher"));
         ASSERT_TRUE(road->Until([] { return ActiveScene() == "SceneMenu" && engine::GameObject::FindObjectOfType<GuiCarSelection>(); },
                                 60 * 90));
+        // A fresh install meets the first-run tutorial; the player skips it with the back key.
+        ASSERT_TRUE(road->Until([] { return engine::GameObject::FindObjectOfType<GuiTutorial>() != nullptr; }, 60 * 5))
+            << "no first-run tutorial on a fresh install";
+        road->Frames(kSettle);
+        road->KeyDown(engine::Key::Escape);
+        road->Frame();
+        road->KeyUp(engine::Key::Escape);
+        ASSERT_TRUE(road->Until([] { return engine::GameObject::FindObjectOfType<GuiTutorial>() == nullptr; }, 30))
+            << "the back key did not skip the tutorial";
         road->Frames(10);
         ASSERT_TRUE(TapWhenReady("GuiCarSelection/BtnPlay")) << "Play cannot be tapped";
         ASSERT_TRUE(road->Until([] { return ActiveScene() == "SceneMissions"; }, 600));
@@ -222,7 +285,7 @@ protected:
 
     /// The autopilot: pure pursuit along the route, the pedals holding each stretch's speed; in the
     /// slot it stops and selects "P". True when the mission ended won.
-    bool DriveIntoTheSlot(MissionPark& mission) {
+    bool DriveIntoTheSlot(MissionPark& mission, const std::function<bool()>& stopEarly = {}) {
         auto* pedals = engine::GameObject::FindObjectOfType<IngameMovementController>();
         auto* steering = engine::GameObject::FindObjectOfType<IngameDirectionController>();
         if (!pedals || !steering || !steering->_steerWheel) return false;
@@ -239,6 +302,7 @@ protected:
         const std::vector<Waypoint> route = Route(mission);
         std::size_t next = 0;
         for (int frame = 0; frame < 60 * 240 && !mission.Finished(); ++frame) {
+            if (stopEarly && stopEarly()) return true;
             const glm::vec2 at = Flat(car->transform()->position());
             const glm::vec2 heading = glm::normalize(Flat(car->transform()->forward()));
             const bool last = next + 1 == route.size();
@@ -318,3 +382,52 @@ TEST_F(ParkMission, FromTheLauncherIntoAParkSlot) {
     EXPECT_EQ(Silver() - before, paid) << "credited once";
     EXPECT_EQ(MissionsData::GetStateMission(eMission::Park, 0)->State, eMissionState::completed);
 }
+
+#ifdef CITYDRIVE_BINARY
+// The parking view drawn by the program in a window: the road to the slot played headless here and
+// replayed by the program from its script, which takes the picture as the car rolls into the slot, in
+// English and in Arabic.
+TEST_F(ParkMission, ThePictureOfTheParkingView) {
+    rendertest::XvfbSession xvfb(1280, 720);
+    if (!xvfb.Ok()) GTEST_SKIP() << "no X display for the windowed run: " << xvfb.Error();
+    StartProgram();
+    ToTheMission("BtnPark");
+    if (HasFatalFailure()) return;
+    ThroughTheBriefing();
+    if (HasFatalFailure()) return;
+    MissionPark* mission = CurrentMission();
+    ASSERT_NE(mission, nullptr);
+    ParkZone* slot = mission->ChosenParkZone();
+    ASSERT_NE(slot, nullptr);
+    auto inView = [&] {
+        const auto* view = slot->GetComponentInChildren<ParkCameraCollider>();
+        const engine::Vector3 car = Game::Instance()->GetCarController()->transform()->position();
+        const engine::Vector3 at = slot->transform()->position();
+        return view && view->Parking() && std::hypot(car.x - at.x, car.z - at.z) < 4.0f;
+    };
+    ASSERT_TRUE(DriveIntoTheSlot(*mission, inView));
+    ASSERT_TRUE(inView()) << "the car never came into the parking view";
+    const std::filesystem::path dir(CITYDRIVE_BINARY_DIR);
+    const std::filesystem::path script = dir / "park-view.txt";
+    std::ofstream(script) << road->Script(-1);
+    const int frames = road->FrameCount();
+    road.reset();
+    world.reset();
+    for (const char* language : {"en_US.UTF-8", "ar_SA.UTF-8"}) {
+        SCOPED_TRACE(language);
+        const std::string tag = std::string(language).substr(0, 2);
+        const std::filesystem::path shot = dir / ("park-view-" + tag + ".png");
+        std::filesystem::remove(shot);
+        const std::filesystem::path log = dir / ("park-view-" + tag + ".log");
+        const int status = RunProgram({CITYDRIVE_BINARY, "--data-dir", (data.Path() / ("played-" + tag)).string(),
+                                       "--input-script", script.string(), "--screenshot", shot.string(), "--frames",
+                                       std::to_string(frames)},
+                                      {std::string("LANG=") + language, std::string("LC_ALL=") + language}, 600, log);
+        ASSERT_EQ(status, 0) << "see " << log;
+        SDL_Surface* png = IMG_Load(shot.c_str());
+        ASSERT_NE(png, nullptr) << IMG_GetError();
+        EXPECT_EQ(png->w, 1280);
+        SDL_FreeSurface(png);
+    }
+}
+#endif

@@ -27,7 +27,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "core/GameMessenger.h"
+#include "engine/core/Template.h"
 #include "missions/GuiLevelSelector.h"
+#include "missions/IMissionGame.h"
+#include "missions/MissionBills.h"
+#include "missions/RewardMissionFreeRide.h"
 #include "missions/GuiModeInfo.h"
 #include "missions/GuiSpeedRadar.h"
 #include "missions/IMissionScreensGame.h"
@@ -130,6 +135,23 @@ protected:
         CameraView camera;
         camera.clearFlags = ClearFlags::SolidColor;
         camera.backgroundColor = {0, 0, 0, 1};
+        _rs->AddCamera(&camera);
+        _rs->Render();
+        Image img;
+        EXPECT_TRUE(_rs->Backend().ReadPixels(img));
+        _rs->Present();
+        _rs->RemoveCamera(&camera);
+        if (const char* out = std::getenv("CITYDRIVE_UI_SCREENSHOT"))
+            Screenshot::SavePng(img, std::string(out) + "." + shot + ".png");
+        return img;
+    }
+    /// Draws what the world holds now; `shot` names the CITYDRIVE_UI_SCREENSHOT copy.
+    Image DrawNow(const char* shot) {
+        _world->Frame();
+        _ui->LayoutAll();
+        CameraView camera;
+        camera.clearFlags = ClearFlags::SolidColor;
+        camera.backgroundColor = {0.3f, 0.35f, 0.4f, 1};
         _rs->AddCamera(&camera);
         _rs->Render();
         Image img;
@@ -366,3 +388,75 @@ TEST_F(MissionScreensScreenshot, SpeedCameraPopup) {
 }
 
 }  // namespace
+
+namespace {
+
+// The run as a free-ride event mission sees it: a car standing still, nothing else.
+class StandingRun : public IMissionGame {
+public:
+    MissionScriptable* missions = nullptr;
+    GameObject* car = nullptr;
+    MissionScriptable* MissionManager() override { return missions; }
+    GameObject* CarGameObject() override { return car; }
+    float CarVelocity() override { return 0.0f; }
+    std::optional<float> CarCollidedFactor() override { return std::nullopt; }
+    void SetCarCollidedFactor(float) override {}
+    Transform* MainCamera() override { return nullptr; }
+    void ResetMissionScore() override {}
+    void ManageIaCars(bool) override {}
+    void AddReviveListener(IRevive&) override {}
+    void RemoveReviveListener(IRevive&) override {}
+    int HangTimeScore() override { return 35; }
+};
+
+}  // namespace
+
+// The free-ride reward panel after a packaged bills run of seven bills, in English and in Arabic:
+// the credited sum (700 for the bills and 35 of hang time) behind the panel's words, the coin and the
+// way back to free ride.
+TEST_F(MissionScreensScreenshot, FreeRideRewardPanel) {
+    struct Case {
+        GameLanguages language;
+        const char* shot;
+    };
+    for (const Case& c : {Case{GameLanguages::english, "reward_en"}, Case{GameLanguages::arabic, "reward_ar"}}) {
+        SCOPED_TRACE(c.shot);
+        LanguageManager::Instance()->SetCurrentLanguage(c.language);
+        StandingRun run;
+        run.missions = _missions.get();
+        run.car = GameObject::Create("Car");
+        IMissionGame::SetInstance(&run);
+        _missions->MissionInfo = {eMission::Bills, 0};
+        _missions->CreateMission();
+        auto* bills = dynamic_cast<MissionBills*>(_missions->MissionInstance());
+        ASSERT_NE(bills, nullptr);
+        bills->SetInitated(true);
+        for (int i = 0; i < 7; ++i) bills->addBillCollected();
+        for (int i = 0; i < 60 * 62 && !bills->Finished(); ++i) Frame();
+        ASSERT_TRUE(bills->Finished());
+        EXPECT_FLOAT_EQ(bills->TotalCoins(), 735.0f);
+
+        GameObject* hud = Template::Instantiate(TemplateRef{"ui/IngameHud.json"});
+        ASSERT_NE(hud, nullptr);
+        Frame();
+        GameMessenger::Broadcast(GameMessageType::RewardEventFreeRide);
+        auto* panel = hud->GetComponentInChildren<RewardMissionFreeRide>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->Shown());
+        const GameObject* line = nullptr;
+        for (Text* text : panel->gameObject()->GetComponentsInChildren<Text>(true))
+            if (text->gameObject()->name() == "Description") line = text->gameObject();
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->GetComponent<Text>()->text, RewardMissionFreeRide::Description(eMission::Bills, 735.0f));
+        if (c.language == GameLanguages::english) {
+            EXPECT_NE(line->GetComponent<Text>()->text.find("735"), std::string::npos);
+        }
+        const Image img = DrawNow(c.shot);
+        EXPECT_GT(Bright(img, 340, 300, 940, 440), 150) << "the line is drawn";
+        EXPECT_TRUE(Near(At(img, 640, 240), {0x34, 0xC7, 0x59}, 30)) << "the way back to free ride";
+        Object::DestroyImmediate(hud);
+        _missions->DeActivateCurrentMission(true);
+        Object::DestroyImmediate(run.car);
+        IMissionGame::SetInstance(nullptr);
+    }
+}
