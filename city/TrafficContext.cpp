@@ -12,6 +12,8 @@ struct Hooks {
     std::function<TrafficContext::Race()> race;
     std::function<bool(std::string_view)> quest;
     std::function<bool(const engine::GameObject&)> pedestrians;
+    std::function<bool(int)> radarGet;
+    std::function<void(int, bool)> radarSet;
 };
 Hooks& State() {
     static Hooks hooks;
@@ -32,6 +34,15 @@ TrafficContext::Race TrafficContext::CurrentRace() { return State().race ? State
 bool TrafficContext::QuestRunning(std::string_view id) { return State().quest ? State().quest(id) : false; }
 bool TrafficContext::IsPedestrianSwitch(const engine::GameObject& object) {
     return State().pedestrians ? State().pedestrians(object) : false;
+}
+
+bool TrafficContext::RadarActive(int id) { return State().radarGet ? State().radarGet(id) : false; }
+void TrafficContext::SetRadarActive(int id, bool on) {
+    if (State().radarSet) State().radarSet(id, on);
+}
+void TrafficContext::SetRadarStore(std::function<bool(int)> get, std::function<void(int, bool)> set) {
+    State().radarGet = std::move(get);
+    State().radarSet = std::move(set);
 }
 
 void TrafficContext::SetPlayerCar(std::function<engine::Transform*()> lookup) { State().playerCar = std::move(lookup); }

@@ -34,6 +34,13 @@ public:
     /// Whether `object` carries the pedestrians' city switch.
     static bool IsPedestrianSwitch(const engine::GameObject& object);
 
+    /// Whether the speed camera `id` is live (stored under "_radar" + id; missing or without a
+    /// store, not live).
+    static bool RadarActive(int id);
+    /// Stores whether the speed camera `id` is live (dropped without a store).
+    static void SetRadarActive(int id, bool on);
+
+    static void SetRadarStore(std::function<bool(int)> get, std::function<void(int, bool)> set);
     static void SetPlayerCar(std::function<engine::Transform*()> lookup);
     static void SetCanSpawnIaCars(std::function<bool()> query);
     static void SetTrafficDensity(std::function<eDifficult()> query);

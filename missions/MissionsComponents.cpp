@@ -26,6 +26,9 @@
 #include "missions/GuiMissionHud.h"
 #include "missions/GuiModeInfo.h"
 #include "missions/GuiSemaforo.h"
+#include "missions/GuiSpeedRadar.h"
+#include "missions/RadarController.h"
+#include "missions/SpeedRadarController.h"
 #include "missions/GuiTutorialMission.h"
 #include "missions/ItemFreeRideInfo.h"
 #include "missions/ItemMissionInfo.h"
@@ -113,6 +116,10 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<GuiTutorialMission>("GuiTutorialMission");
     engine::TypeRegistry::Register<StartCountDown>("StartCountDown");
     engine::TypeRegistry::Register<GuiSemaforo>("GuiSemaforo");
+    // The speed cameras and their popup.
+    engine::TypeRegistry::Register<RadarController>("RadarController");
+    engine::TypeRegistry::Register<SpeedRadarController>("SpeedRadarController");
+    engine::TypeRegistry::Register<GuiSpeedRadar>("GuiSpeedRadar");
     engine::TypeRegistry::Register<GuiGameIsOver>("GuiGameIsOver");
 }
 

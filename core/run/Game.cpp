@@ -148,6 +148,13 @@ void Game::InstallSeams() {
         return missions ? missions->getIaCarsDifficult() : eDifficult::easy;
     });
     TrafficContext::SetMissionHasTraffic([this] { return !_missionManager || _missionManager->getHaveIaCars(); });
+    // Which speed cameras are live is kept in the stored settings, one integer per camera.
+    TrafficContext::SetRadarStore(
+        [](int id) { return engine::PlayerPrefs::GetInt("_radar" + std::to_string(id), 0) == 1; },
+        [](int id, bool on) {
+            engine::PlayerPrefs::SetInt("_radar" + std::to_string(id), on ? 1 : 0);
+            engine::PlayerPrefs::Save();
+        });
     // The frame-rate culling's view of the run: a race keeps its lamp posts as its mission says,
     // and the pedestrians' city switch is the object carrying the `PeopleController`.
     TrafficContext::SetCurrentRace([this] {

@@ -18,6 +18,7 @@
 #include "app/Backends.h"
 #include "app/GameLinks.h"
 #include "app/GameStartup.h"
+#include "city/TrafficContext.h"
 #include "core/Configuration.h"
 #include "core/MissionsData.h"
 #include "core/TimeManager.h"
@@ -204,6 +205,14 @@ TEST_F(RealStartup, EveryLinkIsInstalledAndTheGameRecordsWhatThePlayerDid) {
     ASSERT_NE(car, nullptr);
     ASSERT_NE(car->getDrivetrain(), nullptr);
     ASSERT_TRUE(car->getDrivetrain()->automatic);
+
+    // The run keeps which speed cameras are live in the stored settings, one key per camera.
+    EXPECT_FALSE(TrafficContext::RadarActive(7));
+    TrafficContext::SetRadarActive(7, true);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("_radar7", 0), 1);
+    EXPECT_TRUE(TrafficContext::RadarActive(7));
+    TrafficContext::SetRadarActive(7, false);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("_radar7", -1), 0);
 
     // The first run asks for the controls: manual, then OK. The car on the road changes at once.
     ASSERT_TRUE(Tap("GuiControlSelection/Panel/Manual"));

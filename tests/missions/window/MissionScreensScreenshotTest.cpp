@@ -34,6 +34,7 @@
 #include "missions/MissionBills.h"
 #include "missions/RewardMissionFreeRide.h"
 #include "missions/GuiModeInfo.h"
+#include "missions/GuiSpeedRadar.h"
 #include "missions/IMissionScreensGame.h"
 #include "missions/MissionScreens.h"
 #include "missions/MissionScriptable.h"
@@ -107,7 +108,7 @@ protected:
         languages->SetCurrentLanguage(GameLanguages::english);
         auto* registry = GameObject::Create("PrefabsList")->AddComponent<PrefabsList>();
         registry->Cars.push_back({"cars/carGolf.json"});
-        for (const char* screen : {"GuiLevelSelector", "GuiModeInfo", "GuiTutorialMission", "GuiGameOver"})
+        for (const char* screen : {"GuiLevelSelector", "GuiModeInfo", "GuiTutorialMission", "GuiGameOver", "GuiNewSpeedRadar"})
             registry->Gui.push_back({std::string("ui/") + screen + ".json"});
         GameObject::Create("GUICamera")->AddComponent<engine::Camera>();
         GameObject::Create("GuiManager")->AddComponent<GuiManager>();
@@ -325,6 +326,62 @@ TEST_F(MissionScreensScreenshot, PicturesAndTextsInFiveLanguages) {
         EXPECT_GT(spread(img, *shown, "Panel/IconWin"), 150) << "the medal";
         EXPECT_GT(spread(img, *shown, "Panel/TotalRow/Total"), 150) << "the coin before the total";
         noRawTags(*shown);
+        GuiManager::Instance()->DestroyAllGui();
+        Frame();
+    }
+}
+
+// The speed-camera popup of a paying pass in a left-to-right and a right-to-left language: the
+// speed, its unit, the title and the reward drawn on the pass colours, no raw tag.
+TEST_F(MissionScreensScreenshot, SpeedCameraPopup) {
+    struct Language {
+        GameLanguages language;
+        const char* code;
+    } languages[] = {{GameLanguages::english, "en"}, {GameLanguages::arabic, "ar"}};
+    for (const Language& l : languages) {
+        SCOPED_TRACE(l.code);
+        LanguageManager::Instance()->SetCurrentLanguage(l.language);
+        GameObject* shown = nullptr;
+        const std::string shot = std::string("speed-camera-") + l.code;
+        const Image img = Draw("GuiNewSpeedRadar", shot.c_str(), [&](GameObject& screen) {
+            screen.GetComponent<GuiSpeedRadar>()->setVelocity(231, 250, true);
+            shown = &screen;
+        });
+        ASSERT_NE(shown, nullptr);
+        auto rectOf = [&](const char* path) {
+            engine::Transform* at = shown->transform()->Find(path);
+            EXPECT_NE(at, nullptr) << path;
+            if (!at) return UiRect{};
+            // Canvas units to the window's pixels: the screen fills the window.
+            const float scale = static_cast<float>(img.width) / RectTransform::Of(shown)->canvasRect().width;
+            UiRect r = RectTransform::Of(at->gameObject())->canvasRect();
+            r.x *= scale;
+            r.y *= scale;
+            r.width *= scale;
+            r.height *= scale;
+            return r;
+        };
+        auto bright = [&](const char* path) {
+            const UiRect r = rectOf(path);
+            return Bright(img, static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.width),
+                          static_cast<int>(r.y + r.height), 150);
+        };
+        const UiRect band = rectOf("Panel/GradientBG/Gradient");
+        const glm::u8vec4 gold = At(img, static_cast<int>(band.x + band.width / 2), static_cast<int>(band.y + band.height / 2));
+        EXPECT_TRUE(gold.r > 200 && gold.g > 150 && gold.b < 80) << "the pass colour on the band";
+        EXPECT_GT(bright("Panel/GradientBG/Velocity"), 30) << "the speed";
+        EXPECT_GT(bright("Panel/GradientBG/KmText"), 10) << "the unit";
+        EXPECT_GT(bright("Panel/GradientBG/Title"), 10) << "the title";
+        const UiRect reward = rectOf("Panel/GradientBG/TextReward");
+        int goldGlyphs = 0;
+        for (int y = static_cast<int>(reward.y); y < static_cast<int>(reward.y + reward.height); ++y)
+            for (int x = static_cast<int>(reward.x); x < static_cast<int>(reward.x + reward.width); ++x) {
+                const glm::u8vec4 p = At(img, x, y);
+                goldGlyphs += (p.r > 200 && p.g > 160 && p.b < 120) ? 1 : 0;
+            }
+        EXPECT_GT(goldGlyphs, 20) << "the reward";
+        for (const engine::Text* t : shown->GetComponentsInChildren<engine::Text>(true))
+            EXPECT_EQ(t->plainText().find('<'), std::string::npos) << t->gameObject()->name();
         GuiManager::Instance()->DestroyAllGui();
         Frame();
     }
