@@ -9,6 +9,7 @@
 #include "core/PrefabsList.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Quat.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
@@ -212,7 +213,8 @@ TEST_F(CarEffects, PoliceLightsAndSirenComeOnAndGoOffWithTheSpecialButton) {
     EXPECT_FALSE(red->activeSelf()) << "the lamps took turns";
     EXPECT_TRUE(blue->activeSelf());
 
-    engine::GameObject* siren = lights->Siren()->gameObject();
+    // A handle: the siren's object is destroyed while the button is pressed.
+    const engine::Ref<engine::GameObject> siren(lights->Siren()->gameObject());
     const auto sirens = [&] { return police->GetComponentsInChildren<engine::AudioSource>(true).size(); };
     const std::size_t lit = sirens();
     PressSpecial();
@@ -220,7 +222,7 @@ TEST_F(CarEffects, PoliceLightsAndSirenComeOnAndGoOffWithTheSpecialButton) {
     EXPECT_FALSE(red->activeSelf());
     EXPECT_FALSE(blue->activeSelf());
     EXPECT_EQ(lights->Siren(), nullptr);
-    EXPECT_TRUE(siren == nullptr || siren->IsDestroyRequested());
+    EXPECT_TRUE(!siren || siren->IsDestroyRequested());
     Run(1.0f / 60.0f);
     EXPECT_EQ(sirens(), lit - 1) << "the siren is gone";
 }
