@@ -33,10 +33,11 @@ inline Mission* CurrentMission() { return engine::GameObject::FindObjectOfType<M
 template <class Player>
 class PlayerSteps {
 public:
-    explicit PlayerSteps(Player& player) : _player(player) {}
+    /// `settle`: frames a widget must stay tappable in one place before it is tapped.
+    explicit PlayerSteps(Player& player, int settle = kSettle) : _player(player), _settle(settle) {}
 
     /// Waits (at most `maxFrames`) until `object()` can be tapped and has stayed in one place for
-    /// kSettle frames, then taps its centre. False when it never could be.
+    /// the settle frames, then taps its centre. False when it never could be.
     bool TapWhenReady(const std::function<engine::GameObject*()>& object, int maxFrames = 60 * 20) {
         std::optional<glm::vec2> last;
         int steady = 0;
@@ -44,7 +45,7 @@ public:
             const std::optional<glm::vec2> at = testsupport::TapPoint(object());
             steady = at && last && glm::length(*at - *last) < 0.5f ? steady + 1 : 0;
             last = at;
-            return steady >= kSettle;
+            return steady >= _settle;
         }, maxFrames);
         if (ready) _player.Tap(*last);
         return ready;
@@ -80,6 +81,7 @@ public:
 
 private:
     Player& _player;
+    int _settle;
 };
 
 }  // namespace apptest

@@ -26,6 +26,7 @@
 #include "garage/menu/GuiCarSelection.h"
 #include "missions/Mission.h"
 #include "platform/AnalyticsUtils.h"
+#include "tests/app/PlayerSteps.h"
 #include "tests/app/ProgramWorld.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiTap.h"
@@ -64,19 +65,7 @@ engine::GameObject* InOverlay(const char* path) {
     return found ? found->gameObject() : nullptr;
 }
 
-// Where a tap on `object` lands: its screen centre, when it is shown, takes taps and is the front-most
-// target there (or holds it).
-std::optional<glm::vec2> TapPoint(const engine::GameObject* object) {
-    if (object == nullptr || !object->activeInHierarchy()) return std::nullopt;
-    if (const auto* button = object->GetComponent<engine::Button>(); button != nullptr && !button->IsInteractable())
-        return std::nullopt;
-    const std::optional<glm::vec2> centre = testsupport::ScreenCentre(*object);
-    if (!centre) return std::nullopt;
-    const engine::GameObject* front = testsupport::FrontMostAt(*centre);
-    for (const engine::Transform* t = front ? front->transform() : nullptr; t != nullptr; t = t->parent())
-        if (t == object->transform()) return centre;
-    return std::nullopt;
-}
+using testsupport::TapPoint;
 
 class FirstRunTutorial : public ::testing::Test {
 protected:
@@ -95,26 +84,11 @@ protected:
         player = std::make_unique<testsupport::InputDriver>(*world);
     }
 
-    bool Until(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            player->Frame();
-        }
-        return done();
-    }
+    bool Until(const std::function<bool()>& done, int maxFrames) { return player->Until(done, maxFrames); }
 
     /// Waits until `object()` can be tapped and has stayed in one place, then taps its centre.
     bool TapWhenReady(const std::function<engine::GameObject*()>& object, int maxFrames = 60 * 20) {
-        std::optional<glm::vec2> last;
-        int steady = 0;
-        const bool ready = Until([&] {
-            const std::optional<glm::vec2> at = TapPoint(object());
-            steady = at && last && glm::length(*at - *last) < 0.5f ? steady + 1 : 0;
-            last = at;
-            return steady >= kSettle;
-        }, maxFrames);
-        if (ready) player->Tap(*last);
-        return ready;
+        return apptest::PlayerSteps(*player, kSettle).TapWhenReady(object, maxFrames);
     }
 
     /// The program started again over the same folder: a world is all a test can restart (the
@@ -127,9 +101,7 @@ protected:
     }
 
     void LaunchToMenu() {
-        ASSERT_TRUE(world->sceneManager().LoadScene("SceneLauncher"));
-        ASSERT_TRUE(Until([] { return ActiveScene() == "SceneMenu" && engine::GameObject::FindObjectOfType<GuiCarSelection>(); },
-                          60 * 90))
+        ASSERT_TRUE(apptest::PlayerSteps(*player, kSettle).LaunchToMenu())
             << "the start-up chain did not reach the menu; it stands at " << ActiveScene();
     }
 
