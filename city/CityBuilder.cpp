@@ -14,6 +14,7 @@
 #include "city/CityGenerator.h"
 #include "city/CityGeometry.h"
 #include "city/CityLifeRandom.h"
+#include "city/CityObjectsBuilder.h"
 #include "city/CityStaticMesh.h"
 #include "city/CityLayers.h"
 #include "city/CityRegistration.h"
@@ -418,6 +419,9 @@ Document Compose(const json& city) {
 
     AddNavigation(city, doc);
     AddPedestrians(city, doc);
+    std::vector<CityObjectsBuilder::Collider> objectColliders;
+    CityObjectsBuilder::Compose(city, doc.roots, objectColliders);
+    for (const auto& c : objectColliders) doc.boxes[c.name] = BoxSpec{c.size, c.center, c.trigger};
 
     for (const char* list : {"playerSpawns", "waterSpawns"}) {
         json group = {{"name", std::string(list) == "playerSpawns" ? "PlayerSpawnPoints" : "PlayerWaterSpawnPoints"},

@@ -11,6 +11,7 @@
 
 #include "city/CityGeometry.h"
 #include "city/CityLayers.h"
+#include "city/CityObjectsLayout.h"
 #include "engine/core/Random.h"
 
 using nlohmann::json;
@@ -483,6 +484,7 @@ json CityGenerator::Generate(std::uint32_t seed) {
     doc["zebras"] = Zebras();
     Pedestrians(b, doc);
     doc["police"] = PoliceCars();
+    doc["speedCameras"] = CityObjectsLayout::SpeedCameras();
     return doc;
 }
 

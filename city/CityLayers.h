@@ -21,6 +21,9 @@ constexpr int kPedestrians = 14;
 /// The police cars (tag "Police": the player's tag "Car" is what pedestrians, speed cameras and
 /// gifts react to).
 constexpr int kPolice = 15;
+/// The triggers of the city's small objects (speed cameras): off the sensing layers, so the
+/// traffic's rays pass through them.
+constexpr int kCityObjects = 16;
 
 constexpr std::uint32_t Bit(int layer) { return 1u << layer; }
 /// What the traffic cars' sensing rays see: other traffic cars, the player car, crossing triggers,

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "city/CityGenerator.h"
+#include "city/CityObjectsValidator.h"
 
 using nlohmann::json;
 
@@ -116,6 +117,7 @@ public:
             Zebras();
             Pedestrians();
             PoliceCars();
+            for (auto& e : CityObjectsValidator::Check(_city)) Fail(std::move(e));
         } catch (const json::exception& e) {
             Fail(fmt::format("malformed description: {}", e.what()));
         }

@@ -30,6 +30,7 @@
 #include "multiplayer/MultiplayerController.h"
 #include "missions/Mission.h"
 #include "missions/MissionScriptable.h"
+#include "missions/RadarController.h"
 #include "platform/AnalyticsUtils.h"
 #include "platform/KvAds.h"
 #include "platform/RateRemoteData.h"
@@ -155,6 +156,8 @@ void Game::InstallSeams() {
             engine::PlayerPrefs::SetInt("_radar" + std::to_string(id), on ? 1 : 0);
             engine::PlayerPrefs::Save();
         });
+    // The city's cameras woke with the scene, before this controller: they read their state again.
+    for (RadarController* camera : engine::GameObject::FindObjectsOfType<RadarController>()) camera->Init();
     // The frame-rate culling's view of the run: a race keeps its lamp posts as its mission says,
     // and the pedestrians' city switch is the object carrying the `PeopleController`.
     TrafficContext::SetCurrentRace([this] {

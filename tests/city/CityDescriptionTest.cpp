@@ -110,6 +110,14 @@ TEST(CityDescription, ValidatorCatchesEachBrokenRule) {
         {"police without gears", [](json& c) { c["police"][1]["gears"] = json::array({2.0, 0.0}); }, "no usable gear ratios"},
         {"police in one district", [](json& c) { c["police"][1]["district"] = c["police"][0]["district"]; }, "districts"},
         {"police by a parked car", [](json& c) { c["parked"][0]["p"] = c["police"][0]["p"]; }, "within 8 m of a parked car"},
+        {"camera id twice", [](json& c) { c["speedCameras"][4]["id"] = 3; }, "id 3 is used twice"},
+        {"camera id out of range", [](json& c) { c["speedCameras"][4]["id"] = 10; }, "not 0 to 9"},
+        {"camera off the road", [](json& c) { c["speedCameras"][2]["p"][0] = 17.0; }, "does not stand across a road"},
+        {"camera in a crossing", [](json& c) { c["speedCameras"][2]["p"][2] = 105.0; }, "stands in a crossing"},
+        {"camera by a parked car", [](json& c) {
+             c["parked"][0]["p"] = c["speedCameras"][2]["p"];
+             c["parked"][0]["p"][0] = c["parked"][0]["p"][0].get<double>() + 6.5;
+         }, "by a parked car"},
         {"old version", [](json& c) { c["version"] = 0; }, "version"},
         {"malformed", [](json& c) { c.erase("pool"); }, "malformed"},
     };

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+
+/// Lays the city's small objects of the description (the speed cameras for now) out as scene
+/// document objects, for `CityBuilder` to build with the rest of the city.
+///
+/// Their behaviours (the camera's payment, its popup) live above the city: an object gets its
+/// controller only when the program registered that type, so tools and the city's own tests build
+/// the same standing objects without them.
+class CityObjectsBuilder {
+public:
+    /// A box collider the document cannot carry, on the object of that (unique) name.
+    struct Collider {
+        std::string name;
+        engine::Vector3 size{1.0f};
+        engine::Vector3 center{0.0f};
+        bool trigger = false;
+    };
+
+    /// Appends the objects' roots to `roots` and their colliders to `colliders`.
+    static void Compose(const nlohmann::json& city, nlohmann::json& roots, std::vector<Collider>& colliders);
+};

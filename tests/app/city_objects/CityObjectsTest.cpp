@@ -1,0 +1,175 @@
+// The city's small objects end to end on the shipped game: from the launcher to a free ride of
+// "SceneInGame" by taps at the widgets, then the car driven by the arrow keys up a long avenue past
+// the live speed camera above 200 km/h: it pays its reward once, flashes its popup over the HUD and
+// stays spent in the stored settings.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/GameMessenger.h"
+#include "core/run/Game.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LifetimeToken.h"
+#include "engine/core/Quat.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "garage/MyStore.h"
+#include "missions/GuiSpeedRadar.h"
+#include "missions/RadarController.h"
+#include "missions/SpeedRadarController.h"
+#include "tests/app/PlayerSteps.h"
+#include "tests/app/ProgramWorld.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiTap.h"
+#include "vehicle/CarController.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Key;
+using engine::Vector3;
+
+struct Events {
+    int radar = 0;
+    void OnRadar(int) { ++radar; }
+    const engine::LifetimeToken& lifetime() const { return _lifetime; }
+    engine::LifetimeToken _lifetime;
+};
+
+// The live camera of this run and the avenue it stands on (x of the axis, north-bound).
+constexpr int kCamera = 3;
+constexpr float kAvenueX = 300.0f;
+
+class CityObjects : public ::testing::Test {
+protected:
+    CityObjects() {
+        apptest::SeedReturningPlayer(data.Path());
+        // An accepted speed-camera quest leaves its camera live in the stored settings.
+        engine::PlayerPrefs::Open(data.Path());
+        engine::PlayerPrefs::SetInt("_radar" + std::to_string(kCamera), 1);
+        engine::PlayerPrefs::Save();
+        engine::PlayerPrefs::Close();
+        world = apptest::StartProgramWorld(data.Path());
+        engine::Random::Global().InitState(31);
+        EXPECT_TRUE(world);
+        driver = std::make_unique<testsupport::InputDriver>(*world);
+        steps = std::make_unique<apptest::PlayerSteps<testsupport::InputDriver>>(*driver);
+        GameMessenger::AddListener(GameMessageType::radar, &events, &Events::OnRadar);
+    }
+    ~CityObjects() override {
+        GameMessenger::RemoveListener(GameMessageType::radar, &events, &Events::OnRadar);
+        steps.reset();
+        driver.reset();
+        apptest::StopProgramWorld(world);
+    }
+
+    /// One frame with the arrow keys held as `keys` says (the others released).
+    void Drive(const std::set<Key>& keys) {
+        driver->Frame([&](engine::Input& input) {
+            for (Key k : {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow}) {
+                const bool down = keys.count(k) != 0;
+                if (down != (held.count(k) != 0)) input.InjectKey(k, down);
+            }
+        });
+        held = keys;
+    }
+    /// Keys that steer toward `target` and hold about `speed` m/s.
+    std::set<Key> Toward(const Vector3& target, float speed) const {
+        CarController* car = Game::Instance()->GetCarController();
+        const Vector3 local = car->transform()->InverseTransformPoint(target);
+        std::set<Key> keys;
+        const float aim = std::atan2(local.x, std::max(local.z, 0.1f));
+        if (aim > 0.02f) keys.insert(Key::RightArrow);
+        if (aim < -0.02f) keys.insert(Key::LeftArrow);
+        const float v = glm::length(car->GetComponent<engine::Rigidbody>()->velocity());
+        if (v < speed) keys.insert(Key::UpArrow);
+        else if (v > speed + 2.0f) keys.insert(Key::DownArrow);
+        return keys;
+    }
+    /// Carries the car to `at` facing `yaw`, at rest (the start of a stretch the test drives).
+    void Carry(const Vector3& at, float yaw) {
+        CarController* car = Game::Instance()->GetCarController();
+        auto* body = car->GetComponent<engine::Rigidbody>();
+        car->transform()->SetPositionAndRotation(at, engine::Quat::Euler(0.0f, yaw, 0.0f));
+        body->SetVelocity(Vector3(0.0f));
+        body->SetAngularVelocity(Vector3(0.0f));
+        driver->Frames(30);
+    }
+    static float Silver() { return MyStore::Instance()->FindCurrency(eCurrency::coin1)->stock(); }
+
+    testsupport::TempDir data;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<testsupport::InputDriver> driver;
+    std::unique_ptr<apptest::PlayerSteps<testsupport::InputDriver>> steps;
+    std::set<Key> held;
+    Events events;
+};
+
+TEST_F(CityObjects, AFreeRideThroughTheCitysObjects) {
+    // From the launcher to a free ride.
+    ASSERT_TRUE(steps->LaunchToMenu());
+    ASSERT_TRUE(steps->TapWhenReady("GuiCarSelection/BtnPlay")) << "Play cannot be tapped";
+    ASSERT_TRUE(driver->Until([] { return apptest::ActiveScene() == "SceneMissions"; }, 600));
+    ASSERT_TRUE(steps->TapWhenReady("GuiLevelSelector/Modes/BtnFreeride"));
+    ASSERT_TRUE(steps->TapWhenReady("GuiLevelSelector/Bottom/BtnPlayOn"));
+    ASSERT_TRUE(driver->Until([] { return apptest::ActiveScene() == "SceneInGame" && Game::Instance() && Game::Instance()->GetCarController(); },
+                              60 * 30));
+    // The first run asks for the controls: OK keeps them.
+    ASSERT_TRUE(steps->TapWhenReady("GuiControlSelection/Panel/Ok"));
+    driver->Frames(30);
+
+    // The generated city's cameras: only the stored one is live.
+    auto* holder = GameObject::FindObjectOfType<SpeedRadarController>();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->getRadares().size(), 10u);
+    RadarController* camera = nullptr;
+    for (const auto& radar : holder->getRadares()) {
+        EXPECT_EQ(radar->isActive(), radar->_id == kCamera) << "camera " << radar->_id;
+        if (radar->_id == kCamera) camera = radar.Get();
+    }
+    ASSERT_NE(camera, nullptr);
+    const float cameraZ = camera->transform()->position().z;
+    CarController* car = Game::Instance()->GetCarController();
+    engine::Transform* carT = car->transform();
+
+    // Up the avenue from the southern shore on its centre line (clear of both lanes' traffic),
+    // flat out past the camera.
+    Carry(Vector3(kAvenueX, 0.6f, -690.0f), 0.0f);
+    const float silver = Silver();
+    float passKmh = 0.0f;
+    GuiSpeedRadar* popup = nullptr;
+    for (int f = 0; f < 60 * 60 && carT->position().z < cameraZ + 20.0f; ++f) {
+        if (carT->position().z < cameraZ) passKmh = car->VeloKmh();
+        Drive(Toward(Vector3(kAvenueX, 0.0f, carT->position().z + 40.0f), 60.0f));
+        if (!popup) popup = GameObject::FindObjectOfType<GuiSpeedRadar>();
+    }
+    ASSERT_GT(carT->position().z, cameraZ) << "the car never reached the camera; it stands at " << carT->position().x << ", "
+                                           << carT->position().z;
+    EXPECT_GT(passKmh, RadarController::kPayingSpeedKmh) << "the run-up is long enough";
+    ASSERT_NE(popup, nullptr) << "the pass opened the speed-camera popup";
+    EXPECT_EQ(popup->_textReward->text, "+" + std::to_string(camera->_reward));
+    EXPECT_EQ(Silver() - silver, static_cast<float>(camera->_reward)) << "paid its reward";
+    EXPECT_EQ(events.radar, 1);
+    EXPECT_FALSE(camera->isActive());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("_radar" + std::to_string(kCamera), 1), 0) << "stored spent";
+
+    // Back down and through it again: a spent camera neither pays nor opens its popup.
+    driver->Until([] { return GameObject::FindObjectOfType<GuiSpeedRadar>() == nullptr; }, 60 * 5);
+    for (int f = 0; f < 60 * 3; ++f) Drive({Key::DownArrow});
+    Carry(Vector3(kAvenueX, 0.6f, cameraZ - 60.0f), 0.0f);
+    for (int f = 0; f < 60 * 10 && carT->position().z < cameraZ + 10.0f; ++f) {
+        Drive(Toward(Vector3(kAvenueX, 0.0f, carT->position().z + 40.0f), 20.0f));
+        EXPECT_EQ(GameObject::FindObjectOfType<GuiSpeedRadar>(), nullptr);
+    }
+    EXPECT_EQ(Silver() - silver, static_cast<float>(camera->_reward)) << "paid once";
+    EXPECT_EQ(events.radar, 1);
+}
+
+}  // namespace
