@@ -485,6 +485,7 @@ json CityGenerator::Generate(std::uint32_t seed) {
     Pedestrians(b, doc);
     doc["police"] = PoliceCars();
     doc["speedCameras"] = CityObjectsLayout::SpeedCameras();
+    doc["ramps"] = CityObjectsLayout::Ramps(doc["buildings"]);
     return doc;
 }
 

@@ -1,5 +1,7 @@
 #include "city/CityObjectsBuilder.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "city/CityLayers.h"
@@ -75,8 +77,41 @@ void AddSpeedCameras(const json& city, json& roots, std::vector<CityObjectsBuild
     roots.push_back(holder);
 }
 
+// The jump ramps under "Ramps": each a deck (a solid box tilted up toward its lip, its top face
+// from the ground at the foot to `rise` over `length`), and past the lip the trigger the car flies
+// through, which spends the ramp. The deck is what a spent ramp hides.
+void AddRamps(const json& city, json& roots, std::vector<CityObjectsBuilder::Collider>& colliders) {
+    if (!city.contains("ramps")) return;
+    json holder = {{"name", "Ramps"}, {"children", json::array()}};
+    for (const auto& r : city.at("ramps")) {
+        const std::string name = r.at("name");
+        const double length = r.at("length"), rise = r.at("rise"), width = r.at("width");
+        const double thickness = 0.3;
+        const double angle = std::atan2(rise, length);
+        json o = Obj(name, r.at("p"));
+        o["rotation"] = json::array({0.0, r.at("yaw"), 0.0});
+        o["layer"] = CityLayers::kCityObjects;
+        const std::string deckName = name + "_Deck";
+        // The top face's middle, less half the thickness along the deck's normal.
+        json deck = Box(deckName, json::array({0.0, rise / 2 - thickness / 2 * std::cos(angle), length / 2 + thickness / 2 * std::sin(angle)}),
+                        json::array({width, thickness, std::hypot(length, rise)}), "#C8A040FF");
+        deck["id"] = deckName;
+        deck["rotation"] = json::array({-angle * 180.0 / 3.14159265358979323846, 0.0, 0.0});
+        deck["tag"] = "City";
+        o["children"] = json::array({deck});
+        if (Registered("RampController"))
+            o["components"] = json::array({{{"type", "RampController"}, {"fields", {{"_id", r.at("id")}, {"_ramp", Ref(deckName)}}}}});
+        colliders.push_back({deckName, engine::Vector3(1.0f), engine::Vector3(0.0f), false});
+        colliders.push_back({name, engine::Vector3(static_cast<float>(width) + 1.0f, 3.0f, 2.0f),
+                             engine::Vector3(0.0f, 1.5f, static_cast<float>(length) + 1.5f), true});
+        holder["children"].push_back(o);
+    }
+    roots.push_back(holder);
+}
+
 }  // namespace
 
 void CityObjectsBuilder::Compose(const json& city, json& roots, std::vector<Collider>& colliders) {
     AddSpeedCameras(city, roots, colliders);
+    AddRamps(city, roots, colliders);
 }

@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 
-/// Lays the city's small objects of the description (the speed cameras for now) out as scene
+/// Lays the city's small objects of the description (the speed cameras, the jump ramps) out as scene
 /// document objects, for `CityBuilder` to build with the rest of the city.
 ///
 /// Their behaviours (the camera's payment, its popup) live above the city: an object gets its

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "city/CityGeometry.h"
+#include "city/CityObjectsLayout.h"
 
 using nlohmann::json;
 using namespace CityGeometry;
@@ -51,10 +52,28 @@ void SpeedCameras(const json& city, std::vector<std::string>& errors) {
     if (ids.size() != 10) errors.push_back(fmt::format("{} speed cameras, not 10", ids.size()));
 }
 
+// Jump ramps: ids 0 to 11, each once, off the roads, with their run-up and landing clear.
+void Ramps(const json& city, std::vector<std::string>& errors) {
+    std::set<int> ids;
+    for (const auto& r : city.at("ramps")) {
+        const std::string name = r.at("name");
+        const int id = r.at("id").get<int>();
+        if (id < 0 || id > 11) errors.push_back(fmt::format("ramp {} has id {}, not 0 to 11", name, id));
+        if (!ids.insert(id).second) errors.push_back(fmt::format("ramp id {} is used twice", id));
+        const double x = r.at("p").at(0).get<double>(), z = r.at("p").at(2).get<double>();
+        if (!CityObjectsLayout::RampSpotClear(city.at("buildings"), x, z))
+            errors.push_back(fmt::format("ramp {} has a building or tree in its way", name));
+        const auto offRoad = [](double v) { return std::abs(std::remainder(v + kGridHalf, kBlock)) > kRoadHalfWidth; };
+        if (!offRoad(x) || !offRoad(z)) errors.push_back(fmt::format("ramp {} stands on a road", name));
+    }
+    if (ids.size() != 12) errors.push_back(fmt::format("{} ramps, not 12", ids.size()));
+}
+
 }  // namespace
 
 std::vector<std::string> CityObjectsValidator::Check(const json& city) {
     std::vector<std::string> errors;
     SpeedCameras(city, errors);
+    Ramps(city, errors);
     return errors;
 }

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-/// The rules of the city's small objects in a description (the speed cameras for now), kept apart
+/// The rules of the city's small objects in a description (speed cameras, jump ramps), kept apart
 /// from `CityValidator`, which reports them with its own.
 class CityObjectsValidator {
 public:

@@ -18,6 +18,7 @@
 #include "city/PedestrianManager.h"
 #include "city/PedestrianSpawner.h"
 #include "city/Police.h"
+#include "city/RampController.h"
 #include "city/Waypoints.h"
 #include "city/TrafficLights.h"
 #include "city/TrafficLightsHandler.h"
@@ -50,6 +51,7 @@ void RegisterCityComponents() {
     TypeRegistry::Register<Peaton>("Peaton");
     TypeRegistry::Register<AnimatorToRagdoll>("AnimatorToRagdoll");
     TypeRegistry::Register<Police>("Police");
+    TypeRegistry::Register<RampController>("RampController");
     // The older pedestrians: no scene holds them, but a scene may.
     TypeRegistry::Register<PedestrianManager>("PedestrianManager");
     TypeRegistry::Register<Pedestrian>("Pedestrian");

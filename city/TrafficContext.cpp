@@ -14,6 +14,8 @@ struct Hooks {
     std::function<bool(const engine::GameObject&)> pedestrians;
     std::function<bool(int)> radarGet;
     std::function<void(int, bool)> radarSet;
+    std::function<bool(int)> rampGet;
+    std::function<void(int, bool)> rampSet;
 };
 Hooks& State() {
     static Hooks hooks;
@@ -43,6 +45,15 @@ void TrafficContext::SetRadarActive(int id, bool on) {
 void TrafficContext::SetRadarStore(std::function<bool(int)> get, std::function<void(int, bool)> set) {
     State().radarGet = std::move(get);
     State().radarSet = std::move(set);
+}
+
+bool TrafficContext::RampActive(int id) { return State().rampGet ? State().rampGet(id) : false; }
+void TrafficContext::SetRampActive(int id, bool on) {
+    if (State().rampSet) State().rampSet(id, on);
+}
+void TrafficContext::SetRampStore(std::function<bool(int)> get, std::function<void(int, bool)> set) {
+    State().rampGet = std::move(get);
+    State().rampSet = std::move(set);
 }
 
 void TrafficContext::SetPlayerCar(std::function<engine::Transform*()> lookup) { State().playerCar = std::move(lookup); }

@@ -40,7 +40,14 @@ public:
     /// Stores whether the speed camera `id` is live (dropped without a store).
     static void SetRadarActive(int id, bool on);
 
+    /// Whether the jump ramp `id` is live (stored under "_ramp" + id; missing or without a store,
+    /// not live).
+    static bool RampActive(int id);
+    /// Stores whether the jump ramp `id` is live (dropped without a store).
+    static void SetRampActive(int id, bool on);
+
     static void SetRadarStore(std::function<bool(int)> get, std::function<void(int, bool)> set);
+    static void SetRampStore(std::function<bool(int)> get, std::function<void(int, bool)> set);
     static void SetPlayerCar(std::function<engine::Transform*()> lookup);
     static void SetCanSpawnIaCars(std::function<bool()> query);
     static void SetTrafficDensity(std::function<eDifficult()> query);

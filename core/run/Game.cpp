@@ -12,6 +12,7 @@
 
 #include "city/IaCarList.h"
 #include "city/PeopleController.h"
+#include "city/RampController.h"
 #include "city/TrafficContext.h"
 #include "core/Configuration.h"
 #include "core/GameMessenger.h"
@@ -156,8 +157,17 @@ void Game::InstallSeams() {
             engine::PlayerPrefs::SetInt("_radar" + std::to_string(id), on ? 1 : 0);
             engine::PlayerPrefs::Save();
         });
-    // The city's cameras woke with the scene, before this controller: they read their state again.
+    // The jump ramps the same way, under "_ramp" + id.
+    TrafficContext::SetRampStore(
+        [](int id) { return engine::PlayerPrefs::GetInt("_ramp" + std::to_string(id), 0) == 1; },
+        [](int id, bool on) {
+            engine::PlayerPrefs::SetInt("_ramp" + std::to_string(id), on ? 1 : 0);
+            engine::PlayerPrefs::Save();
+        });
+    // The city's cameras and ramps woke with the scene, before this controller: they read their
+    // state again.
     for (RadarController* camera : engine::GameObject::FindObjectsOfType<RadarController>()) camera->Init();
+    for (RampController* ramp : engine::GameObject::FindObjectsOfType<RampController>()) ramp->Init();
     // The frame-rate culling's view of the run: a race keeps its lamp posts as its mission says,
     // and the pedestrians' city switch is the object carrying the `PeopleController`.
     TrafficContext::SetCurrentRace([this] {

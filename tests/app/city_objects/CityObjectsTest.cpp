@@ -1,7 +1,7 @@
 // The city's small objects end to end on the shipped game: from the launcher to a free ride of
 // "SceneInGame" by taps at the widgets, then the car driven by the arrow keys up a long avenue past
-// the live speed camera above 200 km/h: it pays its reward once, flashes its popup over the HUD and
-// stays spent in the stored settings.
+// the live speed camera above 200 km/h (it pays its reward once, flashes its popup over the HUD and
+// stays spent in the stored settings), then over a live jump ramp in the park (spent and gone).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "city/RampController.h"
 #include "core/GameMessenger.h"
 #include "core/run/Game.h"
 #include "engine/core/GameObject.h"
@@ -37,8 +38,9 @@ using engine::Key;
 using engine::Vector3;
 
 struct Events {
-    int radar = 0;
+    int radar = 0, ramp = 0;
     void OnRadar(int) { ++radar; }
+    void OnRamp(int) { ++ramp; }
     const engine::LifetimeToken& lifetime() const { return _lifetime; }
     engine::LifetimeToken _lifetime;
 };
@@ -46,6 +48,8 @@ struct Events {
 // The live camera of this run and the avenue it stands on (x of the axis, north-bound).
 constexpr int kCamera = 3;
 constexpr float kAvenueX = 300.0f;
+// The live ramp of this run.
+constexpr int kRamp = 0;
 
 class CityObjects : public ::testing::Test {
 protected:
@@ -54,6 +58,7 @@ protected:
         // An accepted speed-camera quest leaves its camera live in the stored settings.
         engine::PlayerPrefs::Open(data.Path());
         engine::PlayerPrefs::SetInt("_radar" + std::to_string(kCamera), 1);
+        engine::PlayerPrefs::SetInt("_ramp" + std::to_string(kRamp), 1);
         engine::PlayerPrefs::Save();
         engine::PlayerPrefs::Close();
         world = apptest::StartProgramWorld(data.Path());
@@ -62,9 +67,11 @@ protected:
         driver = std::make_unique<testsupport::InputDriver>(*world);
         steps = std::make_unique<apptest::PlayerSteps<testsupport::InputDriver>>(*driver);
         GameMessenger::AddListener(GameMessageType::radar, &events, &Events::OnRadar);
+        GameMessenger::AddListener(GameMessageType::ramp, &events, &Events::OnRamp);
     }
     ~CityObjects() override {
         GameMessenger::RemoveListener(GameMessageType::radar, &events, &Events::OnRadar);
+        GameMessenger::RemoveListener(GameMessageType::ramp, &events, &Events::OnRamp);
         steps.reset();
         driver.reset();
         apptest::StopProgramWorld(world);
@@ -140,20 +147,30 @@ TEST_F(CityObjects, AFreeRideThroughTheCitysObjects) {
     engine::Transform* carT = car->transform();
 
     // Up the avenue from the southern shore on its centre line (clear of both lanes' traffic),
-    // flat out past the camera.
-    Carry(Vector3(kAvenueX, 0.6f, -690.0f), 0.0f);
+    // flat out past the camera. Traffic crossing at a junction may slow the car: a pass at 200 km/h
+    // or less only shows the popup, and the player tries again.
     const float silver = Silver();
     float passKmh = 0.0f;
     GuiSpeedRadar* popup = nullptr;
-    for (int f = 0; f < 60 * 60 && carT->position().z < cameraZ + 20.0f; ++f) {
-        if (carT->position().z < cameraZ) passKmh = car->VeloKmh();
-        Drive(Toward(Vector3(kAvenueX, 0.0f, carT->position().z + 40.0f), 60.0f));
-        if (!popup) popup = GameObject::FindObjectOfType<GuiSpeedRadar>();
+    for (int attempt = 0; attempt < 4 && passKmh <= RadarController::kPayingSpeedKmh; ++attempt) {
+        driver->Until([] { return GameObject::FindObjectOfType<GuiSpeedRadar>() == nullptr; }, 60 * 5);
+        Carry(Vector3(kAvenueX, 0.6f, -690.0f), 0.0f);
+        popup = nullptr;
+        for (int f = 0; f < 60 * 60 && carT->position().z < cameraZ + 20.0f; ++f) {
+            if (carT->position().z < cameraZ) passKmh = car->VeloKmh();
+            Drive(Toward(Vector3(kAvenueX, 0.0f, carT->position().z + 40.0f), 60.0f));
+            if (!popup) popup = GameObject::FindObjectOfType<GuiSpeedRadar>();
+        }
+        if (carT->position().z < cameraZ) passKmh = 0.0f;
+        if (passKmh <= RadarController::kPayingSpeedKmh && popup) {
+            EXPECT_FALSE(popup->_textReward->gameObject()->activeSelf()) << "a slow pass pays nothing";
+            EXPECT_EQ(Silver(), silver);
+        }
     }
-    ASSERT_GT(carT->position().z, cameraZ) << "the car never reached the camera; it stands at " << carT->position().x << ", "
-                                           << carT->position().z;
-    EXPECT_GT(passKmh, RadarController::kPayingSpeedKmh) << "the run-up is long enough";
+    ASSERT_GT(passKmh, RadarController::kPayingSpeedKmh) << "the car never passed fast; it stands at " << carT->position().x << ", "
+                                                          << carT->position().z;
     ASSERT_NE(popup, nullptr) << "the pass opened the speed-camera popup";
+    EXPECT_TRUE(popup->_textReward->gameObject()->activeSelf());
     EXPECT_EQ(popup->_textReward->text, "+" + std::to_string(camera->_reward));
     EXPECT_EQ(Silver() - silver, static_cast<float>(camera->_reward)) << "paid its reward";
     EXPECT_EQ(events.radar, 1);
@@ -170,6 +187,23 @@ TEST_F(CityObjects, AFreeRideThroughTheCitysObjects) {
     }
     EXPECT_EQ(Silver() - silver, static_cast<float>(camera->_reward)) << "paid once";
     EXPECT_EQ(events.radar, 1);
+
+    // Into the park, up the live ramp and off its lip: spent, its deck gone, stored.
+    RampController* ramp = nullptr;
+    for (RampController* r : GameObject::FindObjectsOfType<RampController>()) {
+        EXPECT_EQ(r->isActive(), r->_id == kRamp) << "ramp " << r->_id;
+        if (r->_id == kRamp) ramp = r;
+    }
+    ASSERT_NE(ramp, nullptr);
+    const Vector3 foot = ramp->transform()->position();
+    Carry(foot + Vector3(0.0f, 0.6f, -12.0f), 0.0f);
+    for (int f = 0; f < 60 * 8 && carT->position().z < foot.z + 20.0f; ++f)
+        Drive(Toward(Vector3(foot.x, 0.0f, carT->position().z + 20.0f), 11.0f));
+    EXPECT_GT(carT->position().z, foot.z + 20.0f) << "over the ramp and on";
+    EXPECT_EQ(events.ramp, 1);
+    EXPECT_FALSE(ramp->isActive());
+    EXPECT_FALSE(ramp->_ramp->activeSelf()) << "the deck is gone";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("_ramp" + std::to_string(kRamp), 1), 0) << "stored spent";
 }
 
 }  // namespace
