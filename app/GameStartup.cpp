@@ -54,6 +54,8 @@ void GameStartup::Wire() {
     GameLinks::Install();
     // The in-game scene's streets, buildings and traffic come from the generated description.
     CityLoader::BuildWithScene("SceneInGame");
+    // The menu holds the same secret gifts: its car-selection screen asks their manager for news.
+    CityLoader::BuildGiftsWithScene("SceneMenu");
     // Its run controller, car camera rig, player list and car input registry come the same way.
     InGameScene::BuildWithScene("SceneInGame");
 }

@@ -429,6 +429,9 @@ Document Compose(const json& city) {
         for (const auto& s : city.at(list)) {
             json o = Obj(s.at("name"), s.at("p"));
             o["rotation"] = json::array({0.0, s.at("yaw"), 0.0});
+            // The start marker follows the stored last position.
+            if (s.at("name") == "PlayerStart" && engine::TypeRegistry::Find("PlayerSpawnPoint"))
+                o["components"] = json::array({{{"type", "PlayerSpawnPoint"}}});
             group["children"].push_back(o);
         }
         doc.roots.push_back(group);
@@ -689,6 +692,38 @@ std::vector<engine::GameObject*> CityBuilder::Build(const json& city, engine::Sc
         roots.push_back(group);
     }
     return roots;
+}
+
+engine::GameObject* CityBuilder::BuildGifts(const json& city, engine::Scene& scene) {
+    RegisterCityComponents();
+    json roots = json::array();
+    std::vector<CityObjectsBuilder::Collider> colliders;
+    try {
+        CityObjectsBuilder::ComposeGifts(city, roots, colliders);
+    } catch (const json::exception& e) {
+        engine::Log::Error(fmt::format("city description's gifts are malformed: {}", e.what()));
+        return nullptr;
+    }
+    if (roots.empty()) return nullptr;
+    std::string error;
+    auto document = engine::Template::FromJson("city gifts", {{"name", "SecretsGifts"}, {"objects", roots}}, &error);
+    if (!document) {
+        engine::Log::Error(fmt::format("city description's gifts refused: {}", error));
+        return nullptr;
+    }
+    engine::World::ConstructionScope scope(engine::World::Require());
+    std::vector<engine::GameObject*> made = document->InstantiateInto(scene);
+    for (engine::GameObject* r : made)
+        r->ForEachInHierarchy([&](engine::GameObject& go) {
+            for (const auto& c : colliders) {
+                if (c.name != go.name()) continue;
+                auto* box = go.AddComponent<engine::BoxCollider>();
+                box->SetSize(c.size);
+                box->SetCenter(c.center);
+                box->SetIsTrigger(c.trigger);
+            }
+        });
+    return made.empty() ? nullptr : made.front();
 }
 
 engine::GameObject* CityBuilder::BuildPoliceCar(const json& car, engine::Transform* parent) {

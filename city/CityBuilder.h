@@ -23,6 +23,9 @@ public:
     /// Builds the description into `scene`. Returns the roots made (empty, with the reason in the
     /// log, when the description is refused).
     static std::vector<engine::GameObject*> Build(const nlohmann::json& city, engine::Scene& scene);
+    /// The description's secret gifts alone (the menu scene's): their "SecretsGifts" root, or null
+    /// (with the reason in the log) when there are none or they are refused.
+    static engine::GameObject* BuildGifts(const nlohmann::json& city, engine::Scene& scene);
     /// One police car of the description's "police" under `parent`: its template's look (drawn
     /// parts only), its body, colliders and wheels, and its `Police`. Null (with the reason in the
     /// log) when its look cannot be read.

@@ -342,6 +342,8 @@ json CityGenerator::Generate(std::uint32_t seed) {
                 for (int t = 0; t < 6; ++t) {
                     const V2 c{b.rng.Range(static_cast<float>(x0 + 2), static_cast<float>(x1 - 2)),
                                b.rng.Range(static_cast<float>(z0 + 2), static_cast<float>(z1 - 2))};
+                    // The lake's trees are drawn all the same, so the rest of the city stays as it was.
+                    if (CityObjectsLayout::InLake(c.x, c.z, 2.0)) continue;
                     buildings.push_back(Box(fmt::format("Tree_{}_{}_{}", bx, bz, t), c, 3.0, 1.0, 6.0, 1.0, 0.0,
                                             "#2E7D32FF", "City"));
                 }
@@ -362,10 +364,18 @@ json CityGenerator::Generate(std::uint32_t seed) {
                 }
         }
     // Sea walls along the shore, so nothing drives into the water unseen.
+    // The port's quay on the southern shore has none: there the land ends at the sea.
+    const json quay = CityObjectsLayout::Quay();
     for (int side = 0; side < 4; ++side) {
         const double e = kCityHalf - 5.0;
         const V2 c = side == 0 ? V2{0, e} : side == 1 ? V2{e, 0} : side == 2 ? V2{0, -e} : V2{-e, 0};
         const bool alongX = side % 2 == 0;
+        if (side == 2) {
+            const double q0 = quay.at("x0").get<double>(), q1 = quay.at("x1").get<double>();
+            buildings.push_back(Box("SeaWall_S", V2{(-kCityHalf + q0) / 2, -e}, 0.75, q0 + kCityHalf, 1.5, 1.0, 0.0, "#9E9E9EFF", "City"));
+            buildings.push_back(Box("SeaWall_S2", V2{(q1 + kCityHalf) / 2, -e}, 0.75, kCityHalf - q1, 1.5, 1.0, 0.0, "#9E9E9EFF", "City"));
+            continue;
+        }
         buildings.push_back(Box(fmt::format("SeaWall_{}", "NESW"[side]), c, 0.75, alongX ? 2 * kCityHalf : 1.0, 1.5,
                                 alongX ? 1.0 : 2 * kCityHalf, 0.0, "#9E9E9EFF", "City"));
     }
@@ -486,6 +496,13 @@ json CityGenerator::Generate(std::uint32_t seed) {
     doc["police"] = PoliceCars();
     doc["speedCameras"] = CityObjectsLayout::SpeedCameras();
     doc["ramps"] = CityObjectsLayout::Ramps(doc["buildings"]);
+    doc["lampPosts"] = CityObjectsLayout::LampPosts();
+    doc["quay"] = CityObjectsLayout::Quay();
+    doc["barriers"] = CityObjectsLayout::Barriers();
+    doc["lake"] = CityObjectsLayout::Lake();
+    doc["limits"] = CityObjectsLayout::Limits();
+    doc["secretGifts"] = CityObjectsLayout::SecretGifts(doc["districts"]);
+    doc["giftIcons"] = CityObjectsLayout::GiftIcons();
     return doc;
 }
 

@@ -31,3 +31,17 @@ void CityLoader::BuildWithScene(std::string sceneName, std::string description) 
             if (scene.name() == sceneName) BuildInto(scene, description);
         });
 }
+
+void CityLoader::BuildGiftsWithScene(std::string sceneName, std::string description) {
+    engine::SceneManager::Instance().AddSceneLoadedListener(
+        [sceneName = std::move(sceneName), description = std::move(description)](engine::Scene& scene, engine::LoadSceneMode) {
+            if (scene.name() != sceneName) return;
+            std::string error;
+            auto city = engine::Resources::LoadJson(description, &error);
+            if (!city) {
+                engine::Log::Error(fmt::format("city '{}' cannot be read for its gifts: {}", description, error));
+                return;
+            }
+            CityBuilder::BuildGifts(*city, scene);
+        });
+}

@@ -18,6 +18,8 @@ public:
     static void Reflect(engine::TypeBuilder<CityLoader>& type);
     /// Builds the city into every scene named `sceneName` right after it loads (current world).
     static void BuildWithScene(std::string sceneName, std::string description = "city/SceneInGame.city.json");
+    /// Builds only the description's secret gifts into every scene named `sceneName` after it loads.
+    static void BuildGiftsWithScene(std::string sceneName, std::string description = "city/SceneInGame.city.json");
     /// Reads `description` and builds it into `scene`; false (with the reason in the log) when
     /// the file is missing or refused.
     static bool BuildInto(engine::Scene& scene, const std::string& description);

@@ -1,10 +1,12 @@
 #include "city/CityObjectsBuilder.h"
 
 #include <cmath>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "city/CityLayers.h"
+#include "city/eZone.h"
 #include "engine/core/TypeRegistry.h"
 
 using nlohmann::json;
@@ -109,9 +111,112 @@ void AddRamps(const json& city, json& roots, std::vector<CityObjectsBuilder::Col
     roots.push_back(holder);
 }
 
+// A behaviour of `type` with `fields`, when the program registered the type.
+json Behaviour(const char* type, json fields = json::object()) {
+    if (!Registered(type)) return json::array();
+    return json::array({{{"type", type}, {"fields", std::move(fields)}}});
+}
+
+// The lamp posts under "Postes" (the group the frame-rate culling switches off): each a trigger
+// round its pole on the city objects' layer, the pole, an arm over the road and the lamp.
+void AddLampPosts(const json& city, json& roots, std::vector<CityObjectsBuilder::Collider>& colliders) {
+    if (!city.contains("lampPosts")) return;
+    json holder = {{"name", "Postes"}, {"children", json::array()}};
+    const double height = 7.0;
+    for (const auto& p : city.at("lampPosts")) {
+        const std::string name = p.at("name");
+        json o = Obj(name, p.at("p"));
+        o["layer"] = CityLayers::kCityObjects;
+        o["components"] = Behaviour("LampPostController");
+        o["children"] = json::array({Box("Pole", json::array({0.0, height / 2, 0.0}), json::array({0.2, height, 0.2}), "#4A4F55FF"),
+                                     Box("Lamp", json::array({0.0, height, 0.0}), json::array({0.6, 0.25, 0.6}), "#FFF3C0FF")});
+        colliders.push_back({name, engine::Vector3(0.6f, static_cast<float>(height), 0.6f),
+                             engine::Vector3(0.0f, static_cast<float>(height) / 2, 0.0f), true});
+        holder["children"].push_back(o);
+    }
+    roots.push_back(holder);
+}
+
+// The barriers under "Barriers": a red and white board on two legs, in a trigger the car breaks.
+void AddBarriers(const json& city, json& roots, std::vector<CityObjectsBuilder::Collider>& colliders) {
+    if (!city.contains("barriers")) return;
+    json holder = {{"name", "Barriers"}, {"children", json::array()}};
+    for (const auto& b : city.at("barriers")) {
+        const std::string name = b.at("name");
+        json o = Obj(name, b.at("p"));
+        o["rotation"] = json::array({0.0, b.at("yaw"), 0.0});
+        o["layer"] = CityLayers::kCityObjects;
+        o["components"] = Behaviour("BarrierController", {{"_massRigidBody", b.at("mass")}});
+        o["children"] = json::array({Box("Board", json::array({0.0, 0.9, 0.0}), json::array({4.0, 0.3, 0.1}), "#E53935FF"),
+                                     Box("LegL", json::array({-1.7, 0.45, 0.0}), json::array({0.1, 0.9, 0.1}), "#ECEFF1FF"),
+                                     Box("LegR", json::array({1.7, 0.45, 0.0}), json::array({0.1, 0.9, 0.1}), "#ECEFF1FF")});
+        colliders.push_back({name, engine::Vector3(4.0f, 1.1f, 0.5f), engine::Vector3(0.0f, 0.55f, 0.0f), true});
+        holder["children"].push_back(o);
+    }
+    roots.push_back(holder);
+}
+
+// The park's lake: a flat pool of water drawn on the grass, in a trigger that brakes the car.
+void AddLake(const json& city, json& roots, std::vector<CityObjectsBuilder::Collider>& colliders) {
+    if (!city.contains("lake")) return;
+    const json& lake = city.at("lake");
+    const std::string name = lake.at("name");
+    const float sx = lake.at("size").at(0).get<float>(), sz = lake.at("size").at(1).get<float>();
+    json o = Obj(name, lake.at("p"));
+    o["layer"] = CityLayers::kCityObjects;
+    o["components"] = Behaviour("LakeController");
+    o["children"] = json::array({Box("Surface", json::array({0.0, 0.03, 0.0}), json::array({sx, 0.04, sz}), "#3A7FC0FF")});
+    colliders.push_back({name, engine::Vector3(sx, 2.0f, sz), engine::Vector3(0.0f, 1.0f, 0.0f), true});
+    roots.push_back(o);
+}
+
+// The world's limits under "Limits": the water's triggers below the land's level all round it.
+void AddLimits(const json& city, json& roots, std::vector<CityObjectsBuilder::Collider>& colliders) {
+    if (!city.contains("limits")) return;
+    json holder = {{"name", "Limits"}, {"children", json::array()}};
+    for (const auto& l : city.at("limits")) {
+        const std::string name = l.at("name");
+        json o = Obj(name, l.at("p"));
+        o["layer"] = CityLayers::kCityObjects;
+        o["components"] = Behaviour("LimitsController");
+        const json& size = l.at("size");
+        colliders.push_back({name, engine::Vector3(size.at(0).get<float>(), size.at(1).get<float>(), size.at(2).get<float>()),
+                             engine::Vector3(0.0f), true});
+        holder["children"].push_back(o);
+    }
+    roots.push_back(holder);
+}
+
 }  // namespace
+
+void CityObjectsBuilder::ComposeGifts(const json& city, json& roots, std::vector<Collider>& colliders) {
+    if (!city.contains("secretGifts")) return;
+    json holder = {{"name", "SecretsGifts"}, {"components", Behaviour("SecretsGiftsManager")}, {"children", json::array()}};
+    const json icons = city.value("giftIcons", json::object());
+    const auto icon = [&](const char* kind) { return icons.contains(kind) ? icons.at(kind) : json(nullptr); };
+    for (const auto& g : city.at("secretGifts")) {
+        const std::string name = g.at("name");
+        json o = Obj(name, g.at("p"));
+        o["layer"] = CityLayers::kCityObjects;
+        // A gift is hidden until its manager makes it live.
+        o["active"] = false;
+        const std::optional<eZone> zone = ZoneOfDistrict(g.at("zone").get<std::string>());
+        o["components"] = Behaviour("SecretGift", {{"zone", static_cast<int>(zone.value_or(eZone::port))},
+                                                   {"_billsIcon", icon("bills")},
+                                                   {"_ingotIcon", icon("ingots")},
+                                                   {"_mysteryIcon", icon("mysteryObject")}});
+        colliders.push_back({name, engine::Vector3(3.0f, 2.5f, 3.0f), engine::Vector3(0.0f, 0.5f, 0.0f), true});
+        holder["children"].push_back(o);
+    }
+    roots.push_back(holder);
+}
 
 void CityObjectsBuilder::Compose(const json& city, json& roots, std::vector<Collider>& colliders) {
     AddSpeedCameras(city, roots, colliders);
     AddRamps(city, roots, colliders);
+    AddLampPosts(city, roots, colliders);
+    AddBarriers(city, roots, colliders);
+    AddLake(city, roots, colliders);
+    AddLimits(city, roots, colliders);
+    ComposeGifts(city, roots, colliders);
 }

@@ -24,4 +24,7 @@ public:
 
     /// Appends the objects' roots to `roots` and their colliders to `colliders`.
     static void Compose(const nlohmann::json& city, nlohmann::json& roots, std::vector<Collider>& colliders);
+    /// The secret gifts alone, under "SecretsGifts" with their manager: the city has them, and the
+    /// menu scene too (its car-selection screen asks the manager to announce a new set).
+    static void ComposeGifts(const nlohmann::json& city, nlohmann::json& roots, std::vector<Collider>& colliders);
 };

@@ -76,3 +76,98 @@ json CityObjectsLayout::Ramps(const json& buildings) {
         }
     return ramps;
 }
+
+json CityObjectsLayout::LampPosts() {
+    // North-south avenues first (posts on their eastern kerb), then east-west ones (northern kerb).
+    const int avenues[] = {2, 7, 12};
+    const double kerb = kRoadHalfWidth + 0.6;
+    json posts = json::array();
+    for (int northSouth = 1; northSouth >= 0; --northSouth)
+        for (int line : avenues)
+            for (int block = 0; block < kLines - 1; ++block)
+                for (double into : {25.0, 75.0}) {
+                    const double along = Line(block) + into, across = Line(line) + kerb;
+                    const double x = northSouth ? across : along, z = northSouth ? along : across;
+                    posts.push_back({{"name", fmt::format("LampPost_{}_{}_{}_{}", northSouth ? "NS" : "EW", line, block, into < 50 ? 0 : 1)},
+                                     {"p", json::array({R2(x), 0.0, R2(z)})}});
+                }
+    return posts;
+}
+
+json CityObjectsLayout::Quay() { return {{"x0", -600.0}, {"x1", -200.0}, {"z", -static_cast<double>(kCityHalf)}}; }
+
+json CityObjectsLayout::Barriers() {
+    // 4 m barriers every 24 m, 6 m in from the quay's edge.
+    const json quay = Quay();
+    json barriers = json::array();
+    int k = 0;
+    for (double x = quay.at("x0").get<double>() + 20.0; x < quay.at("x1").get<double>() - 10.0; x += 24.0)
+        barriers.push_back({{"name", fmt::format("Barrier_{}", k++)}, {"p", json::array({R2(x), 0.0, R2(quay.at("z").get<double>() + 6.0)})},
+                            {"yaw", 90.0}, {"mass", 20.0}});
+    return barriers;
+}
+
+json CityObjectsLayout::Lake() {
+    const double cx = Line(5) + kBlock / 2, cz = Line(8) + kBlock / 2;
+    return {{"name", "Lake"}, {"p", json::array({R2(cx), 0.0, R2(cz)})}, {"size", json::array({40.0, 40.0})}};
+}
+
+bool CityObjectsLayout::InLake(double x, double z, double margin) {
+    const json lake = Lake();
+    return std::abs(x - lake.at("p").at(0).get<double>()) < lake.at("size").at(0).get<double>() / 2 + margin &&
+           std::abs(z - lake.at("p").at(2).get<double>()) < lake.at("size").at(1).get<double>() / 2 + margin;
+}
+
+json CityObjectsLayout::Limits() {
+    // 60 m of sea past the shore, from 12 m below the land's level to 1 m below it, and long
+    // enough to close the corners.
+    const double depth = 60.0, top = -1.0, bottom = -12.0, reach = 2.0 * (kCityHalf + depth);
+    const double at = kCityHalf + depth / 2;
+    json limits = json::array();
+    const char* names = "NESW";
+    for (int side = 0; side < 4; ++side) {
+        const bool alongX = side % 2 == 0;
+        const double sign = side < 2 ? 1.0 : -1.0;
+        limits.push_back({{"name", fmt::format("Limit_{}", names[side])},
+                          {"p", json::array({alongX ? 0.0 : sign * at, (top + bottom) / 2, alongX ? sign * at : 0.0})},
+                          {"size", json::array({alongX ? reach : depth, top - bottom, alongX ? depth : reach})}});
+    }
+    return limits;
+}
+
+std::string CityObjectsLayout::DistrictAt(const json& districts, int bx, int bz) {
+    // Earlier districts win where they overlap, as the generator lays them.
+    for (const auto& d : districts) {
+        const json& b = d.at("blocks");  // x0, z0, x1, z1
+        if (bx >= b.at(0).get<int>() && bx <= b.at(2).get<int>() && bz >= b.at(1).get<int>() && bz <= b.at(3).get<int>())
+            return d.at("name");
+    }
+    return {};
+}
+
+json CityObjectsLayout::SecretGifts(const json& districts) {
+    json gifts = json::array();
+    for (const auto& d : districts) {
+        const std::string name = d.at("name");
+        // The district's first and last block, west to east then south to north.
+        int first[2] = {-1, -1}, last[2] = {-1, -1};
+        for (int bx = 0; bx < kLines - 1; ++bx)
+            for (int bz = 0; bz < kLines - 1; ++bz) {
+                if (DistrictAt(districts, bx, bz) != name) continue;
+                if (first[0] < 0) first[0] = bx, first[1] = bz;
+                last[0] = bx, last[1] = bz;
+            }
+        if (first[0] < 0) continue;
+        // One on the first block's western street, one on the last block's southern street.
+        const double spots[2][2] = {{Line(first[0]), Line(first[1]) + 60.0}, {Line(last[0]) + 40.0, Line(last[1])}};
+        for (int k = 0; k < 2; ++k)
+            gifts.push_back({{"name", fmt::format("SecretGift_{}_{}", name, k)}, {"zone", name},
+                             {"p", json::array({R2(spots[k][0]), 1.0, R2(spots[k][1])})}});
+    }
+    return gifts;
+}
+
+json CityObjectsLayout::GiftIcons() {
+    return {{"bills", "prefabs/gifts/GiftBills.json"}, {"ingots", "prefabs/gifts/GiftIngots.json"},
+            {"mysteryObject", "prefabs/gifts/GiftMystery.json"}};
+}

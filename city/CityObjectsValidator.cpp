@@ -1,5 +1,6 @@
 #include "city/CityObjectsValidator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -69,11 +70,77 @@ void Ramps(const json& city, std::vector<std::string>& errors) {
     if (ids.size() != 12) errors.push_back(fmt::format("{} ramps, not 12", ids.size()));
 }
 
+// Lamp posts: off the carriageway and out of the crossings, so neither the traffic nor the
+// pedestrians (who walk 11.5 m from the axis) meet one.
+void LampPosts(const json& city, std::vector<std::string>& errors) {
+    if (!city.contains("lampPosts") || city.at("lampPosts").empty()) {
+        errors.push_back("there are no lamp posts");
+        return;
+    }
+    for (const auto& p : city.at("lampPosts")) {
+        const double x = p.at("p").at(0).get<double>(), z = p.at("p").at(2).get<double>();
+        const double dx = std::abs(std::remainder(x + kGridHalf, kBlock)), dz = std::abs(std::remainder(z + kGridHalf, kBlock));
+        const double fromAxis = std::min(dx, dz), fromCrossing = std::max(dx, dz);
+        if (fromAxis <= kRoadHalfWidth || fromAxis >= kPavementWalk - 1.0)
+            errors.push_back(fmt::format("lamp post {} does not stand on a kerb", p.at("name").get<std::string>()));
+        else if (fromCrossing < kSetback + 5.0)
+            errors.push_back(fmt::format("lamp post {} stands in a crossing", p.at("name").get<std::string>()));
+    }
+}
+
+// The shore: the quay has no sea wall across it, and the world's limits hold water beyond the
+// land on every side, the quay's too.
+void Shore(const json& city, std::vector<std::string>& errors) {
+    const json& quay = city.at("quay");
+    const double q0 = quay.at("x0").get<double>(), q1 = quay.at("x1").get<double>(), qz = quay.at("z").get<double>();
+    for (const auto& b : city.at("buildings")) {
+        if (b.at("name").get<std::string>().rfind("SeaWall", 0) != 0) continue;
+        const double bx = b.at("p").at(0).get<double>(), bz = b.at("p").at(2).get<double>();
+        const double hx = b.at("size").at(0).get<double>() / 2, hz = b.at("size").at(2).get<double>() / 2;
+        if (std::abs(bz - qz) < hz + 6.0 && bx + hx > q0 && bx - hx < q1)
+            errors.push_back(fmt::format("sea wall {} closes the quay", b.at("name").get<std::string>()));
+    }
+    // A point 10 m out to sea, 5 m below the land, in the middle of each shore and of the quay.
+    const double out = kCityHalf + 10.0;
+    const double probes[][2] = {{0.0, out}, {out, 0.0}, {0.0, -out}, {-out, 0.0}, {(q0 + q1) / 2, qz - 10.0}};
+    for (const auto& probe : probes) {
+        bool covered = false;
+        for (const auto& l : city.at("limits")) {
+            const json& p = l.at("p");
+            const json& size = l.at("size");
+            covered = covered || (std::abs(probe[0] - p.at(0).get<double>()) < size.at(0).get<double>() / 2 &&
+                                  std::abs(-5.0 - p.at(1).get<double>()) < size.at(1).get<double>() / 2 &&
+                                  std::abs(probe[1] - p.at(2).get<double>()) < size.at(2).get<double>() / 2);
+        }
+        if (!covered) errors.push_back(fmt::format("no world-limit water at ({}, {})", probe[0], probe[1]));
+    }
+}
+
+// The lake: in the park, with no tree standing in it.
+void Lake(const json& city, std::vector<std::string>& errors) {
+    const json& lake = city.at("lake");
+    const double x = lake.at("p").at(0).get<double>(), z = lake.at("p").at(2).get<double>();
+    bool inPark = false;
+    for (const auto& d : city.at("districts"))
+        if (d.at("name") == "park") {
+            const json& r = d.at("rect");
+            inPark = x > r.at(0).get<double>() && z > r.at(1).get<double>() && x < r.at(2).get<double>() && z < r.at(3).get<double>();
+        }
+    if (!inPark) errors.push_back("the lake is not in the park");
+    for (const auto& b : city.at("buildings"))
+        if (std::abs(b.at("p").at(0).get<double>() - x) < lake.at("size").at(0).get<double>() / 2 + 1.0 &&
+            std::abs(b.at("p").at(2).get<double>() - z) < lake.at("size").at(1).get<double>() / 2 + 1.0)
+            errors.push_back(fmt::format("{} stands in the lake", b.at("name").get<std::string>()));
+}
+
 }  // namespace
 
 std::vector<std::string> CityObjectsValidator::Check(const json& city) {
     std::vector<std::string> errors;
     SpeedCameras(city, errors);
     Ramps(city, errors);
+    LampPosts(city, errors);
+    Shore(city, errors);
+    Lake(city, errors);
     return errors;
 }

@@ -19,6 +19,13 @@
 #include "city/PedestrianSpawner.h"
 #include "city/Police.h"
 #include "city/RampController.h"
+#include "city/BarrierController.h"
+#include "city/LakeController.h"
+#include "city/LampPostController.h"
+#include "city/LimitsController.h"
+#include "city/PlayerSpawnPoint.h"
+#include "city/SecretGift.h"
+#include "city/SecretsGiftsManager.h"
 #include "city/Waypoints.h"
 #include "city/TrafficLights.h"
 #include "city/TrafficLightsHandler.h"
@@ -52,6 +59,13 @@ void RegisterCityComponents() {
     TypeRegistry::Register<AnimatorToRagdoll>("AnimatorToRagdoll");
     TypeRegistry::Register<Police>("Police");
     TypeRegistry::Register<RampController>("RampController");
+    TypeRegistry::Register<LampPostController>("LampPostController");
+    TypeRegistry::Register<BarrierController>("BarrierController");
+    TypeRegistry::Register<LakeController>("LakeController");
+    TypeRegistry::Register<LimitsController>("LimitsController");
+    TypeRegistry::Register<PlayerSpawnPoint>("PlayerSpawnPoint");
+    TypeRegistry::Register<SecretGift>("SecretGift");
+    TypeRegistry::Register<SecretsGiftsManager>("SecretsGiftsManager");
     // The older pedestrians: no scene holds them, but a scene may.
     TypeRegistry::Register<PedestrianManager>("PedestrianManager");
     TypeRegistry::Register<Pedestrian>("Pedestrian");

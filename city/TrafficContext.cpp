@@ -16,6 +16,8 @@ struct Hooks {
     std::function<void(int, bool)> radarSet;
     std::function<bool(int)> rampGet;
     std::function<void(int, bool)> rampSet;
+    std::function<bool()> fallIntoWater;
+    std::function<TrafficContext::Run()> run;
 };
 Hooks& State() {
     static Hooks hooks;
@@ -55,6 +57,12 @@ void TrafficContext::SetRampStore(std::function<bool(int)> get, std::function<vo
     State().rampGet = std::move(get);
     State().rampSet = std::move(set);
 }
+
+bool TrafficContext::FallIntoWater() { return State().fallIntoWater ? State().fallIntoWater() : false; }
+void TrafficContext::SetFallIntoWater(std::function<bool()> fall) { State().fallIntoWater = std::move(fall); }
+
+TrafficContext::Run TrafficContext::CurrentRun() { return State().run ? State().run() : Run::None; }
+void TrafficContext::SetCurrentRun(std::function<Run()> query) { State().run = std::move(query); }
 
 void TrafficContext::SetPlayerCar(std::function<engine::Transform*()> lookup) { State().playerCar = std::move(lookup); }
 void TrafficContext::SetCanSpawnIaCars(std::function<bool()> query) { State().canSpawn = std::move(query); }

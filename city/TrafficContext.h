@@ -13,7 +13,7 @@ class Transform;
 /// mission's traffic, and for the frame-rate culling the race and quest state. The run controller
 /// installs its answers; until it does (and in the tests) the player's car is the first active
 /// object tagged "Car", spawning is allowed, the density is `hard`, the mission has traffic, it is
-/// not a race, no quest is running and no object is the pedestrians' city switch.
+/// not a race, no quest is running, no object is the pedestrians' city switch and there is no run.
 class TrafficContext {
 public:
     /// The player's car, or null while there is none.
@@ -46,8 +46,18 @@ public:
     /// Stores whether the jump ramp `id` is live (dropped without a store).
     static void SetRampActive(int id, bool on);
 
+    /// The run as the secret gifts see it: none (no run controller), free ride, or another mission.
+    enum class Run { None, FreeRide, Mission };
+    static Run CurrentRun();
+
+    /// The player's car fell into the water at the world's limits: ends the run with the white
+    /// screen. True when that starts a fall; false while one is already under way, or without a run.
+    static bool FallIntoWater();
+
     static void SetRadarStore(std::function<bool(int)> get, std::function<void(int, bool)> set);
     static void SetRampStore(std::function<bool(int)> get, std::function<void(int, bool)> set);
+    static void SetFallIntoWater(std::function<bool()> fall);
+    static void SetCurrentRun(std::function<Run()> query);
     static void SetPlayerCar(std::function<engine::Transform*()> lookup);
     static void SetCanSpawnIaCars(std::function<bool()> query);
     static void SetTrafficDensity(std::function<eDifficult()> query);

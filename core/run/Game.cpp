@@ -164,6 +164,17 @@ void Game::InstallSeams() {
             engine::PlayerPrefs::SetInt("_ramp" + std::to_string(id), on ? 1 : 0);
             engine::PlayerPrefs::Save();
         });
+    // The secret gifts are collected in free ride only.
+    TrafficContext::SetCurrentRun([this] {
+        const bool freeRide = !_missionManager || _missionManager->MissionInfo.MissionType == eMission::Freeride;
+        return freeRide ? TrafficContext::Run::FreeRide : TrafficContext::Run::Mission;
+    });
+    // The world-limit water ends the run with the white screen, once per fall.
+    TrafficContext::SetFallIntoWater([this] {
+        if (_falling) return false;
+        ShowWhiteScreen();
+        return true;
+    });
     // The city's cameras and ramps woke with the scene, before this controller: they read their
     // state again.
     for (RadarController* camera : engine::GameObject::FindObjectsOfType<RadarController>()) camera->Init();
