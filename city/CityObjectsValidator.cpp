@@ -8,11 +8,16 @@
 
 #include "city/CityGeometry.h"
 #include "city/CityObjectsLayout.h"
+#include "city/eZone.h"
+#include "core/Common.h"
 
 using nlohmann::json;
 using namespace CityGeometry;
 
 namespace {
+
+// The most gifts a set holds by default: the city needs more than that.
+constexpr int kMostLiveGifts = Common::MaxSecretGiftsActives;
 
 // The road axis a coordinate lies on, or -1.
 int AxisAt(double v) {
@@ -133,6 +138,26 @@ void Lake(const json& city, std::vector<std::string>& errors) {
             errors.push_back(fmt::format("{} stands in the lake", b.at("name").get<std::string>()));
 }
 
+// Secret gifts: in every one of the eleven zones, more in all than the most a set holds, each at its
+// own place as the store keys it (two decimals), and the three icon templates.
+void SecretGifts(const json& city, std::vector<std::string>& errors) {
+    const json& gifts = city.at("secretGifts");
+    std::set<std::string> zones, places;
+    for (const auto& g : gifts) {
+        const std::string name = g.at("name"), zone = g.at("zone");
+        if (!ZoneOfDistrict(zone)) errors.push_back(fmt::format("gift {} is in no zone ('{}')", name, zone));
+        zones.insert(zone);
+        const json& p = g.at("p");
+        const std::string place = fmt::format("({:.2f}, {:.2f}, {:.2f})", p.at(0).get<double>(), p.at(1).get<double>(), p.at(2).get<double>());
+        if (!places.insert(place).second) errors.push_back(fmt::format("two gifts stand at {}", place));
+    }
+    if (zones.size() != kZoneCount) errors.push_back(fmt::format("gifts in {} zones, not {}", zones.size(), kZoneCount));
+    if (gifts.size() <= static_cast<std::size_t>(kMostLiveGifts))
+        errors.push_back(fmt::format("{} gifts: not more than a set of {}", gifts.size(), kMostLiveGifts));
+    for (const char* kind : {"bills", "ingots", "mysteryObject"})
+        if (!city.at("giftIcons").contains(kind)) errors.push_back(fmt::format("no gift icon for {}", kind));
+}
+
 }  // namespace
 
 std::vector<std::string> CityObjectsValidator::Check(const json& city) {
@@ -142,5 +167,6 @@ std::vector<std::string> CityObjectsValidator::Check(const json& city) {
     LampPosts(city, errors);
     Shore(city, errors);
     Lake(city, errors);
+    SecretGifts(city, errors);
     return errors;
 }

@@ -124,6 +124,13 @@ TEST(CityDescription, ValidatorCatchesEachBrokenRule) {
         {"no water off the quay", [](json& c) { c["limits"].erase(2); }, "no world-limit water at (-400"},
         {"tree in the lake", [](json& c) { c["buildings"][0]["p"] = c["lake"]["p"]; }, "stands in the lake"},
         {"lake out of the park", [](json& c) { c["lake"]["p"] = {0.0, 0.0, -600.0}; }, "not in the park"},
+        {"two gifts at one place", [](json& c) { c["secretGifts"][5]["p"] = c["secretGifts"][2]["p"]; }, "two gifts stand at"},
+        {"a zone without gifts", [](json& c) {
+             for (auto& g : c["secretGifts"])
+                 if (g["zone"] == "cliff") g["zone"] = "park";
+         }, "gifts in 10 zones"},
+        {"gift in no zone", [](json& c) { c["secretGifts"][0]["zone"] = "moon"; }, "in no zone"},
+        {"no mystery icon", [](json& c) { c["giftIcons"].erase("mysteryObject"); }, "no gift icon for mysteryObject"},
         {"old version", [](json& c) { c["version"] = 0; }, "version"},
         {"malformed", [](json& c) { c.erase("pool"); }, "malformed"},
     };

@@ -1,15 +1,22 @@
 // The city's small objects end to end on the shipped game: from the launcher to a free ride of
 // "SceneInGame" by taps at the widgets, then the car driven by the arrow keys up a long avenue past
 // the live speed camera above 200 km/h (it pays its reward once, flashes its popup over the HUD and
-// stays spent in the stored settings), then over a live jump ramp in the park (spent and gone).
+// stays spent in the stored settings), over a live jump ramp in the park (spent and gone), through a
+// live secret gift of the stored set, into a lamp post, and off the port's quay into the sea (the run
+// starts again at a water spawn).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "city/RampController.h"
+#include "city/SecretGift.h"
+#include "city/SecretsGiftsManager.h"
+#include "core/DateTimeText.h"
+#include "core/DeviceClock.h"
 #include "core/GameMessenger.h"
 #include "core/run/Game.h"
 #include "engine/core/GameObject.h"
@@ -38,9 +45,13 @@ using engine::Key;
 using engine::Vector3;
 
 struct Events {
-    int radar = 0, ramp = 0;
+    int radar = 0, ramp = 0, lamppost = 0, swimming = 0;
+    std::vector<int> gifts;
     void OnRadar(int) { ++radar; }
     void OnRamp(int) { ++ramp; }
+    void OnLamppost(int) { ++lamppost; }
+    void OnSwimming() { ++swimming; }
+    void OnGift(int kind) { gifts.push_back(kind); }
     const engine::LifetimeToken& lifetime() const { return _lifetime; }
     engine::LifetimeToken _lifetime;
 };
@@ -50,6 +61,9 @@ constexpr int kCamera = 3;
 constexpr float kAvenueX = 300.0f;
 // The live ramp of this run.
 constexpr int kRamp = 0;
+// The stored set's one live gift: the port's first, on the western shore road, a bundle of bills.
+const Vector3 kGift(-700.0f, 1.0f, -640.0f);
+constexpr int kGiftKind = 0;
 
 class CityObjects : public ::testing::Test {
 protected:
@@ -59,6 +73,10 @@ protected:
         engine::PlayerPrefs::Open(data.Path());
         engine::PlayerPrefs::SetInt("_radar" + std::to_string(kCamera), 1);
         engine::PlayerPrefs::SetInt("_ramp" + std::to_string(kRamp), 1);
+        // A gift set drawn a moment ago: it stands when the game starts.
+        engine::PlayerPrefs::SetString("LastGiftDate", DateTimeText::ToUsGeneral(DeviceClock::System().LocalNow()));
+        engine::PlayerPrefs::SetInt("SecretGift" + SecretGift::PositionText(kGift), 1);
+        engine::PlayerPrefs::SetInt("SecretGiftType" + SecretGift::PositionText(kGift), kGiftKind);
         engine::PlayerPrefs::Save();
         engine::PlayerPrefs::Close();
         world = apptest::StartProgramWorld(data.Path());
@@ -68,10 +86,16 @@ protected:
         steps = std::make_unique<apptest::PlayerSteps<testsupport::InputDriver>>(*driver);
         GameMessenger::AddListener(GameMessageType::radar, &events, &Events::OnRadar);
         GameMessenger::AddListener(GameMessageType::ramp, &events, &Events::OnRamp);
+        GameMessenger::AddListener(GameMessageType::lamppost, &events, &Events::OnLamppost);
+        GameMessenger::AddListener(GameMessageType::swimmingCar, &events, &Events::OnSwimming);
+        GameMessenger::AddListener(GameMessageType::SecretObjectClaim, &events, &Events::OnGift);
     }
     ~CityObjects() override {
         GameMessenger::RemoveListener(GameMessageType::radar, &events, &Events::OnRadar);
         GameMessenger::RemoveListener(GameMessageType::ramp, &events, &Events::OnRamp);
+        GameMessenger::RemoveListener(GameMessageType::lamppost, &events, &Events::OnLamppost);
+        GameMessenger::RemoveListener(GameMessageType::swimmingCar, &events, &Events::OnSwimming);
+        GameMessenger::RemoveListener(GameMessageType::SecretObjectClaim, &events, &Events::OnGift);
         steps.reset();
         driver.reset();
         apptest::StopProgramWorld(world);
@@ -204,6 +228,54 @@ TEST_F(CityObjects, AFreeRideThroughTheCitysObjects) {
     EXPECT_FALSE(ramp->isActive());
     EXPECT_FALSE(ramp->_ramp->activeSelf()) << "the deck is gone";
     EXPECT_EQ(engine::PlayerPrefs::GetInt("_ramp" + std::to_string(kRamp), 1), 0) << "stored spent";
+
+    // Up the western shore road through the stored gift: collected once, with its kind.
+    auto* gifts = GameObject::FindObjectOfType<SecretsGiftsManager>();
+    ASSERT_NE(gifts, nullptr);
+    ASSERT_EQ(gifts->getSecretGiftsActives().size(), 1u) << "the stored set";
+    SecretGift* gift = gifts->getSecretGiftsActives().front().Get();
+    EXPECT_EQ(SecretGift::PositionText(gift->transform()->position()), SecretGift::PositionText(kGift));
+    ASSERT_TRUE(gift->gameObject()->activeInHierarchy()) << "a live gift stands in free ride";
+    Carry(Vector3(kGift.x, 0.6f, kGift.z - 30.0f), 0.0f);
+    for (int f = 0; f < 60 * 8 && carT->position().z < kGift.z + 10.0f; ++f)
+        Drive(Toward(Vector3(kGift.x, 0.0f, carT->position().z + 20.0f), 12.0f));
+    EXPECT_EQ(events.gifts, std::vector<int>{kGiftKind});
+    EXPECT_FALSE(gift->getIsActive());
+    EXPECT_TRUE(gifts->getSecretGiftsActives().empty());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("SecretGift" + SecretGift::PositionText(kGift), 1), 0) << "stored collected";
+
+    // Along an avenue's kerb into a lamp post at 12 m/s: it falls, once.
+    GameObject* post = GameObject::Find("LampPost_NS_7_3_0");
+    ASSERT_NE(post, nullptr);
+    const Vector3 postAt = post->transform()->position();
+    Carry(Vector3(postAt.x, 0.6f, postAt.z - 25.0f), 0.0f);
+    for (int f = 0; f < 60 * 6 && carT->position().z < postAt.z - 3.0f && events.lamppost == 0; ++f)
+        Drive(Toward(Vector3(postAt.x, 0.0f, postAt.z), 12.0f));
+    driver->Frames(30);
+    EXPECT_EQ(events.lamppost, 1);
+
+    // South off the port's quay between two barriers: the car swims once and the run starts again
+    // at a water spawn.
+    Carry(Vector3(-400.0f, 0.6f, -700.0f), 180.0f);
+    for (int f = 0; f < 60 * 10 && events.swimming == 0; ++f) Drive(Toward(Vector3(-400.0f, 0.0f, carT->position().z - 30.0f), 14.0f));
+    Drive({});
+    ASSERT_EQ(events.swimming, 1) << "the car stands at " << carT->position().x << ", " << carT->position().z;
+    GameObject* waterSpawns = GameObject::Find("PlayerWaterSpawnPoints");
+    ASSERT_NE(waterSpawns, nullptr);
+    const auto atWaterSpawn = [&] {
+        CarController* now = Game::Instance() ? Game::Instance()->GetCarController() : nullptr;
+        if (!now) return false;
+        for (int i = 0; i < waterSpawns->transform()->childCount(); ++i) {
+            const Vector3 d = now->transform()->position() - waterSpawns->transform()->GetChild(i)->position();
+            if (std::hypot(d.x, d.z) < 5.0f) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(driver->Until(atWaterSpawn, 60 * 10)) << "the run starts again at a water spawn";
+    EXPECT_EQ(events.swimming, 1) << "one fall";
+    EXPECT_EQ(events.radar, 1);
+    EXPECT_EQ(events.ramp, 1);
+    EXPECT_EQ(events.lamppost, 1);
 }
 
 }  // namespace
