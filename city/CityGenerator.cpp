@@ -12,7 +12,10 @@
 #include "city/CityGeometry.h"
 #include "city/CityLayers.h"
 #include "city/CityObjectsLayout.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
 
 using nlohmann::json;
 using namespace CityGeometry;
@@ -503,6 +506,9 @@ json CityGenerator::Generate(std::uint32_t seed) {
     doc["limits"] = CityObjectsLayout::Limits();
     doc["secretGifts"] = CityObjectsLayout::SecretGifts(doc["districts"]);
     doc["giftIcons"] = CityObjectsLayout::GiftIcons();
+    doc["ships"] = CityObjectsLayout::Ships();
+    doc["fogGates"] = CityObjectsLayout::FogGates();
+    doc["ambience"] = CityObjectsLayout::Ambience();
     return doc;
 }
 
@@ -524,4 +530,23 @@ std::string CityGenerator::GenerateText(std::uint32_t seed) {
         }
     }
     return out + "\n}\n";
+}
+
+bool CityGenerator::IsParkBlock(int i, int j, int matrixX, int matrixZ) {
+    const double hx = matrixX / 2.0, hz = matrixZ / 2.0;
+    const auto middle = [](int k, double half) { return k == half || k == half - 1.0; };
+    return middle(i, hx) && middle(j, hz);
+}
+
+engine::GameObject* CityGenerator::CreateCity(const Grid& grid) {
+    engine::GameObject* city = engine::GameObject::Create("City");
+    for (int i = 0; i < grid._matrix_X; ++i)
+        for (int j = 0; j < grid._matrix_Z; ++j) {
+            const engine::TemplateRef& block = IsParkBlock(i, j, grid._matrix_X, grid._matrix_Z) ? grid._parkBlock : grid._cityBlock;
+            if (engine::GameObject* b = engine::Template::Instantiate(block, city->transform()))
+                b->transform()->SetPosition({static_cast<float>(i * grid._blockSize), 0.0f, static_cast<float>(j * grid._blockSize)});
+        }
+    if (engine::GameObject* ends = engine::Template::Instantiate(grid.EndColliders, city->transform()))
+        ends->transform()->SetLocalScale({static_cast<float>(grid._matrix_X), 1.0f, static_cast<float>(grid._matrix_Z)});
+    return city;
 }

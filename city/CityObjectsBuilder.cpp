@@ -187,6 +187,71 @@ void AddLimits(const json& city, json& roots, std::vector<CityObjectsBuilder::Co
     roots.push_back(holder);
 }
 
+// The port's boats under "Ships": the route's nodes under "ShipsRoute" and the boats (a hull with
+// a cabin) beside them, so both share one parent space, and their `ShipsController` on "Ships".
+void AddShips(const json& city, json& roots) {
+    if (!city.contains("ships")) return;
+    const json& ships = city.at("ships");
+    json route = {{"name", "ShipsRoute"}, {"id", "ShipsRoute"}, {"children", json::array()}};
+    for (const auto& n : ships.at("route")) {
+        json o = Obj(n.at("name"), n.at("p"));
+        o["id"] = n.at("name");
+        o["components"] = Behaviour("ShipsWaypoints", {{"_nextWaypoint", Ref(n.at("next"))}});
+        route["children"].push_back(o);
+    }
+    json holder = {{"name", "Ships"}, {"children", json::array({route})}};
+    json boats = json::array();
+    for (const auto& b : ships.at("boats")) {
+        const std::string name = b.at("name");
+        // Until it starts on a node a boat waits at the route's first one.
+        json o = Obj(name, ships.at("route").at(0).at("p"));
+        o["id"] = name;
+        o["components"] = Behaviour("Ships", {{"_velocity", b.at("velocity")}});
+        o["children"] = json::array({Box("Hull", json::array({0.0, 0.8, 0.0}), json::array({6.0, 2.0, 18.0}), b.at("color")),
+                                     Box("Cabin", json::array({0.0, 2.6, -2.5}), json::array({4.0, 1.8, 6.0}), "#ECEFF1FF")});
+        holder["children"].push_back(o);
+        boats.push_back(Ref(name));
+    }
+    holder["components"] = Behaviour("ShipsController", {{"_ships", boats}, {"_waypointsContainer", Ref("ShipsRoute")}});
+    roots.push_back(holder);
+}
+
+// The fog gates under "Fog": thin triggers across the carriageway on the city objects' layer.
+void AddFogGates(const json& city, json& roots, std::vector<CityObjectsBuilder::Collider>& colliders) {
+    if (!city.contains("fogGates")) return;
+    json holder = {{"name", "Fog"}, {"children", json::array()}};
+    for (const auto& g : city.at("fogGates")) {
+        const std::string name = g.at("name");
+        json o = Obj(name, g.at("p"));
+        o["rotation"] = json::array({0.0, g.at("yaw"), 0.0});
+        o["layer"] = CityLayers::kCityObjects;
+        o["components"] = Behaviour("FogController", {{"fog", g.at("fog")}});
+        colliders.push_back({name, engine::Vector3(16.0f, 4.0f, 1.0f), engine::Vector3(0.0f, 2.0f, 0.0f), true});
+        holder["children"].push_back(o);
+    }
+    roots.push_back(holder);
+}
+
+// The harbour's sounds under "AmbientSounds": the surf looping from the quay and a source for the
+// occasional horn or gull.
+void AddAmbience(const json& city, json& roots) {
+    if (!city.contains("ambience")) return;
+    const json& a = city.at("ambience");
+    const auto source = [](const std::string& name, const json& clip, bool loop) {
+        json o = Obj(name, json::array({0.0, 0.0, 0.0}));
+        json fields = {{"loop", loop}, {"playOnAwake", loop}, {"spatialBlend", 1.0}, {"minDistance", 20.0},
+                       {"maxDistance", 400.0}, {"volume", loop ? 0.6 : 0.8}, {"outputAudioMixerGroup", "Effects"}};
+        if (!clip.is_null()) fields["clip"] = clip;
+        o["id"] = name;
+        o["components"] = Registered("AudioSource") ? json::array({{{"type", "AudioSource"}, {"fields", fields}}}) : json::array();
+        return o;
+    };
+    json o = Obj("AmbientSounds", a.at("p"));
+    o["children"] = json::array({source("Surf", a.at("loop"), true), source("RandomSounds", nullptr, false)});
+    o["components"] = Behaviour("AmbientSounds", {{"_ambientSounds", a.at("oneShots")}, {"_randomAudioSource", Ref("RandomSounds")}});
+    roots.push_back(o);
+}
+
 }  // namespace
 
 void CityObjectsBuilder::ComposeGifts(const json& city, json& roots, std::vector<Collider>& colliders) {
@@ -219,4 +284,7 @@ void CityObjectsBuilder::Compose(const json& city, json& roots, std::vector<Coll
     AddLake(city, roots, colliders);
     AddLimits(city, roots, colliders);
     ComposeGifts(city, roots, colliders);
+    AddShips(city, roots);
+    AddFogGates(city, roots, colliders);
+    AddAmbience(city, roots);
 }

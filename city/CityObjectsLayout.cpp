@@ -171,3 +171,44 @@ json CityObjectsLayout::GiftIcons() {
     return {{"bills", "prefabs/gifts/GiftBills.json"}, {"ingots", "prefabs/gifts/GiftIngots.json"},
             {"mysteryObject", "prefabs/gifts/GiftMystery.json"}};
 }
+
+json CityObjectsLayout::Ships() {
+    // Six nodes on a circle of 150 m round a point 230 m off the quay, sailed anticlockwise.
+    const double cx = -400.0, cz = -kCityHalf - 230.0, radius = 150.0, y = -0.7;
+    constexpr int kNodes = 6;
+    json route = json::array();
+    for (int k = 0; k < kNodes; ++k) {
+        const double a = 2.0 * 3.14159265358979323846 * k / kNodes;
+        route.push_back({{"name", fmt::format("ShipNode_{}", k)}, {"p", json::array({R2(cx + radius * std::cos(a)), y, R2(cz + radius * std::sin(a))})},
+                         {"next", fmt::format("ShipNode_{}", (k + 1) % kNodes)}});
+    }
+    json boats = json::array({{{"name", "Ship_0"}, {"velocity", 6.0}, {"color", "#F5F5F5FF"}},
+                              {{"name", "Ship_1"}, {"velocity", 4.5}, {"color", "#B71C1CFF"}}});
+    return {{"boats", boats}, {"route", route}};
+}
+
+json CityObjectsLayout::FogGates() {
+    // The port is blocks x 0..6, z 0..1: its northern edge is the road axis z = Line(2), crossed by
+    // the north-south streets x = Line(0..7); its eastern edge the axis x = Line(7), crossed by the
+    // east-west streets z = Line(0..1).
+    json gates = json::array();
+    const double inside = 12.0, outside = 12.0;
+    for (int line = 0; line <= 7; ++line) {
+        const double x = Line(line), edge = Line(2);
+        gates.push_back({{"name", fmt::format("FogOn_N_{}", line)}, {"p", json::array({R2(x), 0.0, R2(edge - inside)})}, {"yaw", 0.0}, {"fog", true}});
+        gates.push_back({{"name", fmt::format("FogOff_N_{}", line)}, {"p", json::array({R2(x), 0.0, R2(edge + outside)})}, {"yaw", 0.0}, {"fog", false}});
+    }
+    for (int line = 0; line <= 1; ++line) {
+        const double z = Line(line), edge = Line(7);
+        gates.push_back({{"name", fmt::format("FogOn_E_{}", line)}, {"p", json::array({R2(edge - inside), 0.0, R2(z)})}, {"yaw", 90.0}, {"fog", true}});
+        gates.push_back({{"name", fmt::format("FogOff_E_{}", line)}, {"p", json::array({R2(edge + outside), 0.0, R2(z)})}, {"yaw", 90.0}, {"fog", false}});
+    }
+    return gates;
+}
+
+json CityObjectsLayout::Ambience() {
+    const json quay = Quay();
+    return {{"p", json::array({R2((quay.at("x0").get<double>() + quay.at("x1").get<double>()) / 2), 2.0, R2(quay.at("z").get<double>())})},
+            {"loop", "sounds/harbour_waves.wav"},
+            {"oneShots", json::array({"sounds/ship_horn.wav", "sounds/gull_cry.wav", "sounds/distant_horn.wav"})}};
+}

@@ -40,4 +40,13 @@ public:
     static nlohmann::json GiftIcons();
     /// "limits": four boxes of water below the land's level all round it, the world's limits.
     static nlohmann::json Limits();
+    /// "ships": the port's boats ({"boats": [...], "route": [...]}): a loop of route nodes in the sea
+    /// off the quay, each node 150 m from the next (far beyond the 55 m at which a boat aims at the
+    /// following one), and fewer boats than nodes.
+    static nlohmann::json Ships();
+    /// "fogGates": pairs of thin triggers across every street leaving the port: driving out crosses
+    /// the fog-on gate and then the fog-off one, driving in the other way round.
+    static nlohmann::json FogGates();
+    /// "ambience": where the harbour's sounds play ({"p", "loop", "oneShots"}).
+    static nlohmann::json Ambience();
 };

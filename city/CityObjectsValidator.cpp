@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -158,6 +159,32 @@ void SecretGifts(const json& city, std::vector<std::string>& errors) {
         if (!city.at("giftIcons").contains(kind)) errors.push_back(fmt::format("no gift icon for {}", kind));
 }
 
+// The boats: more route nodes than boats (each starts at a node of its own), every node's successor
+// on the route, consecutive nodes more than twice the 55 m switch apart so each leg is sailed, and
+// every node in the sea off the land.
+void Ships(const json& city, std::vector<std::string>& errors) {
+    const json& ships = city.at("ships");
+    const json& route = ships.at("route");
+    if (route.size() <= ships.at("boats").size())
+        errors.push_back(fmt::format("{} boats on {} route nodes: not fewer boats than nodes", ships.at("boats").size(), route.size()));
+    std::map<std::string, const json*> nodes;
+    for (const auto& n : route) nodes[n.at("name")] = &n;
+    for (const auto& n : route) {
+        const std::string name = n.at("name");
+        const auto next = nodes.find(n.at("next").get<std::string>());
+        if (next == nodes.end()) {
+            errors.push_back(fmt::format("route node {} leads to no node", name));
+            continue;
+        }
+        const json& a = n.at("p");
+        const json& b = next->second->at("p");
+        if (std::hypot(a.at(0).get<double>() - b.at(0).get<double>(), a.at(2).get<double>() - b.at(2).get<double>()) <= 110.0)
+            errors.push_back(fmt::format("route node {} is within 110 m of the next", name));
+        if (std::max(std::abs(a.at(0).get<double>()), std::abs(a.at(2).get<double>())) < kCityHalf + 30.0)
+            errors.push_back(fmt::format("route node {} is not out at sea", name));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> CityObjectsValidator::Check(const json& city) {
@@ -168,5 +195,6 @@ std::vector<std::string> CityObjectsValidator::Check(const json& city) {
     Shore(city, errors);
     Lake(city, errors);
     SecretGifts(city, errors);
+    Ships(city, errors);
     return errors;
 }

@@ -19,6 +19,18 @@
 #include "city/PedestrianSpawner.h"
 #include "city/Police.h"
 #include "city/RampController.h"
+#include "city/DayTime.h"
+#include "city/Ships.h"
+#include "city/ShipsWaypoints.h"
+#include "city/ShipsController.h"
+#include "city/AmbientSounds.h"
+#include "city/FogController.h"
+#include "city/DistanceBetweenTwoObjects.h"
+#include "city/RotateCube.h"
+#include "city/Rotation.h"
+#include "city/SetRenderQueue.h"
+#include "city/Semaforo.h"
+#include "city/WheelAlignScript.h"
 #include "city/BarrierController.h"
 #include "city/LakeController.h"
 #include "city/LampPostController.h"
@@ -66,6 +78,19 @@ void RegisterCityComponents() {
     TypeRegistry::Register<PlayerSpawnPoint>("PlayerSpawnPoint");
     TypeRegistry::Register<SecretGift>("SecretGift");
     TypeRegistry::Register<SecretsGiftsManager>("SecretsGiftsManager");
+    // The ambient city.
+    TypeRegistry::Register<DayTime>("DayTime");
+    TypeRegistry::Register<Ships>("Ships");
+    TypeRegistry::Register<ShipsWaypoints>("ShipsWaypoints");
+    TypeRegistry::Register<ShipsController>("ShipsController");
+    TypeRegistry::Register<AmbientSounds>("AmbientSounds");
+    TypeRegistry::Register<FogController>("FogController");
+    TypeRegistry::Register<DistanceBetweenTwoObjects>("DistanceBetweenTwoObjects");
+    TypeRegistry::Register<RotateCube>("RotateCube");
+    TypeRegistry::Register<Rotation>("Rotation");
+    TypeRegistry::Register<SetRenderQueue>("SetRenderQueue");
+    TypeRegistry::Register<Semaforo>("Semaforo");
+    TypeRegistry::Register<WheelAlignScript>("WheelAlignScript");
     // The older pedestrians: no scene holds them, but a scene may.
     TypeRegistry::Register<PedestrianManager>("PedestrianManager");
     TypeRegistry::Register<Pedestrian>("Pedestrian");

@@ -8,7 +8,8 @@ Everything is made from sine waves and seeded noise, so running this again gives
 
 Clips: engine_loop, skid_loop, police_siren and thruster_loop loop seamlessly (the engine is pitched by the car's revs at run
 time), crash and ui_click are one-shots, music_menu is the playlist's menu entry and music_city_1/2
-rotate in the city.
+rotate in the city. The city's ambience: harbour_waves loops under the port, and ship_horn, gull_cry
+and distant_horn are the one-shots its random source plays now and then.
 """
 import math
 import random
@@ -184,6 +185,52 @@ def thruster_loop():
     return loop_crossfade(out, 0.1)
 
 
+def harbour_waves():
+    # Surf: low-passed noise swelling twice over four seconds, looping.
+    rng = random.Random(29)
+    n = 4 * RATE
+    extra = RATE // 5
+    noise = one_pole_lowpass([rng.random() * 2.0 - 1.0 for _ in range(n + extra)], 500.0)
+    out = [noise[i] * (0.35 + 0.65 * math.sin(math.pi * 2.0 * i / n) ** 2) for i in range(n + extra)]
+    return loop_crossfade(out, 0.2)
+
+
+def ship_horn():
+    # A ship's horn: two seconds of a deep 110 Hz tone with its harmonics, soft attack and release.
+    n = 2 * RATE
+    out = []
+    for i in range(n):
+        t = i / RATE
+        env = min(1.0, t / 0.15) * min(1.0, (n - i) / (0.4 * RATE))
+        out.append(env * (math.sin(TAU * 110 * t) + 0.5 * math.sin(TAU * 220 * t) + 0.25 * math.sin(TAU * 330 * t)))
+    return out
+
+
+def gull_cry():
+    # A gull: three short cries falling from 2200 to 1400 Hz.
+    out = []
+    for _ in range(3):
+        n = int(0.22 * RATE)
+        phase = 0.0
+        for i in range(n):
+            t = i / n
+            phase += TAU * (2200.0 - 800.0 * t) / RATE
+            out.append(math.sin(math.pi * t) * (math.sin(phase) + 0.2 * math.sin(2.0 * phase)))
+        out.extend([0.0] * int(0.08 * RATE))
+    return out
+
+
+def distant_horn():
+    # A car's horn far off: a dull two-tone chord, low-passed, 0.6 s.
+    n = int(0.6 * RATE)
+    raw = []
+    for i in range(n):
+        t = i / RATE
+        env = min(1.0, t / 0.02) * min(1.0, (n - i) / (0.05 * RATE))
+        raw.append(env * (math.sin(TAU * 415 * t) + math.sin(TAU * 523 * t)))
+    return one_pole_lowpass(raw, 1200.0)
+
+
 def main():
     args = sys.argv[1:]
     check = bool(args) and args[0] == "--check"
@@ -200,6 +247,10 @@ def main():
         "ui_click": ui_click(),
         "police_siren": police_siren(),
         "thruster_loop": thruster_loop(),
+        "harbour_waves": harbour_waves(),
+        "ship_horn": ship_horn(),
+        "gull_cry": gull_cry(),
+        "distant_horn": distant_horn(),
         # C major, I vi IV V, calm.
         "music_menu": music(101, 3, [(0, major), (9, minor), (5, major), (7, major)], 96, False),
         # A minor, i VI III VII, driving.

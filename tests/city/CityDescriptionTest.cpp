@@ -131,6 +131,12 @@ TEST(CityDescription, ValidatorCatchesEachBrokenRule) {
          }, "gifts in 10 zones"},
         {"gift in no zone", [](json& c) { c["secretGifts"][0]["zone"] = "moon"; }, "in no zone"},
         {"no mystery icon", [](json& c) { c["giftIcons"].erase("mysteryObject"); }, "no gift icon for mysteryObject"},
+        {"as many boats as nodes", [](json& c) {
+             for (int k = 0; k < 4; ++k) c["ships"]["boats"].push_back(c["ships"]["boats"][0]);
+         }, "not fewer boats than nodes"},
+        {"route nodes too close", [](json& c) { c["ships"]["route"][1]["p"] = c["ships"]["route"][0]["p"]; }, "within 110 m of the next"},
+        {"route node on land", [](json& c) { c["ships"]["route"][2]["p"] = {0.0, -0.7, 0.0}; }, "not out at sea"},
+        {"route leads nowhere", [](json& c) { c["ships"]["route"][3]["next"] = "Nowhere"; }, "leads to no node"},
         {"old version", [](json& c) { c["version"] = 0; }, "version"},
         {"malformed", [](json& c) { c.erase("pool"); }, "malformed"},
     };

@@ -20,6 +20,7 @@
 #include "city/TrafficLightsHandler.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/LogCapture.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "tests/city/CityTestWorld.h"
 
@@ -303,8 +304,8 @@ TEST_F(TrafficSoak, NoWreckLoopBehindADrivingPlayer) {
 
 TEST_F(CitySoak, BuiltCityCarriesTheNamesTagsAndLayersTheGameLooksUp) {
     const json city = LoadCity();
-    GameObject* lampPosts = GameObject::Create("Postes");  // as the scene document has it
     ASSERT_FALSE(CityBuilder::Build(city, world->sceneManager().GetActiveScene()).empty());
+    GameObject* lampPosts = GameObject::Find("Postes");
     Step(1);
     // The frame-rate culling may take the lamp posts, the pedestrians, then the parked cars, and
     // nothing else.
@@ -348,7 +349,8 @@ TEST_F(CitySoak, BuiltCityCarriesTheNamesTagsAndLayersTheGameLooksUp) {
         bills += car->IsBillsCar() ? 1 : 0;
     }
     EXPECT_EQ(bills, 1);
-    EXPECT_EQ(GameObject::FindGameObjectsWithTag("City").size(), city.at("buildings").size());
+    // The ramps' decks are solid city too.
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("City").size(), city.at("buildings").size() + city.at("ramps").size());
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("ParkCollider").size(), city.at("parked").size());
     // A parked car is a car model standing on the road inside its box, and the street's neighbours
     // differ in their looks.
@@ -371,7 +373,16 @@ TEST_F(CitySoak, BuiltCityCarriesTheNamesTagsAndLayersTheGameLooksUp) {
     const json scene = json::parse(in);
     std::set<std::string> roots;
     for (const auto& o : scene.at("objects")) roots.insert(o.at("name").get<std::string>());
-    for (const char* name : {"Cars", "CornerGPS", "Postes", "GUICamera"}) EXPECT_TRUE(roots.count(name)) << name;
+    for (const char* name : {"Cars", "CornerGPS", "GUICamera"}) EXPECT_TRUE(roots.count(name)) << name;
+    // The lamp posts' group comes with the city, once: the culling switches the first one it finds.
+    EXPECT_FALSE(roots.count("Postes"));
+    int postes = 0;
+    for (engine::GameObject* root : engine::SceneManager::Instance().GetActiveScene().GetRootGameObjects())
+        if (root->name() == "Postes") {
+            EXPECT_GT(root->transform()->childCount(), 0) << "lamp posts";
+            ++postes;
+        }
+    EXPECT_EQ(postes, 1);
 }
 
 TEST_F(CitySoak, DescriptionOfAnotherVersionBuildsNothing) {

@@ -57,7 +57,7 @@ protected:
     void CarryThrough(const RampController& ramp, const char* tag) {
         const Vector3 foot = ramp.transform()->position();
         GameObject* car = GameObject::Create("Car");
-        car->SetTag(tag);
+        car->SetTag(std::string(tag));
         car->SetLayer(CityLayers::kPlayerCar);
         car->transform()->SetPosition(foot + Vector3(0.0f, 1.5f, 3.0f));
         car->AddComponent<engine::BoxCollider>()->SetSize({1.8f, 1.4f, 4.2f});

@@ -2,6 +2,7 @@
 // gift's position, collected in free ride only, announced once per set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -72,17 +73,18 @@ protected:
     static std::vector<Vector3> LivePositions(const SecretsGiftsManager& m) {
         std::vector<Vector3> out;
         for (const auto& g : m.getSecretGiftsActives()) out.push_back(g->transform()->position());
+        std::sort(out.begin(), out.end(), [](const Vector3& a, const Vector3& b) { return a.x < b.x; });
         return out;
     }
     /// A car tagged "Car" with two colliders, dropped onto `at`.
     GameObject* CarAt(const Vector3& at) {
         GameObject* car = GameObject::Create("Car");
-        car->SetTag(CityTags::kCar);
+        car->SetTag(std::string(CityTags::kCar));
         car->SetLayer(CityLayers::kPlayerCar);
         car->transform()->SetPosition(at + Vector3(0.0f, 0.0f, -8.0f));
         car->AddComponent<engine::BoxCollider>()->SetSize({1.8f, 1.4f, 4.2f});
         GameObject* second = GameObject::Create("Body");
-        second->SetTag(CityTags::kCar);
+        second->SetTag(std::string(CityTags::kCar));
         second->transform()->SetParent(car->transform(), false);
         second->AddComponent<engine::BoxCollider>()->SetSize({1.6f, 0.6f, 3.0f});
         auto* body = car->AddComponent<engine::Rigidbody>();
@@ -176,7 +178,9 @@ TEST_F(SecretGifts, SetsRotateByTheDeviceClock) {
         EXPECT_FALSE(again->ShowGift()) << c.label << ": once";
         const std::string date = engine::PlayerPrefs::GetString("LastGiftDate", "");
         EXPECT_EQ(date, DateTimeText::ToUsGeneral(c.newSet ? c.now : At(9, 0))) << c.label;
-        if (!c.newSet) EXPECT_EQ(LivePositions(*again), drawn) << c.label << ": the stored set stands";
+        if (!c.newSet) {
+            EXPECT_EQ(LivePositions(*again), drawn) << c.label << ": the stored set stands";
+        }
         EXPECT_EQ(again->getSecretGiftsActives().size(), 3u) << c.label;
         engine::Object::DestroyImmediate(again->gameObject());
     }

@@ -54,7 +54,7 @@ protected:
     /// nothing but the hit changes its speed; `withBody` false leaves its collider without a body.
     GameObject* CarTowardOrigin(float speed, bool withBody = true) {
         GameObject* car = GameObject::Create("Car");
-        car->SetTag(CityTags::kCar);
+        car->SetTag(std::string(CityTags::kCar));
         car->SetLayer(CityLayers::kPlayerCar);
         car->transform()->SetPosition({0.0f, 1.0f, -6.0f});
         car->AddComponent<engine::BoxCollider>()->SetSize({1.8f, 1.4f, 4.2f});
@@ -87,13 +87,16 @@ TEST_F(StreetObjects, LampPostsAndBarriersFallOnlyAboveTheirSpeed) {
                                              : Standing<BarrierController>("Barrier");
         engine::Ref<GameObject> post(object->gameObject());
         GameObject* car = CarTowardOrigin(c.speed);
-        Step(30);
+        // Long enough for the slowest car to reach the post.
+        Step(120);
         const std::string label = (c.lampPost ? "lamp post at " : "barrier at ") + std::to_string(c.speed);
         ASSERT_TRUE(post) << label;
         EXPECT_EQ(object->collided(), c.falls) << label;
         auto* body = post->GetComponent<engine::Rigidbody>();
         EXPECT_EQ(body != nullptr, c.falls) << label;
-        if (body && !c.lampPost) EXPECT_FLOAT_EQ(body->mass(), 20.0f) << "the barrier's own mass";
+        if (body && !c.lampPost) {
+            EXPECT_FLOAT_EQ(body->mass(), 20.0f) << "the barrier's own mass";
+        }
         EXPECT_FALSE(post->GetComponent<engine::BoxCollider>()->isTrigger()) << label << ": solid after the touch";
         EXPECT_EQ(lampposts, c.lampPost && c.falls ? 1 : 0) << label;
         engine::Object::DestroyImmediate(car);
@@ -115,7 +118,7 @@ TEST_F(StreetObjects, ALampPostIgnoresATouchItCannotMeasure) {
     for (bool withBody : {false, true}) {
         auto* post = Standing<LampPostController>("LampPost");
         GameObject* car = CarTowardOrigin(20.0f, withBody);
-        if (withBody) car->SetTag(CityTags::kAI);
+        if (withBody) car->SetTag(std::string(CityTags::kAI));
         for (int f = 0; f < 30; ++f) {
             if (!withBody) car->transform()->SetPosition(car->transform()->position() + Vector3(0.0f, 0.0f, 0.4f));
             Step();
@@ -182,7 +185,7 @@ TEST_F(StreetObjects, TheWorldsLimitsEndTheRunOncePerFall) {
         GameObject* car = CarTowardOrigin(0.0f);
         // A second collider of the same car.
         GameObject* wheel = GameObject::Create("Wheel");
-        wheel->SetTag(CityTags::kCar);
+        wheel->SetTag(std::string(CityTags::kCar));
         wheel->transform()->SetParent(car->transform(), false);
         wheel->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
         Step(5);
