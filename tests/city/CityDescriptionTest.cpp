@@ -120,7 +120,7 @@ TEST(CityDescription, ValidatorCatchesEachBrokenRule) {
          }, "by a parked car"},
         {"lamp post on the road", [](json& c) { c["lampPosts"][3]["p"][0] = c["lampPosts"][3]["p"][0].get<double>() - 4.0; }, "does not stand on a kerb"},
         {"lamp post in a crossing", [](json& c) { c["lampPosts"][3]["p"][2] = -700.0 + 100.0 * 3 + 12.0; }, "stands in a crossing"},
-        {"sea wall across the quay", [](json& c) { c["buildings"].push_back({{"name", "SeaWall_Q"}, {"p", {-400.0, 0.75, -745.0}}, {"size", {20.0, 1.5, 1.0}}}); }, "closes the quay"},
+        {"sea wall across the quay", [](json& c) { c["buildings"].push_back({{"name", "SeaWall_Q"}, {"p", {-400.0, 0.75, -745.0}}, {"size", {20.0, 1.5, 1.0}}, {"color", "#9E9E9EFF"}, {"tag", "City"}, {"yaw", 0.0}}); }, "closes the quay"},
         {"no water off the quay", [](json& c) { c["limits"].erase(2); }, "no world-limit water at (-400"},
         {"tree in the lake", [](json& c) { c["buildings"][0]["p"] = c["lake"]["p"]; }, "stands in the lake"},
         {"lake out of the park", [](json& c) { c["lake"]["p"] = {0.0, 0.0, -600.0}; }, "not in the park"},
