@@ -11,6 +11,11 @@ void AmbientSounds::Reflect(engine::TypeBuilder<AmbientSounds>& type) {
     type.Field("_ambientSounds", &AmbientSounds::_ambientSounds).Field("_randomAudioSource", &AmbientSounds::_randomAudioSource);
 }
 
+engine::Random& AmbientSounds::Draws() {
+    static engine::Random source(0xA3B1E5ull);
+    return source;
+}
+
 void AmbientSounds::OnEnable() {
     if (_started) return;
     _started = true;
@@ -34,8 +39,8 @@ void AmbientSounds::Update() {
     }
     engine::AudioSource* random = _randomAudioSource.Get();
     if (!random || random->isPlaying() || _ambientSounds.empty()) return;
-    if (engine::Random::Global().Range(0, kDrawRange) != kPlayingDraw) return;
-    const auto& pick = _ambientSounds[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(_ambientSounds.size())))];
+    if (Draws().Range(0, kDrawRange) != kPlayingDraw) return;
+    const auto& pick = _ambientSounds[static_cast<std::size_t>(Draws().Range(0, static_cast<int>(_ambientSounds.size())))];
     if (auto clip = pick.Load()) {
         random->clip = std::move(clip);
         random->Play();

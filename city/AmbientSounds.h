@@ -7,6 +7,7 @@
 
 namespace engine {
 class AudioClip;
+class Random;
 class AudioSource;
 template <class T> class TypeBuilder;
 }  // namespace engine
@@ -27,6 +28,8 @@ public:
     engine::Ref<engine::AudioSource> _randomAudioSource;
 
     bool haveSounds() const { return _haveSounds; }
+    /// The draws' own source: the traffic's (the global one) keeps its sequence (tests seed it).
+    static engine::Random& Draws();
 
 protected:
     void OnEnable() override;

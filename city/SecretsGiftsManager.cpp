@@ -29,6 +29,11 @@ void SecretsGiftsManager::Reflect(engine::TypeBuilder<SecretsGiftsManager>& type
         .Field("_HoursToGiftsRotation", &SecretsGiftsManager::_HoursToGiftsRotation);
 }
 
+engine::Random& SecretsGiftsManager::Draws() {
+    static engine::Random source(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return source;
+}
+
 void SecretsGiftsManager::SetDeviceClock(const DeviceClock* clock) { g_clock = clock; }
 
 SecretsGiftsManager::~SecretsGiftsManager() {
@@ -85,14 +90,14 @@ void SecretsGiftsManager::DrawNewSet(DateTime now) {
     auto take = [this](SecretGift& gift) {
         _secretGiftsActives.emplace_back(&gift);
         gift.setIsActive(true);
-        const int r = engine::Random::Global().Range(1, 101);
+        const int r = Draws().Range(1, 101);
         const eGiftType kind = r <= 90 ? eGiftType::bills : r <= 99 ? eGiftType::ingots : eGiftType::mysteryObject;
         gift.setGiftType(static_cast<int>(kind));
     };
     if (wanted > 0 && count == 1) take(*_secretsGifts[0]);
     for (int i = 0; wanted > 0 && count > 1 && static_cast<int>(_secretGiftsActives.size()) < wanted; i = (i + 1) % count) {
         SecretGift* gift = _secretsGifts[static_cast<std::size_t>(i)].Get();
-        if (engine::Random::Global().Range(0, count) == 1 && gift && !gift->getIsActive()) take(*gift);
+        if (Draws().Range(0, count) == 1 && gift && !gift->getIsActive()) take(*gift);
     }
     for (const auto& gift : _secretsGifts) {
         if (!gift) continue;

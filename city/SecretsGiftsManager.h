@@ -10,6 +10,7 @@
 class DeviceClock;
 class SecretGift;
 namespace engine {
+class Random;
 template <class T> class TypeBuilder;
 }
 
@@ -40,6 +41,10 @@ public:
 
     /// The clock the sets are dated by (the device's by default; null restores it).
     static void SetDeviceClock(const DeviceClock* clock);
+
+    /// The sets' own source, seeded from the clock at first use: every set is a new draw, and the
+    /// traffic's (the global one) keeps its sequence.
+    static engine::Random& Draws();
 
     /// How long after a scene load the gifts are set for the run.
     static constexpr float kSceneLoadDelay = 0.5f;

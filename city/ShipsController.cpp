@@ -10,6 +10,11 @@ void ShipsController::Reflect(engine::TypeBuilder<ShipsController>& type) {
     type.Field("_ships", &ShipsController::_ships).Field("_waypointsContainer", &ShipsController::_waypointsContainer);
 }
 
+engine::Random& ShipsController::Draws() {
+    static engine::Random source(0x5419ull);
+    return source;
+}
+
 void ShipsController::OnEnable() {
     if (_started) return;
     _started = true;
@@ -19,7 +24,7 @@ void ShipsController::OnEnable() {
     for (const auto& ship : _ships) {
         // No node left: this boat rests where the scene put it.
         if (!ship || _shipsWaypoints.empty()) continue;
-        const int pick = engine::Random::Global().Range(0, static_cast<int>(_shipsWaypoints.size()));
+        const int pick = Draws().Range(0, static_cast<int>(_shipsWaypoints.size()));
         ShipsWaypoints* node = _shipsWaypoints[static_cast<std::size_t>(pick)].Get();
         _shipsWaypoints.erase(_shipsWaypoints.begin() + pick);
         if (node) ship->StartAt(*node);

@@ -8,6 +8,7 @@ class Ships;
 class ShipsWaypoints;
 namespace engine {
 class GameObject;
+class Random;
 template <class T> class TypeBuilder;
 }  // namespace engine
 
@@ -19,6 +20,9 @@ public:
 
     std::vector<engine::Ref<Ships>> _ships;
     engine::Ref<engine::GameObject> _waypointsContainer;
+
+    /// The start nodes' own source: the traffic's (the global one) keeps its sequence.
+    static engine::Random& Draws();
 
 protected:
     void OnEnable() override;

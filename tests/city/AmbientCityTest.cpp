@@ -142,7 +142,7 @@ TEST_F(AmbientCity, AmbientSoundsDrawOneFrameIn400) {
     Configuration::Instance().setSound(true);
 
     // The frame the seeded draw first gives 23.
-    engine::Random::Global().InitState(4242);
+    AmbientSounds::Draws().InitState(4242);
     engine::Random copy;
     copy.InitState(4242);
     int expected = 0;

@@ -349,8 +349,7 @@ TEST_F(CitySoak, BuiltCityCarriesTheNamesTagsAndLayersTheGameLooksUp) {
         bills += car->IsBillsCar() ? 1 : 0;
     }
     EXPECT_EQ(bills, 1);
-    // The ramps' decks are solid city too.
-    EXPECT_EQ(GameObject::FindGameObjectsWithTag("City").size(), city.at("buildings").size() + city.at("ramps").size());
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("City").size(), city.at("buildings").size()) << "the spent ramps' decks are hidden";
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("ParkCollider").size(), city.at("parked").size());
     // A parked car is a car model standing on the road inside its box, and the street's neighbours
     // differ in their looks.

@@ -172,7 +172,7 @@ TEST_F(SecretGifts, SetsRotateByTheDeviceClock) {
         if (c.storedDate) engine::PlayerPrefs::SetString("LastGiftDate", c.storedDate);
 
         clock.now = c.now;
-        engine::Random::Global().InitState(99);
+        SecretsGiftsManager::Draws().InitState(99);
         SecretsGiftsManager* again = Manager(22);
         EXPECT_EQ(again->ShowGift(), c.newSet) << c.label << ": only a new set is announced";
         EXPECT_FALSE(again->ShowGift()) << c.label << ": once";

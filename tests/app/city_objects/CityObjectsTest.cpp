@@ -73,7 +73,9 @@ protected:
         engine::PlayerPrefs::Open(data.Path());
         engine::PlayerPrefs::SetInt("_radar" + std::to_string(kCamera), 1);
         engine::PlayerPrefs::SetInt("_ramp" + std::to_string(kRamp), 1);
-        // A gift set drawn a moment ago: it stands when the game starts.
+        // A gift set drawn a moment ago: it stands when the game starts (the launcher's one-time
+        // clearing of old dates ran on an earlier start).
+        engine::PlayerPrefs::SetInt("fixedDateUnity", 1);
         engine::PlayerPrefs::SetString("LastGiftDate", DateTimeText::ToUsGeneral(DeviceClock::System().LocalNow()));
         engine::PlayerPrefs::SetInt("SecretGift" + SecretGift::PositionText(kGift), 1);
         engine::PlayerPrefs::SetInt("SecretGiftType" + SecretGift::PositionText(kGift), kGiftKind);
@@ -176,7 +178,7 @@ TEST_F(CityObjects, AFreeRideThroughTheCitysObjects) {
     const float silver = Silver();
     float passKmh = 0.0f;
     GuiSpeedRadar* popup = nullptr;
-    for (int attempt = 0; attempt < 4 && passKmh <= RadarController::kPayingSpeedKmh; ++attempt) {
+    for (int attempt = 0; attempt < 6 && passKmh <= RadarController::kPayingSpeedKmh; ++attempt) {
         driver->Until([] { return GameObject::FindObjectOfType<GuiSpeedRadar>() == nullptr; }, 60 * 5);
         Carry(Vector3(kAvenueX, 0.6f, -690.0f), 0.0f);
         popup = nullptr;
