@@ -38,6 +38,12 @@
 #include "missions/MissionExtreme.h"
 #include "missions/MissionFreeRide.h"
 #include "missions/MissionPark.h"
+#include "missions/MissionDragRace.h"
+#include "missions/MissionRace.h"
+#include "missions/CarsPositionWayPoints.h"
+#include "missions/RaceOpponentArrow.h"
+#include "missions/CarRace.h"
+#include "missions/WayPointSettings.h"
 #include "missions/GuiGameOverFreeride.h"
 #include "missions/RewardMissionFreeRide.h"
 #include "missions/BillsMission.h"
@@ -79,6 +85,12 @@ void MissionsComponents::Register() {
     RegisterMission<MissionDrift>("MissionDrift");
     RegisterMission<MissionBills>("MissionBills");
     RegisterMission<MissionVelocity>("MissionVelocity");
+    RegisterMission<MissionRace>("MissionRace");
+    RegisterMission<MissionDragRace>("MissionDragRace");
+    engine::TypeRegistry::Register<WayPointSettings>("WayPointSettings");  // placeholder
+    engine::TypeRegistry::Register<CarRace>("CarRace");  // placeholder
+    engine::TypeRegistry::Register<CarsPositionWayPoints>("CarsPositionWayPoints");
+    engine::TypeRegistry::Register<RaceOpponentArrow>("RaceOpponentArrow");
     engine::TypeRegistry::Register<BillsMission>("BillsMission");
     engine::TypeRegistry::Register<MissionDriftController>("MissionDriftController");
     engine::TypeRegistry::Register<MissionLamppostController>("MissionLamppostController");

@@ -125,7 +125,7 @@ engine::Routine Game::SpawnPlayers() {
     SetupCameras();
 
     if (type == eMission::Race || type == eMission::DragRace) {
-        // The opponent arrow template (RaceOpponentArrow) does not exist yet: nothing is put on the car.
+        SpawnOpponentArrow();
         SpawnOpponents(grid, rotation);
         if (type == eMission::Race && !_opponentIaCarControllers.empty() && _carController) {
             // The player starts from the back of the grid.
@@ -146,6 +146,19 @@ engine::Routine Game::SpawnPlayers() {
     if (auto* race = dynamic_cast<IRaceMission*>(mission)) race->addCarsList(OpponentIaCarControllers(), GetCarController());
 
     GameMessenger::Broadcast(GameMessageType::CarLoaded);
+}
+
+void Game::SpawnOpponentArrow() {
+    PrefabsList* prefabs = PrefabsList::Instance();
+    CarController* car = _carController;
+    if (!prefabs || !car || prefabs->RaceOpponentArrow().empty()) return;
+    auto arrow = engine::Template::Load(prefabs->RaceOpponentArrow().path);
+    if (!arrow) {
+        engine::Log::Error(fmt::format("Game: the opponent arrow {} does not load", prefabs->RaceOpponentArrow().path));
+        return;
+    }
+    engine::Transform* at = car->transform();
+    arrow->Instantiate(at->position(), at->rotation(), at);
 }
 
 void Game::AddTrafficDetector(CarController& car) { AICarDetector::AttachTo(*car.gameObject()); }
