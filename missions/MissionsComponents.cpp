@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "missions/BonusPrefabIngame.h"
 #include "missions/ButtonMissionType.h"
+#include "missions/CarRace.h"
 #include "missions/CheckPointController.h"
 #include "missions/GuiGameInfo.h"
 #include "missions/IngameHolderManager.h"
@@ -50,10 +51,12 @@
 #include "missions/ParkCameraCollider.h"
 #include "missions/ParkZone.h"
 #include "missions/ParkZoneCollider.h"
+#include "missions/RaceCarWayPoints.h"
 #include "missions/ModeInfoFreeRide.h"
 #include "missions/ModeInfoProgress.h"
 #include "missions/SceneMissionsStart.h"
 #include "missions/StartCountDown.h"
+#include "missions/WayPointSettings.h"
 #include "missions/eDifficult.h"
 #include "vehicle/ShowInfoIngame.h"
 
@@ -88,6 +91,9 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<ParkZoneCollider>("ParkZoneCollider");
     engine::TypeRegistry::Register<ParkCameraCollider>("ParkCameraCollider");
     engine::TypeRegistry::Register<CheckPointController>("CheckPointController");
+    engine::TypeRegistry::Register<CarRace>("CarRace");
+    engine::TypeRegistry::Register<RaceCarWayPoints>("RaceCarWayPoints");
+    engine::TypeRegistry::Register<WayPointSettings>("WayPointSettings");
     engine::TypeRegistry::Register<GuiPauseNew>("GuiPauseNew");
     engine::TypeRegistry::Register<GuiPause>("GuiPause");
     engine::TypeRegistry::Register<CheckpointLookAt>("CheckpointLookAt");
