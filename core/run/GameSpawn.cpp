@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "missions/CarRace.h"
 #include "missions/IRaceMission.h"
 #include "missions/Mission.h"
 #include "missions/MissionScriptable.h"
@@ -186,8 +187,11 @@ void Game::SpawnOpponents(SpawnGrid& grid, const engine::Quaternion& rotation) {
         }
         CarController* car = SpawnCar(opponent.car, at, rotation);
         if (!car) continue;
-        // The race driver (CarRace) does not exist yet: the opponent has no driver of its own.
         car->setIsOpponentCar(true);
+        // The driver writes pedals and gear only for a car with automatic reverse (braking at a
+        // standstill backs it away). The templates keep it off, since the player's controls read
+        // it, so every opponent gets it here.
+        car->_autoReverse = true;
         // Ids are drawn without repeats: two opponents sharing an id would share one input record.
         int id = 0;
         do {
@@ -206,6 +210,7 @@ void Game::SpawnOpponents(SpawnGrid& grid, const engine::Quaternion& rotation) {
             upgrades->SetRubberBanding();
         }
         // The engine sound's 3D volume is set once the cars carry an engine-sound component.
+        car->gameObject()->AddComponent<CarRace>();
         _opponentIaCarControllers.emplace_back(car);
     }
 }
