@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/CarTypes.h"
-#include "engine/core/EnumNames.h"
 #include "engine/core/FieldCodec.h"
 #include "missions/IRaceMission.h"
 
@@ -21,7 +20,9 @@ struct engine::FieldCodec<RaceCarType> {
         long long car = -1;
         const nlohmann::json& type = v["_carType"];
         if (type.is_number_integer()) car = type.get<long long>();
-        else if (type.is_string() && !engine::EnumNames::Value(typeid(eCar), type.get<std::string>(), car)) car = -1;
+        else if (type.is_string())
+            for (int i = 0; i < kCarCount && car < 0; ++i)
+                if (eCarName(static_cast<eCar>(i)) == type.get<std::string>()) car = i;
         if (car < 0 || car >= kCarCount) {
             error = "unknown car " + type.dump();
             return false;

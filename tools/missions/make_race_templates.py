@@ -38,9 +38,9 @@ RACES = [
     (3, 2, [("carCivic", 2), ("carMiniCooper", 0), ("carCorolla", 1)]),
     (0, 3, [("carRX7", 0), ("carCivic", 3), ("carDeLorean", 1)]),
     (1, 3, [("carImpreza", 1), ("carRX7", 2), ("carCivic", 0)]),
-    (2, 3, [("30", 0), ("carImpreza", 2), ("carRX7", 3)]),
-    (4, 3, [("carCamaro", 1), ("30", 2), ("carImpreza", 0)]),
-    (3, 3, [("carMustang", 0), ("carCamaro", 2), ("30", 1)]),
+    (2, 3, [("carDeLorean", 0), ("carImpreza", 2), ("carRX7", 3)]),
+    (4, 3, [("carCamaro", 1), ("carDeLorean", 2), ("carImpreza", 0)]),
+    (3, 3, [("carMustang", 0), ("carCamaro", 2), ("carDodgeCharger", 1)]),
 ]
 
 # Five drag races on the three strips: strip and the three opponents.
@@ -48,7 +48,7 @@ DRAGS = [
     (0, [("carClio", 1), ("carCorolla", 2), ("carMiniCooper", 3)]),
     (1, [("carCivic", 0), ("carClio", 2), ("carTaxi", 1)]),
     (2, [("carCivic", 2), ("carCorolla", 1), ("carMiniCooper", 0)]),
-    (0, [("carRX7", 1), ("carImpreza", 0), ("30", 2)]),
+    (0, [("carRX7", 1), ("carImpreza", 0), ("carDeLorean", 2)]),
     (1, [("carCamaro", 0), ("carMustang", 1), ("carImpreza", 2)]),
 ]
 
@@ -132,7 +132,7 @@ def drag_template(number, course, cars):
     fields = {"_maxLaps": 1, "_raceCarList": opponents(cars),
               "freezeX": along_z, "freezeY": False, "freezeZ": not along_z,
               "_stopFactor": 0.1, "_stopOpponent": False,
-              "_iaPositionList": [{"ref": "%s/IaPlace%d" % (name, k)} for k in range(len(others))]}
+              "_iaPositionList": [{"ref": "IaPlace%d" % k} for k in range(len(others))]}
     return {"name": name, "components": [{"type": "MissionDragRace", "fields": mission_fields(
         fields, number, DRAG_SCORE, DRAG_LIMIT)}], "children": children}
 
