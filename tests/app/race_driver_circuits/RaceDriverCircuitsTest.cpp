@@ -9,6 +9,7 @@
 // a time a human driver meets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -84,7 +85,7 @@ struct Watch {
     float lastSpeed = 0.0f;
 };
 
-class RaceDriverCircuits : public ::testing::Test {
+class RaceDriverCircuits : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         const std::filesystem::path real = std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets";
@@ -209,36 +210,36 @@ private:
     testsupport::TempDir _assets;
 };
 
-TEST_F(RaceDriverCircuits, ThreeOpponentsDriveTwoLapsOfEveryCircuit) {
-    for (const std::string& circuit : Circuits()) {
-        SCOPED_TRACE(circuit);
-        WriteRace(circuit);
-        ToTheStart();
-        if (HasFatalFailure()) return;
-        Game* game = Game::Instance();
-        ASSERT_TRUE(game);
-        const std::vector<CarController*> cars = game->OpponentIaCarControllers();
-        ASSERT_EQ(cars.size(), kOpponents.size());
-        for (CarController* car : cars) {
-            ASSERT_TRUE(car->GetComponent<CarRace>()) << "an opponent without its driver";
-            EXPECT_TRUE(car->AutoReverse());
-        }
-        const std::vector<Watch> watches = WatchTheRace(cars);
-        const float limit = kLaps * _lapLength / kHumanPace + kHumanMargin;
-        for (std::size_t i = 0; i < cars.size(); ++i) {
-            const Watch& w = watches[i];
-            const std::string who = fmt::format("{} on {}", eCarName(cars[i]->CarType()), circuit);
-            std::printf("%s: %.1f s for %d laps of %.0f m (limit %.0f s), longest stand %.1f s, off the axis %.1f m\n",
-                        who.c_str(), w.finished, kLaps, _lapLength, limit, w.longestStand, w.offRoad);
-            EXPECT_FALSE(w.outOfOrder) << who << " skipped a route point";
-            EXPECT_LE(w.longestStand, kStuckSeconds) << who << " stood stuck";
-            EXPECT_LT(w.worstJump, 0.5f) << who << " moved further than its speed allows";
-            EXPECT_LE(w.offRoad, kBesideTheRoad) << who << " left the road";
-            EXPECT_GE(w.finished, 0.0f) << who << " did not finish " << kLaps << " laps within " << limit << " s";
-        }
-        TearDown();
-        world.reset();
+// One circuit per test, each in a program of its own (a process starts the shipped program once).
+TEST_P(RaceDriverCircuits, ThreeOpponentsDriveTwoLaps) {
+    const std::string circuit = GetParam();
+    WriteRace(circuit);
+    ToTheStart();
+    if (HasFatalFailure()) return;
+    Game* game = Game::Instance();
+    ASSERT_TRUE(game);
+    const std::vector<CarController*> cars = game->OpponentIaCarControllers();
+    ASSERT_EQ(cars.size(), kOpponents.size());
+    for (CarController* car : cars) {
+        ASSERT_TRUE(car->GetComponent<CarRace>()) << "an opponent without its driver";
+        EXPECT_TRUE(car->AutoReverse());
+    }
+    const std::vector<Watch> watches = WatchTheRace(cars);
+    const float limit = kLaps * _lapLength / kHumanPace + kHumanMargin;
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        const Watch& w = watches[i];
+        const std::string who = fmt::format("{} on {}", eCarName(cars[i]->CarType()), circuit);
+        std::printf("%s: %.1f s for %d laps of %.0f m (limit %.0f s), longest stand %.1f s, off the axis %.1f m\n",
+                    who.c_str(), w.finished, kLaps, _lapLength, limit, w.longestStand, w.offRoad);
+        EXPECT_FALSE(w.outOfOrder) << who << " skipped a route point";
+        EXPECT_LE(w.longestStand, kStuckSeconds) << who << " stood stuck";
+        EXPECT_LT(w.worstJump, 0.5f) << who << " moved further than its speed allows";
+        EXPECT_LE(w.offRoad, kBesideTheRoad) << who << " left the road";
+        EXPECT_GE(w.finished, 0.0f) << who << " did not finish " << kLaps << " laps within " << limit << " s";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Circuits, RaceDriverCircuits, ::testing::ValuesIn(Circuits()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
