@@ -219,6 +219,8 @@ engine::Routine GuiCarSelection::EntryPopups() {
     // Coins for withdrawn items come first; the visit's other popups wait until that screen closes.
     if (UserRefound* refound = UserRefound::Instance(); refound && refound->CheckRefound()) {
         RefreshCoins();
+        // A withdrawn paint or wheel may be on the shown car: it wears the saved items again.
+        if (CarController* shown = _carController.Get()) ApplyAccesories(_shownCar, *shown->gameObject());
         while (GuiRefundUser::IsOpen()) co_await engine::NextFrame();
     }
     // The first-run tutorial leads the popups. Its screen may not exist: the menu then carries on
