@@ -13,17 +13,6 @@
 #include "ui/GuiCanvasCamera.h"
 #include "ui/GuiManager.h"
 
-namespace {
-
-void SetTotal(const engine::Ref<engine::Text>& label, int currencyNumber, int amount) {
-    engine::Text* text = label.Get();
-    if (!text) return;
-    text->text = RefundUserElement::CoinText(currencyNumber, amount);
-    text->gameObject()->SetActive(amount > 0);
-}
-
-}  // namespace
-
 void GuiRefundUser::Reflect(engine::TypeBuilder<GuiRefundUser>& type) {
     type.Field("_scroll", &GuiRefundUser::_scroll)
         .Field("_elementRefund", &GuiRefundUser::_elementRefund)
@@ -62,8 +51,8 @@ void GuiRefundUser::SetValues(const std::vector<UserRefound::RefundReceipt>& rec
                                   receipt.silverCoins, receipt.goldCoins);
         row->SetActive(true);
     }
-    SetTotal(_textSilver, 0, silver);
-    SetTotal(_textGold, 1, gold);
+    RefundUserElement::ShowAmount(_textSilver.Get(), 0, silver);
+    RefundUserElement::ShowAmount(_textGold.Get(), 1, gold);
     if (MyStore* store = MyStore::Instance()) {
         store->GiveCoins(static_cast<float>(silver), eCurrency::coin1);
         store->GiveCoins(static_cast<float>(gold), eCurrency::coin2);

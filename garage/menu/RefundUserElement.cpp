@@ -6,17 +6,6 @@
 #include "engine/ui/UiImage.h"
 #include "ui/CarPictureImage.h"
 
-namespace {
-
-void SetAmount(const engine::Ref<engine::Text>& label, int currencyNumber, int amount) {
-    engine::Text* text = label.Get();
-    if (!text) return;
-    text->text = RefundUserElement::CoinText(currencyNumber, amount);
-    text->gameObject()->SetActive(amount > 0);
-}
-
-}  // namespace
-
 void RefundUserElement::Reflect(engine::TypeBuilder<RefundUserElement>& type) {
     type.Field("_carImage", &RefundUserElement::_carImage)
         .Field("_carName", &RefundUserElement::_carName)
@@ -29,11 +18,17 @@ std::string RefundUserElement::CoinText(int currencyNumber, int amount) {
     return "<sprite=" + std::to_string(currencyNumber) + "> " + std::to_string(amount);
 }
 
+void RefundUserElement::ShowAmount(engine::Text* label, int currencyNumber, int amount) {
+    if (!label) return;
+    label->text = CoinText(currencyNumber, amount);
+    label->gameObject()->SetActive(amount > 0);
+}
+
 void RefundUserElement::SetRefundElement(eCar car, const std::string& name, const std::string& description, int silver,
                                          int gold) {
     CarPictureImage::Show(_carImage.Get(), car);
     if (engine::Text* text = _carName.Get()) text->text = name;
     if (engine::Text* text = _textDescription.Get()) text->text = description;
-    SetAmount(_silverCoins, 0, silver);
-    SetAmount(_goldCoins, 1, gold);
+    ShowAmount(_silverCoins.Get(), 0, silver);
+    ShowAmount(_goldCoins.Get(), 1, gold);
 }

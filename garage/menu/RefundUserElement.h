@@ -22,6 +22,8 @@ public:
     void SetRefundElement(eCar car, const std::string& name, const std::string& description, int silver, int gold);
     /// "<sprite=N> " and the amount, N the currency's number.
     static std::string CoinText(int currencyNumber, int amount);
+    /// Writes `CoinText` into `label` and shows it only when the amount is above 0.
+    static void ShowAmount(engine::Text* label, int currencyNumber, int amount);
 
     engine::Ref<engine::UiImage> _carImage;
     engine::Ref<engine::Text> _carName;

@@ -112,7 +112,15 @@ TEST_F(RefundWorld, AWithdrawnCarReturnsItsPriceAndItsItemsOnce) {
     EXPECT_TRUE(UserRefound::Instance()->Receipts().empty());
     EXPECT_FLOAT_EQ(Silver(), silver);
     EXPECT_FLOAT_EQ(Gold(), gold);
-    (void)silver;
+    world.reset();
+
+    // A later release withdraws more: its receipt is paid although a screen was paid before.
+    StoreBought("carGolfPA9");
+    Open({WithdrawnBeetle(), GoldPaintOfGolf()});
+    ASSERT_TRUE(GuiRefundUser::IsOpen());
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_FLOAT_EQ(Gold(), gold + 15.0f);
+    EXPECT_FLOAT_EQ(Silver(), silver);
 }
 
 TEST_F(RefundWorld, GoldOnlyHidesTheSilverTexts) {
