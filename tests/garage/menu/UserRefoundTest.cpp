@@ -11,6 +11,9 @@
 #include "garage/menu/RefundUserElement.h"
 #include "garage/menu/UserRefound.h"
 #include "tests/garage/menu/MenuWorld.h"
+#include "ui/GuiExit.h"
+#include "vehicle/CarAccesories.h"
+#include "engine/core/Template.h"
 #include "ui/GuiManager.h"
 
 namespace menutest {
@@ -131,6 +134,14 @@ TEST_F(RefundWorld, GoldOnlyHidesTheSilverTexts) {
     EXPECT_EQ(TextAt("GuiRefundUser/Panel/Totals/Silver"), "<hidden>");
     EXPECT_EQ(TextAt("GuiRefundUser/Panel/Totals/Gold"), "<sprite=1> 15");
     EXPECT_EQ(RefundUserElement::CoinText(1, 15), "<sprite=1> 15");
+
+    // The back key closes the screen, and only the screen: the menu's exit popup stays shut.
+    Inject([](engine::Input& in) { in.InjectKey(engine::kBackKey, true); });
+    Step();
+    Inject([](engine::Input& in) { in.InjectKey(engine::kBackKey, false); });
+    Step(3);
+    EXPECT_FALSE(GuiRefundUser::IsOpen());
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<GuiExit>(), nullptr);
 }
 
 // A process that ends after the receipts were counted but before the screen opened pays at its next
@@ -159,6 +170,30 @@ TEST_F(RefundWorld, AnEndBeforePayingPaysOnceOnTheNextStart) {
     Open({GoldPaintOfGolf(), WithdrawnBeetle()});
     EXPECT_FALSE(GuiRefundUser::IsOpen());
     EXPECT_FLOAT_EQ(Gold(), gold);
+}
+
+// The authoring step over the starter car's template: every item but the first of each list, its
+// position as the key, its first price.
+TEST_F(RefundWorld, TheAuthoringStepListsEveryItemButTheFirst) {
+    Load("SceneMenu", 1);
+    engine::GameObject* car = engine::Template::Load("cars/carGolf.json")->Instantiate();
+    ASSERT_NE(car, nullptr);
+    const CarAccesories* look = car->GetComponent<CarAccesories>();
+    ASSERT_NE(look, nullptr);
+    CarRefoundData data;
+    data._spoilerData = {{5, StorePrice(eCurrency::coin2, 1)}};  // replaced, not added to
+    data.SetValuesViaEditor(*look);
+    const auto check = [](const auto& items, const std::vector<CarRefoundData::AccesoryData>& listed) {
+        ASSERT_EQ(listed.size(), items.empty() ? 0 : items.size() - 1);
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            EXPECT_EQ(listed[i]._id, static_cast<int>(i + 1));
+            EXPECT_EQ(listed[i].storePrice.Price(), items[i + 1]._storePrices.front().Price());
+        }
+    };
+    check(look->Paints(), data._paintData);
+    check(look->Spoilers(), data._spoilerData);
+    check(look->Exhausts(), data._exhaustData);
+    check(look->Wheels(), data._wheelData);  // the wheel skins: none on a car with wheel objects
 }
 
 }  // namespace menutest
