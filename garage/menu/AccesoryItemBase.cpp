@@ -37,7 +37,11 @@ void AccesoryItemBase::setValues(int key, StorePrice price, bool bought, const s
     const PrefabsList* registry = PrefabsList::Instance();
     const PrefabsList::Picture found = registry ? registry->GetAccesoryImage(picture) : PrefabsList::Picture{};
     if (!found.empty()) SetPicture(_itemImage.Get(), found);
+    FeedbackAccesoriesController::AddListener(this);
+    ManageFeedback(FeedbackAccesoriesController::Flags());
 }
+
+void AccesoryItemBase::OnDestroy() { FeedbackAccesoriesController::RemoveListener(this); }
 
 void AccesoryItemBase::SetPicture(engine::UiImage* image, const engine::AssetRef<engine::Texture>& path) {
     if (!image || path.empty()) return;
@@ -58,7 +62,7 @@ void AccesoryItemBase::SetSelectionImage(bool selected) {
     _isSelected = selected;
 }
 
-void AccesoryItemBase::ManageFeedback(int flags) { (void)flags; }
+void AccesoryItemBase::ManageFeedback(FeedbackAccesoriesController::FlaggedAccesories flags) { (void)flags; }
 
 void AccesoryItemBase::GiftSelected() {
     if (!_isGift) return;
@@ -94,11 +98,15 @@ bool AccesoryItemBase::BadgeShown() const {
     return badge && badge->activeSelf();
 }
 
-void AccesoryItemBase::MarkSeen(eAccesory kind, eUpgradeIndex kit) {
-    (void)kind;
-    (void)kit;
+bool AccesoryItemBase::AccesoryBadgeDue(eAccesory kind) const {
+    return !_isBuyed && Affordable() && !FeedbackAccesoriesController::IsFeedbackPressed(kind, _index, FeedbackAccesoriesController::NoUpgrades);
+}
+
+void AccesoryItemBase::MarkSeen(eAccesory kind, int key, eUpgradeIndex kit) {
     if (!BadgeShown()) return;
     ShowBadge(false);
+    // Recorded for the shown car; the controller then tells every badge (this one included).
+    FeedbackAccesoriesController::SetFeedbackEntry(kind, key, kit);
 }
 
 void AccesoryItemBase::PlayClick(const engine::AssetRef<engine::AudioClip>& clip) {

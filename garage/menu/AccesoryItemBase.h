@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "garage/IFeedbackButton.h"
 #include "garage/StorePrice.h"
 
 namespace engine {
@@ -21,19 +22,20 @@ class ButtonPriceBase;
 /// button, selection picture, gift marks and "new" badge. The panel builds one per entry of the
 /// car's catalogue and tells it its values; the kinds of item differ in how they show being
 /// selected, equipped and bought.
-class AccesoryItemBase : public engine::Component {
+class AccesoryItemBase : public engine::Component, public IFeedbackButton {
 public:
     static void Reflect(engine::TypeBuilder<AccesoryItemBase>& type);
 
     /// Key, price and bought flag; the price label hides when bought; the picture of that name
-    /// from the template registry, when there is one (else the template's picture stays).
+    /// from the template registry, when there is one (else the template's picture stays). The item
+    /// then listens to the badge controller and shows its badge as it stands.
     virtual void setValues(int key, StorePrice price, bool bought, const std::string& picture, engine::Color colour);
     /// What the item shows as equipped / bought; the base only keeps the bought flag.
     virtual void SetSelectedText(bool equipped, bool bought);
     /// The selection picture and the item's own look of being selected.
     virtual void SetSelectionImage(bool selected);
-    /// Recomputes the "new" badge from the badge controller's flags.
-    virtual void ManageFeedback(int flags);
+    /// Recomputes the "new" badge from the badge controller's flags (the base shows none).
+    void ManageFeedback(FeedbackAccesoriesController::FlaggedAccesories flags) override;
 
     /// Equipping a gifted item uses the gift up: its marks hide and the car's stored gift list
     /// loses the entry.
@@ -65,6 +67,7 @@ public:
     bool _isBuyed = false;
 
 protected:
+    void OnDestroy() override;
     /// Shows or hides the item's gift marks (none in the base).
     virtual void ShowGiftMarks(bool shown) { (void)shown; }
     /// True while the wallet holds the price in its currency.
@@ -72,8 +75,11 @@ protected:
     /// Shows or hides the badge.
     void ShowBadge(bool shown);
     bool BadgeShown() const;
-    /// Selecting an item whose badge shows marks it as seen, so the badge goes for good.
-    void MarkSeen(eAccesory kind, eUpgradeIndex kit);
+    /// True while an accessory of `kind` with this key is not bought, affordable and not seen.
+    bool AccesoryBadgeDue(eAccesory kind) const;
+    /// Selecting an item whose badge shows records it as seen for the shown car, so the badge goes
+    /// for good (`key` is the item's key, 0 for kits).
+    void MarkSeen(eAccesory kind, int key, eUpgradeIndex kit);
     /// Plays `clip` on the interface source.
     static void PlayClick(const engine::AssetRef<engine::AudioClip>& clip);
     static void Show(const engine::Ref<engine::GameObject>& object, bool shown);

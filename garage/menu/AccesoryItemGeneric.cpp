@@ -51,7 +51,7 @@ void AccesoryItemGeneric::SetSelectionImage(bool selected) {
         }
         if (engine::Animator* anim = _anim.Get()) anim->Play(kSelectClip);
         PlayClick(sound);
-        MarkSeen(_accesoryType, static_cast<eUpgradeIndex>(0));
+        MarkSeen(_accesoryType, _index, FeedbackAccesoriesController::NoUpgrades);
     } else if (!selected && was) {
         if (text) {
             text->fontSize -= 1;
@@ -60,4 +60,9 @@ void AccesoryItemGeneric::SetSelectionImage(bool selected) {
         if (engine::Animator* anim = _anim.Get()) anim->Play(kUnSelectClip);
     }
     AccesoryItemBase::SetSelectionImage(selected);
+}
+
+void AccesoryItemGeneric::ManageFeedback(FeedbackAccesoriesController::FlaggedAccesories flags) {
+    (void)flags;
+    ShowBadge(AccesoryBadgeDue(_accesoryType));
 }

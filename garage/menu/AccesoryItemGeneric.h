@@ -25,6 +25,8 @@ public:
     /// Buy button while selected and not bought; the price's selected look, animation and click on
     /// becoming selected, undone on losing it.
     void SetSelectionImage(bool selected) override;
+    /// The badge while not bought, affordable and not seen.
+    void ManageFeedback(FeedbackAccesoriesController::FlaggedAccesories flags) override;
 
     engine::Ref<engine::Animator> _anim;
     engine::Ref<engine::GameObject> _selected;

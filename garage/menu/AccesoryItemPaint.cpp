@@ -60,7 +60,7 @@ void AccesoryItemPaint::SetSelectionImage(bool selected) {
             else label->SetPrice(_storePrice.Price(), _storePrice.Currency());
         }
         Show(_selected, _isBuyed);
-        MarkSeen(eAccesory::paint, static_cast<eUpgradeIndex>(0));
+        MarkSeen(eAccesory::paint, _index, FeedbackAccesoriesController::NoUpgrades);
     } else {
         Show(_btnBuy, false);
         Show(_selected, false);
@@ -69,3 +69,8 @@ void AccesoryItemPaint::SetSelectionImage(bool selected) {
 }
 
 void AccesoryItemPaint::SoundClick() { PlayClick(sound); }
+
+void AccesoryItemPaint::ManageFeedback(FeedbackAccesoriesController::FlaggedAccesories flags) {
+    (void)flags;
+    ShowBadge(AccesoryBadgeDue(eAccesory::paint));
+}

@@ -24,6 +24,8 @@ public:
     void SetSelectedText(bool equipped, bool bought) override;
     /// On selection: buy button and price while not bought, equipped text once bought.
     void SetSelectionImage(bool selected) override;
+    /// The badge while not bought, affordable and not seen.
+    void ManageFeedback(FeedbackAccesoriesController::FlaggedAccesories flags) override;
     /// Plays the click sound.
     void SoundClick();
 

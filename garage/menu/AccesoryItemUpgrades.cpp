@@ -15,6 +15,11 @@ void AccesoryItemUpgrades::Reflect(engine::TypeBuilder<AccesoryItemUpgrades>& ty
 
 void AccesoryItemUpgrades::setValues(int key, StorePrice price, bool bought, const std::string& picture, engine::Color colour) {
     AccesoryItemBase::setValues(key, price, bought, picture, colour);
+    ShowBadge(!_isBuyed && Affordable() && !Seen());
+}
+
+bool AccesoryItemUpgrades::Seen() const {
+    return FeedbackAccesoriesController::IsFeedbackPressed(eAccesory::upgradeKit, 0, Kit());
 }
 
 void AccesoryItemUpgrades::SetSelectedText(bool equipped, bool bought) {
@@ -30,7 +35,7 @@ void AccesoryItemUpgrades::SetSelectionImage(bool selected) {
         if (engine::Animator* anim = _anim.Get()) anim->Play(kSelectClip);
         if (panel) panel->SetActive(true);
         PlayClick(sound);
-        MarkSeen(eAccesory::upgradeKit, Kit());
+        MarkSeen(eAccesory::upgradeKit, 0, Kit());
     } else if (!selected && was) {
         if (engine::Animator* anim = _anim.Get()) anim->Play(kUnSelectClip);
         if (panel) panel->SetActive(false);
@@ -38,4 +43,8 @@ void AccesoryItemUpgrades::SetSelectionImage(bool selected) {
     AccesoryItemBase::SetSelectionImage(selected);
 }
 
-void AccesoryItemUpgrades::ManageFeedback(int flags) { (void)flags; }
+void AccesoryItemUpgrades::ManageFeedback(FeedbackAccesoriesController::FlaggedAccesories flags) {
+    (void)flags;
+    const bool below = _car != eCar::max && LevelUpgradeResolve::GetMaxLevel(_car, Kit()) < eUpgradeLevel::Level3;
+    ShowBadge(below && _storePrice.Price() > 0 && Affordable() && !Seen());
+}

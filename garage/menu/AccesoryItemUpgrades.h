@@ -24,7 +24,7 @@ public:
     /// The buy button always shows; selection opens the level panel, deselection closes it.
     void SetSelectionImage(bool selected) override;
     /// The badge while the kit is below level 3, costs something, is affordable and not seen.
-    void ManageFeedback(int flags) override;
+    void ManageFeedback(FeedbackAccesoriesController::FlaggedAccesories flags) override;
 
     /// The car whose kit this is (the badge reads its levels).
     void SetCar(eCar car) { _car = car; }
@@ -36,5 +36,6 @@ public:
     engine::AssetRef<engine::AudioClip> sound;
 
 private:
+    bool Seen() const;
     eCar _car = eCar::max;
 };

@@ -29,15 +29,6 @@ void CategoryItem::ShowSelected() {
     AccesoryItemBase::SetSelectionImage(true);
 }
 
-int CategoryItem::FlagOf(eAccesory kind) {
-    switch (kind) {
-        case eAccesory::paint: return 1;
-        case eAccesory::spoiler: return 2;
-        case eAccesory::exhaust: return 4;
-        case eAccesory::wheel: return 8;
-        case eAccesory::upgradeKit: return 16;
-        default: return 0;
-    }
+void CategoryItem::ManageFeedback(FeedbackAccesoriesController::FlaggedAccesories flags) {
+    ShowBadge(FeedbackAccesoriesController::Has(flags, FeedbackAccesoriesController::FlagOf(_type)));
 }
-
-void CategoryItem::ManageFeedback(int flags) { ShowBadge((flags & FlagOf(_type)) != 0); }

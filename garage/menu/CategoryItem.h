@@ -22,9 +22,7 @@ public:
     /// The selected animation and look only (no action, no click).
     void ShowSelected();
     /// The badge while the controller's flags hold this kind's flag.
-    void ManageFeedback(int flags) override;
-    /// This kind's flag among the badge flags (paint 1 .. upgrade kit 16).
-    static int FlagOf(eAccesory kind);
+    void ManageFeedback(FeedbackAccesoriesController::FlaggedAccesories flags) override;
 
     engine::Ref<engine::Animator> _anim;
     eAccesory _type = eAccesory::none;

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "garage/ButtonPriceAccesory.h"
+#include "garage/FeedbackAccesoriesController.h"
 #include "garage/GiftManager.h"
 #include "garage/MyStore.h"
 #include "garage/menu/AccesoryItemGeneric.h"
@@ -74,6 +75,15 @@ const char* KindName(eAccesory kind) {
 
 eUpgradeLevel Next(eUpgradeLevel level) {
     return static_cast<eUpgradeLevel>(std::min(static_cast<int>(level) + 1, static_cast<int>(eUpgradeLevel::Level3)));
+}
+
+// The spend event of a purchase, then the badges, which the new balance and item may change.
+void ReportSpend(KvLib::Store::TransactionVirtual& transaction) {
+    const auto& product = transaction.product();
+    const auto& currency = transaction.exchange();
+    AnalyticsUtils::SendSpendVirtualCurrency(product ? product->id() : std::string(), currency ? currency->id() : std::string(),
+                                             transaction.price());
+    FeedbackAccesoriesController::SetAccesoriesFeedback();
 }
 
 MyStore* Store() {
@@ -335,6 +345,7 @@ void GarageScrollItems::GenerateItems() {
             break;
         case eAccesory::none: LoadCategories(); break;
     }
+    if (Car() != eCar::max) FeedbackAccesoriesController::SetCar(Car());
 }
 
 AccesoryItemBase* GarageScrollItems::CreateItem(CustomizationSettings& setting) {
@@ -394,9 +405,9 @@ void GarageScrollItems::LoadAccesories(CustomizationSettings& setting, eAccesory
     for (const Entry& entry : entries) {
         AccesoryItemBase* item = CreateItem(setting);
         if (!item) continue;
+        if (auto* generic = dynamic_cast<AccesoryItemGeneric*>(item)) generic->_accesoryType = kind;
         item->setValues(entry.key, entry.price, Bought(kind, entry.key), entry.picture, entry.colour);
         if (auto* paint = dynamic_cast<AccesoryItemPaint*>(item)) paint->SetPaintType(entry.paint, entry.colour);
-        if (auto* generic = dynamic_cast<AccesoryItemGeneric*>(item)) generic->_accesoryType = kind;
         if (GiftManager::Instance().Exist(car, kind, entry.key)) item->GiftValuesLoad(car, kind);
         engine::Ref<AccesoryItemBase> ref(item);
         if (engine::Button* button = item->ItemButton())
@@ -462,8 +473,8 @@ void GarageScrollItems::LoadCategories() {
         if (kind == eAccesory::upgradeKit ? !(kits && kits->Upgrades().size() >= 2) : !HasKind(kind)) continue;
         auto* item = dynamic_cast<CategoryItem*>(CreateItem(*row));
         if (!item) continue;
-        item->setValues(static_cast<int>(kind), StorePrice{}, true, KindName(kind), engine::Color::White());
         item->_type = kind;
+        item->setValues(static_cast<int>(kind), StorePrice{}, true, KindName(kind), engine::Color::White());
         switch (kind) {
             case eAccesory::upgradeKit: item->_goCategory = [self] { if (auto* p = self.Get()) p->showUpgradeItems(); }; break;
             case eAccesory::wheel: item->_goCategory = [self] { if (auto* p = self.Get()) p->showWheelsItems(); }; break;
@@ -602,10 +613,7 @@ void GarageScrollItems::buyCallback(KvLib::Store::TransactionVirtual& transactio
     }
     selectAccesory(_accesoryType, _accesoryIndex);
     engine::StoredCounter::Increment(kPurchaseCounter);
-    const auto& product = transaction.product();
-    const auto& currency = transaction.exchange();
-    AnalyticsUtils::SendSpendVirtualCurrency(product ? product->id() : std::string(), currency ? currency->id() : std::string(),
-                                             transaction.price());
+    ReportSpend(transaction);
 }
 
 void GarageScrollItems::OpenInsufficientCoins(KvLib::Store::TransactionVirtual& transaction) {
@@ -683,10 +691,7 @@ void GarageScrollItems::buyUpgradeCallback(KvLib::Store::TransactionVirtual& tra
     }
     if (GuiCarStatsBars* stats = _GuiCarStatsBars.Get()) stats->OnLevelBuyed();
     EquipUpgrade(static_cast<eUpgradeIndex>(_accesoryIndex), level);
-    const auto& product = transaction.product();
-    const auto& currency = transaction.exchange();
-    AnalyticsUtils::SendSpendVirtualCurrency(product ? product->id() : std::string(), currency ? currency->id() : std::string(),
-                                             transaction.price());
+    ReportSpend(transaction);
 }
 
 void GarageScrollItems::EquipUpgrade(eUpgradeIndex index, eUpgradeLevel level) {

@@ -290,14 +290,15 @@ def lists():
 
 
 def footer():
-    buy = node("BtnBuy", [rect((1, 0), None, (-24, 0), (230, 60), (1, 0)), image(BUY, True),
+    buy = node("BtnBuy", [rect((1, 0), None, (-24, 20), (230, 60), (1, 0)), image(BUY, True),
                           {"type": "Button", "fields": {}}, click_feedback(),
                           {"type": "ButtonPriceAccesory", "fields": {"_text": {"ref": "Footer/BtnBuy/Price"}}}], [
         best_fit(label("Title", "Buy", rect((0, 0.5), (1, 1), (0, 0), (-8, 0)), 18, key="btn_menu_buy"), 10, 18),
         label("Price", "", rect((0, 0), (1, 0.55), (0, 0), (-8, 0)), 22),
     ], active=False)
-    # Beside the lower panel on the right; it drops out of sight while the item buttons sell.
-    return node("Footer", [rect((0, 0), (1, 0), (0, 20), (0, 60), (0.5, 0))], [buy])
+    # Beside the lower panel on the right; it drops out of sight while the item buttons sell. It rests
+    # at height 0, where the garage moves it back to.
+    return node("Footer", [rect((0, 0), (1, 0), (0, 0), (0, 80), (0.5, 0))], [buy])
 
 
 def gui_garage():
@@ -309,7 +310,7 @@ def gui_garage():
         {"type": "GuiGarage", "fields": {
             "_namePlayer": {"ref": "DriverName"}, "_scrollController": {"ref": "Lists"},
             "_selector": {"ref": "Selector"}, "sound": CLICK, "_footer": {"ref": "Footer"},
-            "_repositionCameraRight": [-1.6, 0, 0], "_repositionSelectorRight": [330, 0, 0],
+            "_repositionCameraRight": [-2.4, 0, 0], "_repositionSelectorRight": [330, 0, 0],
             "_selectorMinWidth": 440, "_categoryMenu": {"ref": "CategoryMenu"}}},
     ], "children": [
         coins(),
@@ -319,8 +320,9 @@ def gui_garage():
         button("BtnMenu", rect((0, 1), None, (24, -104), (160, 56), (0, 1)), BUTTON, "setGoMenu", "MENU", "btn_menu",
                size=24, extra=[{"type": "TutorialButtonPosition", "fields": {"_step": "goHome"}}]),
         stats_panel(),
-        node("CategoryMenu", [rect((0.5, 0), None, (0, 196), (640, 40), (0.5, 0))], [
-            best_fit(label("Hint", "Choose what to customise", stretch(), 22, "#D0D8E0FF", key="lbl_garage_hint"), 12, 22)]),
+        # On a plate of its own: the car stands behind it.
+        node("CategoryMenu", [rect((0.5, 0), None, (0, 196), (560, 40), (0.5, 0)), image("#101820D0")], [
+            best_fit(label("Hint", "Choose what to customise", stretch(6), 22, "#D0D8E0FF", key="lbl_garage_hint"), 12, 22)]),
         lists(),
         footer(),
     ]}
