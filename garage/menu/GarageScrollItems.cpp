@@ -1,6 +1,7 @@
 #include "garage/menu/GarageScrollItems.h"
 
 #include <algorithm>
+#include <any>
 #include <cctype>
 #include <filesystem>
 
@@ -617,8 +618,12 @@ void GarageScrollItems::buyCallback(KvLib::Store::TransactionVirtual& transactio
 }
 
 void GarageScrollItems::OpenInsufficientCoins(KvLib::Store::TransactionVirtual& transaction) {
-    (void)transaction;  // the popup's coin type is the transaction's currency
-    if (GuiManager* gui = GuiManager::Instance()) gui->AddGui("GuiInsufficientCoins");
+    GuiManager* gui = GuiManager::Instance();
+    engine::GameObject* popup = gui ? gui->AddGui("GuiInsufficientCoins") : nullptr;
+    if (!popup) return;
+    // The popup lives in a module above this one: it is told the coin by name.
+    const auto& currency = transaction.exchange();
+    popup->SendMessage("SetCoinType", std::any(currency ? currency->id() : std::string()));
 }
 
 // ---- upgrade kits -----------------------------------------------------------------------------------
