@@ -17,11 +17,14 @@
 #include "garage/menu/GarageCameraPosition.h"
 #include "garage/menu/GuiCarPosition.h"
 #include "garage/menu/GuiCarStatsBars.h"
+#include "garage/menu/GuiRefundUser.h"
 #include "garage/menu/ImageSelector.h"
 #include "garage/menu/ItemCarousel.h"
 #include "garage/menu/ScrollCarousel.h"
 #include "garage/menu/StatBar.h"
+#include "garage/menu/RefundUserElement.h"
 #include "garage/menu/UpgradesLevelManage.h"
+#include "garage/menu/UserRefound.h"
 
 void GarageMenuComponents::Register() {
     using engine::TypeRegistry;
@@ -54,4 +57,7 @@ void GarageMenuComponents::Register() {
     TypeRegistry::Register<CategoryItem>("CategoryItem");
     TypeRegistry::Register<GarageScrollItems>("GarageScrollItems");
     TypeRegistry::Register<GuiGarage>("GuiGarage");
+    TypeRegistry::Register<UserRefound>("UserRefound");
+    TypeRegistry::Register<GuiRefundUser>("GuiRefundUser");
+    TypeRegistry::Register<RefundUserElement>("RefundUserElement");
 }
