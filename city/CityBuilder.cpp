@@ -713,16 +713,7 @@ engine::GameObject* CityBuilder::BuildGifts(const json& city, engine::Scene& sce
     }
     engine::World::ConstructionScope scope(engine::World::Require());
     std::vector<engine::GameObject*> made = document->InstantiateInto(scene);
-    for (engine::GameObject* r : made)
-        r->ForEachInHierarchy([&](engine::GameObject& go) {
-            for (const auto& c : colliders) {
-                if (c.name != go.name()) continue;
-                auto* box = go.AddComponent<engine::BoxCollider>();
-                box->SetSize(c.size);
-                box->SetCenter(c.center);
-                box->SetIsTrigger(c.trigger);
-            }
-        });
+    for (engine::GameObject* r : made) CityObjectsBuilder::AddColliders(*r, colliders);
     return made.empty() ? nullptr : made.front();
 }
 

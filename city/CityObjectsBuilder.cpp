@@ -7,7 +7,9 @@
 
 #include "city/CityLayers.h"
 #include "city/eZone.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
 
 using nlohmann::json;
 
@@ -253,6 +255,18 @@ void AddAmbience(const json& city, json& roots) {
 }
 
 }  // namespace
+
+void CityObjectsBuilder::AddColliders(engine::GameObject& root, const std::vector<Collider>& colliders) {
+    root.ForEachInHierarchy([&](engine::GameObject& go) {
+        for (const auto& c : colliders) {
+            if (c.name != go.name()) continue;
+            auto* box = go.AddComponent<engine::BoxCollider>();
+            box->SetSize(c.size);
+            box->SetCenter(c.center);
+            box->SetIsTrigger(c.trigger);
+        }
+    });
+}
 
 void CityObjectsBuilder::ComposeGifts(const json& city, json& roots, std::vector<Collider>& colliders) {
     if (!city.contains("secretGifts")) return;

@@ -6,6 +6,10 @@
 
 #include "engine/core/Math.h"
 
+namespace engine {
+class GameObject;
+}
+
 /// Lays the city's small objects of the description (the speed cameras, the jump ramps) out as scene
 /// document objects, for `CityBuilder` to build with the rest of the city.
 ///
@@ -22,6 +26,8 @@ public:
         bool trigger = false;
     };
 
+    /// Gives every object below `root` named in `colliders` its box collider.
+    static void AddColliders(engine::GameObject& root, const std::vector<Collider>& colliders);
     /// Appends the objects' roots to `roots` and their colliders to `colliders`.
     static void Compose(const nlohmann::json& city, nlohmann::json& roots, std::vector<Collider>& colliders);
     /// The secret gifts alone, under "SecretsGifts" with their manager: the city has them, and the

@@ -3,8 +3,11 @@
 // and tap it, go from the launcher to the menu, tap through the popups before a run. They drive a
 // `Player`, the input driver or the script recorder: anything with `Until(done, maxFrames)`,
 // `Frames(n)` and `Tap(point)`, so what a test records can be replayed by the program.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -12,9 +15,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 #include "garage/menu/GuiCarSelection.h"
 #include "missions/Mission.h"
 #include "tests/support/UiTap.h"
+#include "vehicle/CarController.h"
 
 namespace apptest {
 
@@ -30,6 +37,20 @@ inline bool MenuShown() { return ActiveScene() == "SceneMenu" && engine::GameObj
 
 /// The mission of the run, or null.
 inline Mission* CurrentMission() { return engine::GameObject::FindObjectOfType<Mission>(); }
+
+/// The arrow keys a player holds to steer `car` toward `target` (turning outside a dead band of
+/// `deadband` radians) at about `speed` m/s (braking from 2 m/s above it).
+inline std::set<engine::Key> KeysToward(const CarController& car, const engine::Vector3& target, float speed, float deadband) {
+    const engine::Vector3 local = car.transform()->InverseTransformPoint(target);
+    std::set<engine::Key> keys;
+    const float aim = std::atan2(local.x, std::max(local.z, 0.1f));
+    if (aim > deadband) keys.insert(engine::Key::RightArrow);
+    if (aim < -deadband) keys.insert(engine::Key::LeftArrow);
+    const float v = glm::length(car.GetComponent<engine::Rigidbody>()->velocity());
+    if (v < speed) keys.insert(engine::Key::UpArrow);
+    else if (v > speed + 2.0f) keys.insert(engine::Key::DownArrow);
+    return keys;
+}
 
 template <class Player>
 class PlayerSteps {

@@ -42,15 +42,7 @@ protected:
         EXPECT_TRUE(document) << error;
         engine::World::ConstructionScope scope(*world);
         for (GameObject* root : document->InstantiateInto(engine::SceneManager::Instance().GetActiveScene()))
-            root->ForEachInHierarchy([&](GameObject& go) {
-                for (const auto& c : colliders) {
-                    if (c.name != go.name()) continue;
-                    auto* box = go.AddComponent<engine::BoxCollider>();
-                    box->SetSize(c.size);
-                    box->SetCenter(c.center);
-                    box->SetIsTrigger(c.trigger);
-                }
-            });
+            CityObjectsBuilder::AddColliders(*root, colliders);
         return GameObject::FindObjectOfType<RampController>();
     }
     /// A kinematic body tagged `tag` carried north through the ramp's trigger, 0.5 m a frame.

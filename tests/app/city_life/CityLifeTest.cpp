@@ -30,6 +30,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "garage/menu/GuiCarSelection.h"
+#include "tests/app/PlayerSteps.h"
 #include "tests/app/ProgramWorld.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiTap.h"
@@ -81,16 +82,7 @@ protected:
     }
     /// Keys that steer toward `target` and hold about `speed` m/s.
     std::set<Key> Toward(const Vector3& target, float speed) {
-        CarController* car = Game::Instance()->GetCarController();
-        const Vector3 local = car->transform()->InverseTransformPoint(target);
-        std::set<Key> keys;
-        const float aim = std::atan2(local.x, std::max(local.z, 0.1f));
-        if (aim > 0.04f) keys.insert(Key::RightArrow);
-        if (aim < -0.04f) keys.insert(Key::LeftArrow);
-        const float v = glm::length(car->GetComponent<engine::Rigidbody>()->velocity());
-        if (v < speed) keys.insert(Key::UpArrow);
-        else if (v > speed + 2.0f) keys.insert(Key::DownArrow);
-        return keys;
+        return apptest::KeysToward(*Game::Instance()->GetCarController(), target, speed, 0.04f);
     }
     bool Until(const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {

@@ -115,16 +115,7 @@ protected:
     }
     /// Keys that steer toward `target` and hold about `speed` m/s.
     std::set<Key> Toward(const Vector3& target, float speed) const {
-        CarController* car = Game::Instance()->GetCarController();
-        const Vector3 local = car->transform()->InverseTransformPoint(target);
-        std::set<Key> keys;
-        const float aim = std::atan2(local.x, std::max(local.z, 0.1f));
-        if (aim > 0.02f) keys.insert(Key::RightArrow);
-        if (aim < -0.02f) keys.insert(Key::LeftArrow);
-        const float v = glm::length(car->GetComponent<engine::Rigidbody>()->velocity());
-        if (v < speed) keys.insert(Key::UpArrow);
-        else if (v > speed + 2.0f) keys.insert(Key::DownArrow);
-        return keys;
+        return apptest::KeysToward(*Game::Instance()->GetCarController(), target, speed, 0.02f);
     }
     /// Carries the car to `at` facing `yaw`, at rest (the start of a stretch the test drives).
     void Carry(const Vector3& at, float yaw) {
