@@ -1,7 +1,6 @@
 #include "city/CityObjectsLayout.h"
 
 #include <cmath>
-#include <vector>
 
 #include <fmt/format.h>
 
@@ -80,15 +79,13 @@ json CityObjectsLayout::Ramps(const json& buildings) {
 
 json CityObjectsLayout::LampPosts() {
     // North-south avenues first (posts on their eastern kerb), then east-west ones (northern kerb).
-    // The middle north-south avenue has none: with posts on its kerb the traffic soak's driving
-    // player left wreck loops behind it in the lane beside them.
-    const std::vector<int> avenues[2] = {{2, 7, 12}, {2, 12}};
+    const int avenues[] = {2, 7, 12};
     const double kerb = kRoadHalfWidth + 0.6;
     json posts = json::array();
     for (int northSouth = 1; northSouth >= 0; --northSouth)
-        for (int line : avenues[northSouth])
+        for (int line : avenues)
             for (int block = 0; block < kLines - 1; ++block)
-                for (double into : {40.0, 65.0}) {
+                for (double into : {25.0, 75.0}) {
                     const double along = Line(block) + into, across = Line(line) + kerb;
                     const double x = northSouth ? across : along, z = northSouth ? along : across;
                     posts.push_back({{"name", fmt::format("LampPost_{}_{}_{}_{}", northSouth ? "NS" : "EW", line, block, into < 50 ? 0 : 1)},

@@ -18,9 +18,8 @@ public:
     /// Whether a north-facing ramp with its foot at (x, z) has its run-up (10 m), deck and landing
     /// (to 26 m past the foot) 4 m clear of every one of `buildings`.
     static bool RampSpotClear(const nlohmann::json& buildings, double x, double z);
-    /// "lampPosts": posts on the kerb of five long avenues, 40 and 65 m into every block (clear of
-    /// the crossings and the turns out of them, of the parked car half way along and of the speed
-    /// cameras 35 m in).
+    /// "lampPosts": posts on the kerb of six long avenues, 25 and 75 m into every block (clear of
+    /// the crossings, the parked car half way along and the speed cameras 35 m in).
     static nlohmann::json LampPosts();
     /// "quay": the port's stretch of the southern shore with no sea wall, where a car can drive
     /// off the land into the sea ({"x0", "x1", "z"}).

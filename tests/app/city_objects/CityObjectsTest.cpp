@@ -238,7 +238,7 @@ TEST_F(CityObjects, AFreeRideThroughTheCitysObjects) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("SecretGift" + SecretGift::PositionText(kGift), 1), 0) << "stored collected";
 
     // Along an avenue's kerb into a lamp post at 12 m/s: it falls, once.
-    GameObject* post = GameObject::Find("LampPost_NS_12_3_0");
+    GameObject* post = GameObject::Find("LampPost_NS_7_3_0");
     ASSERT_NE(post, nullptr);
     const Vector3 postAt = post->transform()->position();
     Carry(Vector3(postAt.x, 0.6f, postAt.z - 25.0f), 0.0f);
