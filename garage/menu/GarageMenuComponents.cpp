@@ -8,11 +8,14 @@
 #include "garage/menu/GarageCameraPosition.h"
 #include "garage/menu/GuiCarPosition.h"
 #include "garage/menu/GuiCarStatsBars.h"
+#include "garage/menu/GuiRefundUser.h"
 #include "garage/menu/ImageSelector.h"
 #include "garage/menu/ItemCarousel.h"
 #include "garage/menu/ScrollCarousel.h"
 #include "garage/menu/StatBar.h"
+#include "garage/menu/RefundUserElement.h"
 #include "garage/menu/UpgradesLevelManage.h"
+#include "garage/menu/UserRefound.h"
 
 void GarageMenuComponents::Register() {
     using engine::TypeRegistry;
@@ -32,4 +35,7 @@ void GarageMenuComponents::Register() {
     TypeRegistry::Register<GarageCameraPosition>("GarageCameraPosition");
     TypeRegistry::Register<CocardaNewRotation>("CocardaNewRotation");
     TypeRegistry::Register<GuiCarSelection>("GuiCarSelection");
+    TypeRegistry::Register<UserRefound>("UserRefound");
+    TypeRegistry::Register<GuiRefundUser>("GuiRefundUser");
+    TypeRegistry::Register<RefundUserElement>("RefundUserElement");
 }
