@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/input/InputModule.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
@@ -231,8 +232,8 @@ void GuiMissionSelection::Update() {
     if (_active && input.GetKeyUp(engine::kBackKey)) {
         // Another screen in front (the tutorial, a dialog) takes the back key for itself.
         bool other = false;
-        for (const engine::GameObject* open : GuiManager::OpenScreens())
-            if (open != gameObject() && open->CompareTag("Gui")) other = true;
+        for (const engine::GameObject* open : engine::GameObject::FindGameObjectsWithTag("Gui"))
+            if (open != gameObject() && open->activeInHierarchy() && !open->IsDestroyRequested()) other = true;
         if (!other) LoadScene(eScene::SceneMenu);
     }
 }
