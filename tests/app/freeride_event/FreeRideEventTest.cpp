@@ -99,12 +99,25 @@ protected:
         const Vector3 local = car->transform()->InverseTransformPoint(target);
         std::set<Key> keys;
         const float aim = std::atan2(local.x, std::max(local.z, 0.1f));
+        // A target behind the car: turn round slowly, inside the crossing.
+        if (local.z < 0.0f) speed = std::min(speed, 3.0f);
         if (aim > 0.05f) keys.insert(Key::RightArrow);
         if (aim < -0.05f) keys.insert(Key::LeftArrow);
         const float v = glm::length(car->GetComponent<engine::Rigidbody>()->velocity());
         if (v < speed - 0.3f) keys.insert(Key::UpArrow);
         else if (v > speed + 1.0f) keys.insert(Key::DownArrow);
         return keys;
+    }
+
+    /// Where to steer on the leg from `a` to `b`: 15 m on along the leg from the car's place
+    /// beside it (the car keeps to the leg's line instead of drifting off toward a far end).
+    static Vector3 Carrot(const Vector3& a, const Vector3& b, const Vector3& car) {
+        const glm::vec2 leg(b.x - a.x, b.z - a.z);
+        const float length = glm::length(leg);
+        if (length < 1.0f) return b;
+        const glm::vec2 along = leg / length;
+        const float t = std::clamp(glm::dot(glm::vec2(car.x - a.x, car.z - a.z), along) + 15.0f, 0.0f, length);
+        return {a.x + along.x * t, b.y, a.z + along.y * t};
     }
 
     /// The way along the streets (axes every 100 m) from the car to `target`, which stands on a
@@ -136,8 +149,18 @@ protected:
         CarController* car = Car();
         if (!car) return false;
         const std::vector<Vector3> way = Streets(car->transform()->position(), car->transform()->forward(), target);
+        trace.clear();
+        auto mark = [&](const Vector3& p) { trace += " (" + std::to_string(int(p.x)) + "," + std::to_string(int(p.z)) + ")"; };
+        trace += "from";
+        mark(car->transform()->position());
+        trace += " way";
+        for (const Vector3& w : way) mark(w);
+        trace += " drove";
         std::size_t next = 0;
+        Vector3 from = car->transform()->position();
+        int stuck = 0;
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            if (frame % 300 == 0) mark(car->transform()->position());
             if (arrived()) {
                 for (int f = 0; f < 240 && glm::length(car->GetComponent<engine::Rigidbody>()->velocity()) > 0.3f; ++f)
                     Drive({Key::DownArrow});
@@ -148,9 +171,25 @@ protected:
             const Vector3 goal = way[next];
             const float distance = glm::length(glm::vec2(goal.x - at.x, goal.z - at.z));
             const bool last = next + 1 == way.size();
-            if (!last && distance < 7.0f) ++next;
+            if (!last && distance < 7.0f) {
+                from = way[next];
+                ++next;
+            }
             const float speed = last ? (distance < 25.0f ? 3.0f : 9.0f) : (distance < 20.0f ? 4.0f : 9.0f);
-            Drive(Toward(way[next], speed));
+            std::set<Key> keys = Toward(Carrot(from, way[next], at), speed);
+            // Against a wall or a car: back off for a second and a half, wheels the other way.
+            const bool still = glm::length(car->GetComponent<engine::Rigidbody>()->velocity()) < 0.5f;
+            stuck = still && keys.count(Key::UpArrow) ? stuck + 1 : 0;
+            if (stuck > 120) {
+                std::set<Key> back{Key::DownArrow};
+                if (keys.count(Key::LeftArrow)) back.insert(Key::RightArrow);
+                if (keys.count(Key::RightArrow)) back.insert(Key::LeftArrow);
+                for (int f = 0; f < 90; ++f) Drive(back);
+                stuck = 0;
+                frame += 90;
+                continue;
+            }
+            Drive(keys);
         }
         Drive({});
         return false;
@@ -186,6 +225,7 @@ protected:
     std::unique_ptr<testsupport::InputDriver> driver;
     std::unique_ptr<apptest::PlayerSteps<testsupport::InputDriver>> steps;
     std::set<Key> held;
+    std::string trace;  // where the last DriveTo went, for its failure message
 };
 
 TEST_F(FreeRideEvent, FromTheMenuThroughADriftAccessPointAndBackIntoADestinationMission) {
@@ -213,7 +253,7 @@ TEST_F(FreeRideEvent, FromTheMenuThroughADriftAccessPointAndBackIntoADestination
     ASSERT_TRUE(DriveTo(driftAt, [&] {
         return popup->Shown() && glm::length(Car()->transform()->position() - driftAt) < 4.0f;
     })) << "the car never reached the drift point; it stands at " << Car()->transform()->position().x << ", "
-        << Car()->transform()->position().z;
+        << Car()->transform()->position().z << "; " << trace;
     const GameObject* title = Under(popup, "Root/Box/Title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetComponent<engine::Text>()->text, Configuration::GetLanguageValue("lbl_title_drift"));
@@ -266,7 +306,7 @@ TEST_F(FreeRideEvent, FromTheMenuThroughADriftAccessPointAndBackIntoADestination
         return panel && panel->activeInHierarchy() &&
                glm::length(Car()->transform()->position() - arriveAt) < 4.0f;
     }, 150.0f)) << "the car never reached the destination point at " << arriveAt.x << ", " << arriveAt.z
-                << "; it stands at " << Car()->transform()->position().x << ", " << Car()->transform()->position().z;
+                << "; it stands at " << Car()->transform()->position().x << ", " << Car()->transform()->position().z << "; " << trace;
     const GameObject* name = Under(access, "Access/MissionName");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->GetComponent<engine::Text>()->text, Configuration::GetLanguageValue("lbl_arrive_missions"));
