@@ -63,6 +63,10 @@
 #include "missions/FootballLateral.h"
 #include "missions/Goals.h"
 #include "missions/GuiAccessMissionFootball.h"
+#include "missions/ButtonMission.h"
+#include "missions/ButtonMove.h"
+#include "missions/GuiMissionSelection.h"
+#include "missions/SceneMissionSelectionStart.h"
 #include "missions/ParkCameraCollider.h"
 #include "missions/ParkZone.h"
 #include "missions/ParkZoneCollider.h"
@@ -156,6 +160,11 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<FootballLateral>("FootballLateral");
     engine::TypeRegistry::Register<Goals>("Goals");
     engine::TypeRegistry::Register<GuiAccessMissionFootball>("GuiAccessMissionFootball");
+    // The 3D mission menu and its scene.
+    engine::TypeRegistry::Register<ButtonMission>("ButtonMission");
+    engine::TypeRegistry::Register<ButtonMove>("ButtonMove");
+    engine::TypeRegistry::Register<GuiMissionSelection>("GuiMissionSelection");
+    engine::TypeRegistry::Register<SceneMissionSelectionStart>("SceneMissionSelectionStart");
 }
 
 bool MissionsComponents::IsMissionType(std::string_view typeName) {

@@ -116,7 +116,7 @@ protected:
         auto* registry = Make<PrefabsList>("PrefabsList");
         for (const char* car : {"cars/carGolf.json", "cars/carMercedesTruck.json", "cars/carTeslaRoadster.json"})
             registry->Cars.push_back({car});
-        for (const char* screen : {"GuiLevelSelector", "GuiModeInfo", "GuiTutorialMission", "GuiGameOver", "GuiSemaforo", "GuiPauseNew", "GuiPause", "GuiAccessFootball"})
+        for (const char* screen : {"GuiLevelSelector", "GuiModeInfo", "GuiTutorialMission", "GuiGameOver", "GuiSemaforo", "GuiPauseNew", "GuiPause", "GuiAccessFootball", "GuiMissionSelection"})
             registry->Gui.push_back({std::string("ui/") + screen + ".json"});
         languages = Make<LanguageManager>("Languages");
         languages->LoadResources();
