@@ -65,7 +65,7 @@ protected:
         // All fifteen event missions in the draw, so a drift point is among them whatever the draw.
         std::ofstream(data.Path() / "remote_config.json") << R"({"MaxMissionsFreerideActives": 15})";
         apptest::SeedReturningPlayer(data.Path());
-        world = apptest::StartProgramWorld(data.Path(), 1280, 720, kAdvertSeconds);
+        world = apptest::StartProgramWorld(data.Path(), 1280, 720, {}, kAdvertSeconds);
         EXPECT_TRUE(world);
         // A player who has won the first two destination missions: its point offers the third.
         auto catalogue = MissionScriptable::Load();
