@@ -1,7 +1,11 @@
 // The free-ride ways into a mission: the numbered access points and their popup, the event access
 // points and theirs, over the packaged catalogue, templates and popups.
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/Configuration.h"
 #include "core/GameMessenger.h"
@@ -101,9 +105,15 @@ TEST_F(AccessPoints, NumberedPointsAreOffOutsideFreeRideAndWithoutAMissionToOffe
         EXPECT_FALSE(p->gameObject()->activeSelf()) << static_cast<int>(p->getMissionType());
     engine::Object::DestroyImmediate(access);
 
+    // A catalogue whose race templates are missing: those modes have no start to stand at.
+    nlohmann::json document = nlohmann::json::parse(
+        std::ifstream(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets/missions/MissionScriptable.json"));
+    for (const char* mode : {"Race", "DragRace"}) document["paths"][mode] = "missions/missing/";
+    missions = MissionScriptable::FromJson(document);
+    ASSERT_NE(missions, nullptr);
+    missions->LoadStates();
     missions->MissionInfo = {eMission::Freeride, 0};
     access = Instantiate("prefabs/MissionsAccess.json");
-    // Modes whose missions are not made yet have no start to stand at.
     for (eMission mode : {eMission::Race, eMission::DragRace}) EXPECT_FALSE(Point(access, mode)->gameObject()->activeSelf());
     for (eMission mode : {eMission::Park, eMission::Checkpoint, eMission::Arrive, eMission::Truck})
         EXPECT_TRUE(Point(access, mode)->gameObject()->activeSelf());

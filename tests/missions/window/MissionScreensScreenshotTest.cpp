@@ -191,7 +191,8 @@ private:
 };
 
 // The level selector: six mode buttons with their names, the play button off. The modes with
-// missions show their colours; those without (race) carry a dark "coming soon" band.
+// missions show their colours (race too, now that it has missions); a mode without any would carry a
+// dark "coming soon" band.
 TEST_F(MissionScreensScreenshot, LevelSelector) {
     const Image img = Draw("GuiLevelSelector", "selector");
     ASSERT_EQ(img.width, 1280);
@@ -202,7 +203,7 @@ TEST_F(MissionScreensScreenshot, LevelSelector) {
         bool offered;
     } buttons[] = {{260, 450, {0x3C, 0x8D, 0xBC}, true},  {640, 450, {0x00, 0xA6, 0x5A}, true},
                    {1020, 450, {0xF3, 0x9C, 0x12}, true}, {260, 250, {0x8E, 0x44, 0xAD}, true},
-                   {640, 250, {0xDD, 0x4B, 0x39}, true},  {1020, 250, {0xD8, 0x1B, 0x60}, false}};
+                   {640, 250, {0xDD, 0x4B, 0x39}, true},  {1020, 250, {0xD8, 0x1B, 0x60}, true}};
     for (const Button& b : buttons) {
         if (b.offered) {
             EXPECT_TRUE(Near(At(img, b.x - 140, b.y + 60), b.color)) << b.x << "," << b.y;
