@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Quat.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -66,7 +67,7 @@ std::optional<glm::vec2> OnScreen(const GameObject& object) {
 }
 
 TEST_F(CrashAndWindows, DoubleTapOnAWindowOfTheShowRoomCarShattersIt) {
-    apptest::PlayerSteps<CrashAndWindows> steps(*this);
+    apptest::PlayerSteps steps(*driver);
     ASSERT_TRUE(steps.LaunchToMenu());
     GlassesInputCheck* windows = nullptr;
     ASSERT_TRUE(Until([&] { return (windows = GameObject::FindObjectOfType<GlassesInputCheck>()) != nullptr; }, 600))
@@ -110,7 +111,7 @@ TEST_F(CrashAndWindows, DoubleTapOnAWindowOfTheShowRoomCarShattersIt) {
 }
 
 TEST_F(CrashAndWindows, CarDrivenIntoTheSeaWallLightsTheHudsCrashFlash) {
-    apptest::PlayerSteps<CrashAndWindows> steps(*this);
+    apptest::PlayerSteps steps(*driver);
     ASSERT_TRUE(steps.LaunchToMenu());
     ASSERT_TRUE(steps.TapWhenReady("GuiCarSelection/BtnPlay"));
     ASSERT_TRUE(steps.TapWhenReady("GuiLevelSelector/Modes/BtnFreeride"));
