@@ -132,7 +132,8 @@ protected:
             std::string error;
             auto t = engine::Template::Load(std::string("ui/") + name + ".json", &error);
             EXPECT_TRUE(t) << name << ": " << error;
-            if (t) t->Instantiate();
+            // Named as a scene placing it would name it.
+            if (t) t->Instantiate()->SetName(name);
         }
         Frames(2);
     }
