@@ -50,6 +50,18 @@ protected:
     }
     ~CarEffects() override { engine::QualitySettings::SetQualityLevel(3); }
 
+    /// Every car template side by side, in slot order, each with its own input record.
+    void SpawnEveryCar() {
+        for (int slot = 0; slot < kCarCount; ++slot) {
+            cars.push_back(SpawnCar(TemplateName(slot), {static_cast<float>(slot) * 25.0f, 1.2f, 0}, std::to_string(slot)));
+            records.push_back(controls);
+            ASSERT_NE(cars.back(), nullptr) << slot;
+        }
+    }
+
+    std::vector<CarController*> cars;
+    std::vector<std::shared_ptr<CarControls>> records;
+
     /// One frame with the special button pressed on the record, then the button released.
     void PressSpecial() {
         controls->special = true;
@@ -64,13 +76,7 @@ float Pitch(const engine::GameObject* pivot) {
 }
 
 TEST_F(CarEffects, EveryCarHasBrakeLampsThatFollowTheSmoothedBrakeAndALaidShadow) {
-    std::vector<CarController*> cars;
-    std::vector<std::shared_ptr<CarControls>> records;
-    for (int slot = 0; slot < kCarCount; ++slot) {
-        cars.push_back(SpawnCar(TemplateName(slot), {static_cast<float>(slot) * 25.0f, 1.2f, 0}, std::to_string(slot)));
-        records.push_back(controls);
-        ASSERT_NE(cars.back(), nullptr) << slot;
-    }
+    ASSERT_NO_FATAL_FAILURE(SpawnEveryCar());
     Run(2.0f);
     for (auto& record : records) {
         record->gearInput = "D";
@@ -108,13 +114,7 @@ TEST_F(CarEffects, EveryCarHasBrakeLampsThatFollowTheSmoothedBrakeAndALaidShadow
 // whose special button has its own job, and the kart without windows, carry none.
 TEST_F(CarEffects, EveryCarWithSideWindowsShattersOneOnADoublePressButTheSpecialVehicles) {
     const std::vector<std::string> without = {"carPolice", "carMercedesTruck", "carMissileLauncher", "carGoKart"};
-    std::vector<CarController*> cars;
-    std::vector<std::shared_ptr<CarControls>> records;
-    for (int slot = 0; slot < kCarCount; ++slot) {
-        cars.push_back(SpawnCar(TemplateName(slot), {static_cast<float>(slot) * 25.0f, 1.2f, 0}, std::to_string(slot)));
-        records.push_back(controls);
-        ASSERT_NE(cars.back(), nullptr) << slot;
-    }
+    ASSERT_NO_FATAL_FAILURE(SpawnEveryCar());
     Run(1.0f);
     const auto pressAll = [&] {
         for (auto& record : records) record->special = true;
