@@ -1,4 +1,5 @@
 #include "missions/IngameTopBar.h"
+#include "missions/MissionRaceBase.h"
 
 #include <cmath>
 
@@ -202,6 +203,7 @@ void IngameTopBar::Update() {
     Mission* mission = _mission.Get();
     if (mission != nullptr) {
         if (Shown(_timeLabel)) UpdateTime(*mission);
+        UpdateRaceInfo(*mission);
         if (!_pulsing && mission->Timer() < kPulseSeconds) _pulsing = true;
     }
     UpdatePulse();
@@ -216,6 +218,13 @@ void IngameTopBar::UpdateTime(Mission& mission) {
     // Timer counts the time left; the bar shows the time used and the limit.
     SetText(_textTime, HudText::MinutesSecondsHundredths(mission.MaxTimer() - mission.Timer()));
     SetText(_textTotalTime, HudText::MinutesSecondsHundredths(mission.MaxTimer()));
+}
+
+void IngameTopBar::UpdateRaceInfo(Mission& mission) {
+    const auto* race = dynamic_cast<const MissionRaceBase*>(&mission);
+    if (race == nullptr) return;
+    if (Shown(_positionObject)) SetText(_textPosition, HudText::Fraction(race->getPlayerPosition(), race->getTotalCarsCount()));
+    if (Shown(_lapObject)) SetText(_textLap, HudText::Fraction(race->getPlayerLapsCompleted(), race->getTotalLaps()));
 }
 
 void IngameTopBar::UpdatePulse() {

@@ -31,12 +31,13 @@ inline void SeedReturningPlayer(const std::filesystem::path& folder) {
 
 /// A headless world of `width` x `height` over `folder`, wired as the program is; null when the
 /// store or the backends cannot start. Process-wide state a previous world left is reset first.
+/// `assets` replaces the packaged assets folder (a test's copy of it).
 inline std::unique_ptr<engine::World> StartProgramWorld(const std::filesystem::path& folder, int width = 1280,
-                                                        int height = 720) {
+                                                        int height = 720, const std::filesystem::path& assets = {}) {
     engine::PlayerPrefs::Close();
     engine::DataFolder::SetPath(folder);
     if (!engine::PlayerPrefs::Open(folder)) return nullptr;
-    engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
+    engine::Resources::SetRoot(assets.empty() ? std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets" : assets);
     Configuration::Instance().CarSelectionShowed = false;
     CarInformationSource::Reset();
     LevelUpgradeResolve::Unload();
