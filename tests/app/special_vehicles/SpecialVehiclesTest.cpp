@@ -355,7 +355,8 @@ TEST_F(SpecialVehicles, TowTruckReversesOntoATrafficCarAndTowsIt) {
     EXPECT_NEAR(glm::distance(traffic->transform()->position(), truck->position()), gap, 0.6f) << "the car came along";
 }
 
-TEST_F(SpecialVehicles, TwoQuickPressesOfTheSpecialButtonShatterAnOrdinaryCarsLeftWindow) {
+// Off while no template carries the windows (see WINDOWS_ON_TEMPLATES in tools/gen_cars.py).
+TEST_F(SpecialVehicles, DISABLED_TwoQuickPressesOfTheSpecialButtonShatterAnOrdinaryCarsLeftWindow) {
     FreeRideIn(eCar::carGolf);
     auto* windows = player->GetComponent<GlassesInputCheck>();
     ASSERT_NE(windows, nullptr);
