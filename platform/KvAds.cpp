@@ -58,6 +58,13 @@ IAppTackingTransparencyListener::~IAppTackingTransparencyListener() { KvAds::For
 void KvAds::Reflect(engine::TypeBuilder<KvAds>& type) { type.Field("m_debug", &KvAds::m_debug); }
 CITYDRIVE_REGISTER_COMPONENT(KvAds)
 
+KvAdsSetup& KvAds::DefaultSetup() {
+    static KvAdsSetup setup;
+    return setup;
+}
+
+KvAds::KvAds() : KvAds(DefaultSetup()) {}
+
 KvAds::KvAds(KvAdsSetup setup) {
     LiveAds().push_back(this);
     // Only the first instance gets a layer: a second one must not open a second line to the

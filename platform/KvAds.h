@@ -52,7 +52,12 @@ class KvAds : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<KvAds>& type);
 
-    explicit KvAds(KvAdsSetup setup = {});
+    /// A KvAds set up as DefaultSetup() says (the one the launcher scene makes).
+    KvAds();
+    explicit KvAds(KvAdsSetup setup);
+    /// What a KvAds made without a setup starts with; the program sets it from its command line
+    /// before the first scene loads.
+    static KvAdsSetup& DefaultSetup();
     ~KvAds() override;
     KvAds(const KvAds&) = delete;
     KvAds& operator=(const KvAds&) = delete;

@@ -1,6 +1,7 @@
 #include "garage/menu/GuiCarSelection.h"
 
 #include <algorithm>
+#include <any>
 #include <array>
 
 #include <fmt/format.h>
@@ -413,13 +414,16 @@ void GuiCarSelection::buyCarCallback(KvLib::Store::TransactionVirtual& transacti
         }
         RefreshCoins();
         refreshPrice();
+        // The celebration lives above this folder: it is reached by name, in the frame it opens.
         if (gui && Configuration::Instance().GetTutorialState() == eTutorialState::tutorialFinished)
-            gui->AddGui("GuiStoreCelebrations");
+            if (engine::GameObject* celebration = gui->AddGui("GuiStoreCelebrations"))
+                celebration->SendMessage("ShowCarAward", std::any(static_cast<int>(_shownCar)));
     } else {
         Show(_btnBuyCar, true);
         Show(_acquired, false);
-        if (gui) gui->AddGui("GuiInsufficientCoins");
-        (void)transaction;  // the popup's coin type is the transaction's currency once the popup exists
+        engine::GameObject* popup = gui ? gui->AddGui("GuiInsufficientCoins") : nullptr;
+        if (popup && transaction.exchange())
+            popup->SendMessage("SetCoinType", std::any(transaction.exchange()->id()));
     }
     if (success) CountCarBought();
 }

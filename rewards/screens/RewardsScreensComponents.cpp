@@ -1,0 +1,33 @@
+#include "rewards/screens/RewardsScreensComponents.h"
+
+#include "core/eCurrency.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/TypeRegistry.h"
+#include "rewards/screens/ButtonRewardedMenu.h"
+#include "rewards/screens/CelebrationPopUp.h"
+#include "rewards/screens/GuiCelebrations.h"
+#include "rewards/screens/GuiCelebrationsCarAward.h"
+#include "rewards/screens/GuiCelebrationsCoinsAward.h"
+#include "rewards/screens/GuiCelebrationsFreePack.h"
+#include "rewards/screens/GuiInsufficientCoins.h"
+#include "rewards/screens/GuiNoVideo.h"
+#include "rewards/screens/MenuRewardedController.h"
+
+void RewardsScreensComponents::Register() {
+    using engine::EnumNames;
+    using engine::TypeRegistry;
+    using Pack = GuiCelebrations::PackType;
+    EnumNames::Register<Pack>({{"Pack0", 0}, {"Pack1", 1}, {"Pack2", 2}, {"Pack3", 3}, {"CarAward", 4}, {"Pack5", 5},
+                               {"Pack6", 6}, {"Gold", 7}, {"Silver", 8}, {"Pack9", 9}, {"Pack10", 10}, {"Pack11", 11},
+                               {"Pack12", 12}, {"FreePack", 13}, {"Pack14", 14}, {"Pack15", 15}, {"Pack16", 16}});
+    EnumNames::Register<eCurrency>({{"coin1", 0}, {"coin2", 1}});
+    TypeRegistry::Register<GuiCelebrations>("GuiCelebrations");
+    TypeRegistry::Register<GuiCelebrationsCarAward>("GuiCelebrationsCarAward");
+    TypeRegistry::Register<GuiCelebrationsCoinsAward>("GuiCelebrationsCoinsAward");
+    TypeRegistry::Register<GuiCelebrationsFreePack>("GuiCelebrationsFreePack");
+    TypeRegistry::Register<CelebrationPopUp>("CelebrationPopUp");
+    TypeRegistry::Register<GuiInsufficientCoins>("GuiInsufficientCoins");
+    TypeRegistry::Register<GuiNoVideo>("GuiNoVideo");
+    TypeRegistry::Register<MenuRewardedController>("MenuRewardedController");
+    TypeRegistry::Register<ButtonRewardedMenu>("ButtonRewardedMenu");
+}
