@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
 #include "garage/CarPriceCodec.h"
+#include "garage/FeedbackAccesoriesController.h"
 
 using KvLib::Store::Currency;
 using KvLib::Store::Product;
@@ -16,7 +17,6 @@ namespace {
 
 MyStore* g_instance = nullptr;
 std::function<std::vector<StoreCarData>()> g_carSource;
-std::function<void()> g_coinsGiven;
 std::function<void(const std::string&)> g_carGiven;
 
 const char* KindCode(eAccesory kind) {
@@ -47,7 +47,6 @@ MyStore* MyStore::Instance() {
 }
 
 void MyStore::SetCarSource(std::function<std::vector<StoreCarData>()> source) { g_carSource = std::move(source); }
-void MyStore::SetCoinsGivenHook(std::function<void()> hook) { g_coinsGiven = std::move(hook); }
 void MyStore::SetCarGivenHook(std::function<void(const std::string&)> hook) { g_carGiven = std::move(hook); }
 
 void MyStore::Awake() {
@@ -162,6 +161,12 @@ const std::vector<std::shared_ptr<ProductAccesory>>* MyStore::ListOf(eAccesory k
     }
 }
 
+const StoreCarData* MyStore::FindCarData(eCar car) const {
+    for (const StoreCarData& data : _carData)
+        if (data.carType == car) return &data;
+    return nullptr;
+}
+
 std::shared_ptr<ProductAccesory> MyStore::FindAccesory(eCar car, eAccesory kind, int key) const {
     const auto* list = ListOf(kind);
     if (!list) return nullptr;
@@ -224,7 +229,7 @@ bool MyStore::BuyProduct(const std::string& id, float price, eCurrency currency,
 
 void MyStore::GiveCoins(float amount, eCurrency currency) {
     AddCoins(amount, currency);
-    if (g_coinsGiven) g_coinsGiven();
+    FeedbackAccesoriesController::SetAccesoriesFeedback();
 }
 
 void MyStore::AddCoins(float amount, eCurrency currency) {

@@ -46,8 +46,6 @@ public:
     /// Where the car templates come from: the vehicle layer installs a reader of the car templates of
     /// the template registry; tests set their own. Without one the catalogue has no cars.
     static void SetCarSource(std::function<std::vector<StoreCarData>()> source);
-    /// Called after every `GiveCoins` (the garage's "new" badges refresh there).
-    static void SetCoinsGivenHook(std::function<void()> hook);
     /// Called with the car's member name when a car is given (analytics "cars_purchased").
     static void SetCarGivenHook(std::function<void(const std::string&)> hook);
 
@@ -56,6 +54,8 @@ public:
 
     // Lookups.
     std::shared_ptr<ProductCar> FindCar(eCar car) const;
+    /// The car template's catalogue data (items, kits and prices) the store was built from, or null.
+    const StoreCarData* FindCarData(eCar car) const;
     /// The last accessory product of that car, kind and key; none for upgradeKit, none or unknown.
     std::shared_ptr<ProductAccesory> FindAccesory(eCar car, eAccesory kind, int key) const;
     std::shared_ptr<ProductUpgradeLevel> FindUpgradeLevel(eCar car, eUpgradeIndex kit, eUpgradeLevel level) const;
@@ -72,6 +72,8 @@ public:
     bool BuyProduct(const std::string& id, float price, eCurrency currency, const Callback& callback);
 
     // Grants.
+    /// Adds to the balance, saves, then refreshes the garage's "new" badges: the balance may now
+    /// cover an item's price.
     void GiveCoins(float amount, eCurrency currency);
     void AddCoins(float amount, eCurrency currency);
     void GiveCar(eCar car);

@@ -22,6 +22,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "garage/FeedbackAccesoriesController.h"
 #include "missions/MissionScreens.h"
 #include "missions/MissionScriptable.h"
 #include "multiplayer/PlayersManager.h"
@@ -189,6 +190,7 @@ void Main::SetStartMode() {
     SendFirstMissionAnalytics();
     AnalyticsUtils::SendControlTransimision(configuration.isAutomatic() ? "automatic" : "manual");
     LevelUpgradeResolve::InitUpgrades();
+    FeedbackAccesoriesController::InitFeedbackSettings();
 }
 
 void Main::SendFirstMissionAnalytics() {

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "garage/ButtonPrice.h"
+#include "garage/FeedbackAccesoriesController.h"
 #include "garage/GiftManager.h"
 #include "garage/MyStore.h"
 #include "garage/menu/CocardaNewRotation.h"
@@ -167,6 +168,7 @@ void GuiCarSelection::Awake() {
 
 void GuiCarSelection::Start() {
     if (ScrollCarousel* carousel = _scrollCarousel.Get()) carousel->OnSelectCar = [this](eCar car) { setCar(car); };
+    FeedbackAccesoriesController::AddListener(this);
     if (!adsRemoteController.banner_enabled) {
         Show(_bannerBackground, false);
         if (engine::RectTransform* separator = separatorTransform.Get()) separator->sizeDelta.y = separatorHeight;
@@ -272,6 +274,7 @@ bool GuiCarSelection::InstantiateCar(eCar car) {
 
     ApplyAccesories(car, *model);
     if (ScrollCarousel* carousel = _scrollCarousel.Get()) carousel->FixSelectedCar(car);
+    FeedbackAccesoriesController::SetCar(car);
 
     const bool owned = Owned(car);
     Show(_btnBuyCar, !owned);
@@ -414,6 +417,7 @@ void GuiCarSelection::buyCarCallback(KvLib::Store::TransactionVirtual& transacti
         }
         RefreshCoins();
         refreshPrice();
+        FeedbackAccesoriesController::SetAccesoriesFeedback();
         // The celebration lives above this folder: it is reached by name, in the frame it opens.
         if (gui && Configuration::Instance().GetTutorialState() == eTutorialState::tutorialFinished)
             if (engine::GameObject* celebration = gui->AddGui("GuiStoreCelebrations"))
@@ -498,7 +502,9 @@ void GuiCarSelection::ShareButton() {
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogEvent("referral_share_pressed");
 }
 
-void GuiCarSelection::ManageFeedback(int flags) { Show(_garageFeedback, (flags & 31) != 0); }
+void GuiCarSelection::ManageFeedback(FeedbackAccesoriesController::FlaggedAccesories flags) {
+    Show(_garageFeedback, flags != FeedbackAccesoriesController::FlaggedAccesories::none);
+}
 
 std::string GuiCarSelection::NameFormat(std::string_view name) {
     if (name.size() < kNameCut) return std::string(name);
@@ -557,4 +563,7 @@ void GuiCarSelection::Update() {
     }
 }
 
-void GuiCarSelection::OnDestroy() { Configuration::Instance().HideSocialLoginButton(); }
+void GuiCarSelection::OnDestroy() {
+    Configuration::Instance().HideSocialLoginButton();
+    FeedbackAccesoriesController::RemoveListener(this);
+}

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "garage/IFeedbackButton.h"
 #include "platform/AdsRemoteController.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ class ShowCoins;
 /// opened, and the menu carries on as if it had closed).
 ///
 /// A canvas screen opened by `GuiCarPosition` through `GuiManager::ChangeGui("GuiCarSelection")`.
-class GuiCarSelection : public engine::Component {
+class GuiCarSelection : public engine::Component, public IFeedbackButton {
 public:
     /// Car-name texts this long or longer are cut (NameFormat).
     static constexpr std::size_t kNameCut = 13;
@@ -67,7 +68,7 @@ public:
     void goConfiguration();
     void ShareButton();
     /// Shows the garage badge when any accessory flag (paint 1 .. upgrade kit 16) is set.
-    void ManageFeedback(int flags);
+    void ManageFeedback(FeedbackAccesoriesController::FlaggedAccesories flags) override;
     /// Names of 13 characters or more become their first 13 characters and "...".
     static std::string NameFormat(std::string_view name);
     /// A car object's name without "(CarController)" and "(Clone)".

@@ -7,6 +7,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "core/CarInformationList.h"
 #include "garage/MyStore.h"
+#include "garage/IFeedbackButton.h"
 #include "garage/StockText.h"
 #include "platform/LocalRemoteConfigService.h"
 #include "platform/RemoteConfigManager.h"
@@ -42,7 +43,7 @@ protected:
     }
     void TearDown() override {
         MyStore::SetCarSource(nullptr);
-        MyStore::SetCoinsGivenHook(nullptr);
+        FeedbackAccesoriesController::Unload();
         PlayerPrefs::DeleteAll();
     }
 
@@ -136,13 +137,16 @@ TEST_F(MyStoreTest, ItemsOutsideTheCatalogueFailCleanly) {
 
 TEST_F(MyStoreTest, GrantsAreSavedAtOnceAndSurviveANewStore) {
     MyStore* store = MakeStore();
-    int badgeRefreshes = 0;
-    MyStore::SetCoinsGivenHook([&] { ++badgeRefreshes; });
+    struct Badge : IFeedbackButton {
+        int refreshes = 0;
+        void ManageFeedback(FeedbackAccesoriesController::FlaggedAccesories) override { ++refreshes; }
+    } badge;
+    FeedbackAccesoriesController::AddListener(&badge);
     store->GiveCoins(1500, eCurrency::coin1);
     store->GiveCoins(-100, eCurrency::coin1);  // not checked: subtracts
     store->AddCoins(7, eCurrency::coin2);      // no badge refresh
     store->GiveAccesory(eCar::carMustang, eAccesory::spoiler, 1);
-    EXPECT_EQ(badgeRefreshes, 2);
+    EXPECT_EQ(badge.refreshes, 2);
 
     engine::Object::Destroy(store->gameObject());
     Step();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "garage/FeedbackAccesoriesController.h"
 #include "platform/SimulatedDevice.h"
 #include "tests/core/startup/StartupFixture.h"
 #include "tests/support/LogCapture.h"
@@ -62,6 +64,7 @@ TEST_F(StartupChainTest, NormalFlowCountsSixStepsInOrderAndReachesTheMenu) {
     EXPECT_TRUE(Configuration::Instance().IsLoadGame);
     ASSERT_NE(Main::Instance(), nullptr);
     EXPECT_TRUE(Main::Instance()->StartModeDone());
+    EXPECT_TRUE(std::filesystem::exists(FeedbackAccesoriesController::Path())) << "the seen garage items were loaded";
     Step();
     EXPECT_EQ(LoadingManager::Instance(), nullptr) << "the start-up screen removes itself in the menu";
     EXPECT_TRUE(EventSent("load_finished"));

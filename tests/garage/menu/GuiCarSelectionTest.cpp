@@ -32,6 +32,18 @@ TEST_F(MenuWorld, AFreshInstallOwnsTheStarterCarAndCanPlay) {
     EXPECT_TRUE(Press(At("BtnPlay")));
 }
 
+// The garage button's "new" badge: off while nothing is affordable, on as soon as a grant covers an
+// item of the shown car, and off again for a car the player does not own.
+TEST_F(MenuWorld, TheGarageBadgeFollowsTheCoinsAndTheShownCar) {
+    Load("SceneMenu");
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_FALSE(Shown(At("BtnGarage/Feedback")));
+    Store()->GiveCoins(1000000, eCurrency::coin1);
+    EXPECT_TRUE(Shown(At("BtnGarage/Feedback")));
+    Menu()->setCar(eCar::carBeetle);
+    EXPECT_FALSE(Shown(At("BtnGarage/Feedback")));
+}
+
 struct BuyCase {
     const char* name;
     float silver;

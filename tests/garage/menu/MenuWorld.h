@@ -21,6 +21,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "garage/FeedbackAccesoriesController.h"
 #include "garage/GiftManager.h"
 #include "garage/MyStore.h"
 #include "garage/menu/CarInformationSource.h"
@@ -47,6 +48,7 @@ protected:
         CarInformationSource::Reset();
         GiftManager::Instance().Clear();
         LevelUpgradeResolve::Unload();
+        FeedbackAccesoriesController::Unload();
         StartWorld();
     }
     ~MenuWorld() override {

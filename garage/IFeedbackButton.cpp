@@ -1,0 +1,3 @@
+#include "garage/IFeedbackButton.h"
+
+IFeedbackButton::~IFeedbackButton() { FeedbackAccesoriesController::RemoveListener(this); }
