@@ -22,7 +22,6 @@
 #include "engine/input/InputScript.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "platform/KvAds.h"
 #include "platform/LocalGameServices.h"
 #include "platform/PrivacyManager.h"
 
@@ -103,8 +102,6 @@ int main(int argc, char** argv) {
         // a defect of the program, not something to run without) and the in-game scene's wiring.
         GameStartup::Wire();
         SetConsentAnswer(options.consent);
-        if (options.advertSeconds > 0.0f)
-            KvAds::DefaultSetup().adverts = {AdvertSimulation::Mode::ShowFor, options.advertSeconds};
         if (!options.savedGamesDir.empty()) {
             // Absolute, so a change of working folder cannot move the store.
             std::error_code ec;

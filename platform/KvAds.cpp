@@ -58,13 +58,6 @@ IAppTackingTransparencyListener::~IAppTackingTransparencyListener() { KvAds::For
 void KvAds::Reflect(engine::TypeBuilder<KvAds>& type) { type.Field("m_debug", &KvAds::m_debug); }
 CITYDRIVE_REGISTER_COMPONENT(KvAds)
 
-KvAdsSetup& KvAds::DefaultSetup() {
-    static KvAdsSetup setup;
-    return setup;
-}
-
-KvAds::KvAds() : KvAds(DefaultSetup()) {}
-
 KvAds::KvAds(KvAdsSetup setup) {
     LiveAds().push_back(this);
     // Only the first instance gets a layer: a second one must not open a second line to the
@@ -83,8 +76,18 @@ KvAds::~KvAds() {
 
 KvAds* KvAds::GetInstance() { return g_instance; }
 
+namespace {
+std::optional<AdvertSimulation>& DesktopAdverts() {
+    static std::optional<AdvertSimulation> adverts;
+    return adverts;
+}
+}  // namespace
+
+void KvAds::SetDesktopAdverts(std::optional<AdvertSimulation> adverts) { DesktopAdverts() = adverts; }
+
 void KvAds::CreatePlatform(const KvAdsSetup& given) {
     KvAdsSetup setup = given;
+    if (DesktopAdverts()) setup.adverts = *DesktopAdverts();
     // Quitting the app is the engine's loop ending, unless the program hooks something else in.
     if (!setup.settings.quit) setup.settings.quit = [] {
         if (engine::World* world = engine::World::Current()) world->Quit();

@@ -52,12 +52,7 @@ class KvAds : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<KvAds>& type);
 
-    /// A KvAds set up as DefaultSetup() says (the one the launcher scene makes).
-    KvAds();
-    explicit KvAds(KvAdsSetup setup);
-    /// What a KvAds made without a setup starts with; the program sets it from its command line
-    /// before the first scene loads.
-    static KvAdsSetup& DefaultSetup();
+    explicit KvAds(KvAdsSetup setup = {});
     ~KvAds() override;
     KvAds(const KvAds&) = delete;
     KvAds& operator=(const KvAds&) = delete;
@@ -164,6 +159,10 @@ public:
     /// Where the desktop draws its advert panel (null: nothing is drawn; answers are unchanged).
     void SetAdvertPanel(IAdvertPanel* panel);
     bool FetchReady() const { return _fetchReady->load(); }
+
+    /// How the desktop's adverts answer in every later first KvAds, whatever its own set-up says (the
+    /// program's command line); none keeps each set-up's own.
+    static void SetDesktopAdverts(std::optional<AdvertSimulation> adverts);
 
     /// Forgets `listener` in every KvAds, each entry of it (listeners call this when destroyed).
     static void ForgetListener(const IKVListener* listener);

@@ -5,13 +5,19 @@
 #include "engine/core/TypeRegistry.h"
 #include "rewards/screens/ButtonRewardedMenu.h"
 #include "rewards/screens/CelebrationPopUp.h"
+#include "rewards/screens/Check_Ads_Visualization.h"
+#include "rewards/screens/DoubleButtonRewarded.h"
 #include "rewards/screens/GuiCelebrations.h"
 #include "rewards/screens/GuiCelebrationsCarAward.h"
 #include "rewards/screens/GuiCelebrationsCoinsAward.h"
 #include "rewards/screens/GuiCelebrationsFreePack.h"
+#include "rewards/screens/GuiDoubleCoins.h"
+#include "rewards/screens/GuiFreePack.h"
 #include "rewards/screens/GuiInsufficientCoins.h"
 #include "rewards/screens/GuiNoVideo.h"
+#include "rewards/screens/GuiShowAds.h"
 #include "rewards/screens/MenuRewardedController.h"
+#include "rewards/screens/UISafeAreaBanner.h"
 
 void RewardsScreensComponents::Register() {
     using engine::EnumNames;
@@ -30,4 +36,12 @@ void RewardsScreensComponents::Register() {
     TypeRegistry::Register<GuiNoVideo>("GuiNoVideo");
     TypeRegistry::Register<MenuRewardedController>("MenuRewardedController");
     TypeRegistry::Register<ButtonRewardedMenu>("ButtonRewardedMenu");
+    EnumNames::Register<Ads_Type>({{"Banner", 0}, {"Interstitial", 1}, {"Reward", 2}, {"Banner_Interstitial", 3}});
+    TypeRegistry::Register<Check_Ads_Visualization>("Check_Ads_Visualization");
+    TypeRegistry::Register<UISafeAreaBanner>("UISafeAreaBanner");
+    EnumNames::Register<GuiDoubleCoins::DoubleCoinsPopUp>({{"Video", 1}, {"Reward", 2}, {"Skip", 3}});
+    TypeRegistry::Register<GuiDoubleCoins>("GuiDoubleCoins");
+    TypeRegistry::Register<DoubleButtonRewarded>("DoubleButtonRewarded");
+    TypeRegistry::Register<GuiShowAds>("GuiShowAds");
+    TypeRegistry::Register<GuiFreePack>("GuiFreePack");
 }

@@ -18,10 +18,9 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/cd");
     EXPECT_EQ(o.scene, "SceneMenu");
     AppOptions shot = ParseLine({"--screenshot", "out.png", "--window-size", "800x600", "--input-script", "drive.txt",
-                                 "--saved-games-dir", "/tmp/store", "--adverts", "1.5"});
+                                 "--saved-games-dir", "/tmp/store"});
     EXPECT_TRUE(shot.errors.empty());
     EXPECT_EQ(shot.savedGamesDir, "/tmp/store");
-    EXPECT_FLOAT_EQ(shot.advertSeconds, 1.5f);
     EXPECT_EQ(shot.inputScript, "drive.txt");
     EXPECT_EQ(shot.screenshot, "out.png");
     EXPECT_EQ(shot.windowWidth, 800);
@@ -31,7 +30,6 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(defaults.windowHeight, 720);
     EXPECT_FALSE(defaults.headless);
     EXPECT_EQ(defaults.frames, -1);
-    EXPECT_EQ(defaults.advertSeconds, 0.0f) << "adverts are declined at once unless asked";
     EXPECT_TRUE(defaults.scene.empty());
 }
 
@@ -52,8 +50,6 @@ TEST(AppOptions, BadArgumentsAreNamedInTheErrors) {
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--input-script"}, "--input-script needs a value"},
         {{"--saved-games-dir"}, "--saved-games-dir needs a value"},
-        {{"--adverts", "0"}, "not '0'"},
-        {{"--adverts", "soon"}, "not 'soon'"},
         {{"--window-size", "800"}, "not '800'"},
         {{"--window-size", "800x"}, "not '800x'"},
         {{"--window-size", "10x10"}, "not '10x10'"},

@@ -31,8 +31,9 @@ inline void SeedReturningPlayer(const std::filesystem::path& folder) {
 
 /// A headless world of `width` x `height` over `folder`, wired as the program is; null when the
 /// store or the backends cannot start. Process-wide state a previous world left is reset first.
+/// `advertsWatched` is the program's --adverts-watched (below 0: adverts declined at once).
 inline std::unique_ptr<engine::World> StartProgramWorld(const std::filesystem::path& folder, int width = 1280,
-                                                        int height = 720) {
+                                                        int height = 720, float advertsWatched = -1.0f) {
     engine::PlayerPrefs::Close();
     engine::DataFolder::SetPath(folder);
     if (!engine::PlayerPrefs::Open(folder)) return nullptr;
@@ -44,6 +45,7 @@ inline std::unique_ptr<engine::World> StartProgramWorld(const std::filesystem::p
     options.headless = true;
     options.windowWidth = width;
     options.windowHeight = height;
+    options.advertsWatched = advertsWatched;
     auto world = std::make_unique<engine::World>(Backends::MakeClock(options));
     if (!Backends::Install(*world, options)) return nullptr;
     GameStartup::Wire();

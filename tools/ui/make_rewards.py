@@ -9,6 +9,12 @@ them, with the dialogs' full-screen shade that takes every touch meant for the s
 - GuiInsufficientCoins: the not-enough-coins popup with its video offer in an enabled and a
   disabled look;
 - GuiNoVideo and GuiFinishVideo: one-button notices;
+- GuiDoubleCoins: a run's silver coins once more for a video, with its count-down, the paid look and
+  the watch-to-the-end notice; a tap anywhere closes the paid look;
+- GuiShowAds: the free-ride advert's count-down notice (a plain canvas of the in-game scene, not a
+  stacked screen);
+- GuiFreePack: the stand-alone free-pack screen, 3D before the interface camera (box-collider
+  buttons, as the 3D dialogs of make_dialogs.py), in a car and a coins layout;
 - MenuRewardedOffers: the car-selection menu's two 3D coin offers (silver above gold), placed in the
   menu scene before the interface camera, in the free room right of the car between the settings
   and the buy buttons (4.5 units from the camera: nearer than any screen).
@@ -19,7 +25,8 @@ import json
 import os
 
 from canvas_pieces import OUT, best_fit, image, label, node, rect, write
-from make_dialogs import MAIN, YES, button, button3d, canvas_screen, close_cross, disc, obj, panel, stretch
+from make_dialogs import (MAIN, YES, box, button, button3d, canvas_screen, close_cross, disc, obj, panel, screen3d,
+                          shade, sprite, stretch, text3d)
 
 FANFARE = "sounds/reward_fanfare.wav"
 GREY = "#5A6470FF"
@@ -158,9 +165,80 @@ def menu_rewarded_offers():
     ]))
 
 
+def gui_double_coins():
+    video = node("Video", [rect((0, 0), (1, 1), (0, 0), (0, -120))], [
+        best_fit(label("Coins", "+ 0", rect(pos=(0, 60), size=(480, 90)), 64, GOLD), 28, 64),
+        button("BtnVideo", rect(pos=(0, -40), size=(360, 76)), YES, "ShowRewarded", "WATCH VIDEO", "btn_video", 28),
+        label("Counter", "", rect(pos=(0, -110), size=(300, 40)), 26, active=False),
+    ], active=False)
+    reward = node("Reward", [rect((0, 0), (1, 1), (0, 0), (0, -120))], [
+        label("Caption", "You received", rect(pos=(0, 90), size=(480, 44)), 30, key="lbl_celebration_received"),
+        best_fit(label("Coins", "0", rect(pos=(0, 0), size=(480, 100)), 72, GOLD), 30, 72),
+        label("Tap", "Tap to continue", rect(pos=(0, -90), size=(480, 40)), 22, key="lbl_tap_to_continue"),
+    ], active=False)
+    full = node("SeeFullVideo", [rect((0, 0), (1, 1), (0, 0), (0, -120))], [
+        best_fit(label("Message", "You must watch the video to the end.", rect(pos=(0, 20), size=(520, 100)), 28,
+                       key="txt_completar_video"), 14, 28),
+    ], active=False)
+    screen = canvas_screen("GuiDoubleCoins", {"type": "GuiDoubleCoins", "fields": {
+        "_RewardElement": {"_Type": "Reward", "_panel": {"ref": "Panel/Reward"},
+                           "_coinsReward": {"ref": "Panel/Reward/Coins"}},
+        "_videoElement": {"_Type": "Video", "_panel": {"ref": "Panel/Video"},
+                          "_coinsReward": {"ref": "Panel/Video/Coins"}},
+        "_seeFullVideoElement": {"ref": "Panel/SeeFullVideo"}, "_textCounter": {"ref": "Panel/Video/Counter"},
+        "_bgTouch": {"ref": "BgTouch"}}}, [
+        node("BgTouch", [stretch(), image("#00000000", True), {"type": "Button", "fields": {
+            "interactable": False, "onClick": [{"target": {"ref": "."}, "method": "Close"}]}}]),
+        panel((640, 420), [
+            label("Title", "DOUBLE COINS", rect((0, 1), (1, 1), (0, -26), (-140, 56), (0.5, 1)), 38, GOLD,
+                  key="lbl_double_coins_title"),
+            video, reward, full,
+            close_cross("Close"),
+        ], "#20344AF4")], 55)
+    write("GuiDoubleCoins", screen)
+
+
+def gui_show_ads():
+    write("GuiShowAds", {"name": "GuiShowAds", "components": [
+        {"type": "RectTransform", "fields": {}},
+        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 40}},
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
+                                            "matchWidthOrHeight": 0.5}},
+        {"type": "GuiShowAds", "fields": {"_textAdvertisment": {"ref": "Container/Text"},
+                                          "_container": {"ref": "Container"}}},
+    ], "children": [node("Container", [rect((0.5, 1), None, (0, -120), (460, 64), (0.5, 1)), image("#000000B0")], [
+        best_fit(label("Text", "", stretch(8), 28, GOLD), 14, 28),
+    ], active=False)]})
+
+
+def gui_free_pack():
+    write("GuiFreePack", screen3d("GuiFreePack", {"type": "GuiFreePack", "fields": {
+        "_imageRender": {"ref": "ModeCar/Picture"}, "_btnThanks": {"ref": "BtnThanks"},
+        "_btnClose": {"ref": "BtnClose"}, "_modeCar": {"ref": "ModeCar"}, "_modeCoins": {"ref": "ModeCoins"},
+        "_textGold": {"ref": "Coins/Gold/Amount"}, "_textSilver": {"ref": "Coins/Silver/Amount"}}}, [
+        shade(),
+        box("Bg", (0, 0, 0.1), (6.6, 4.0, 0.05), "#20344AFF"),
+        text3d("Title", (0, 1.55, -0.05), "FREE PACK!", 0.4, "#FFD54FFF", key="lbl_celebration_free_pack"),
+        obj("ModeCar", (-1.3, 0.2, -0.05), children=[sprite("Picture", (0, 0, 0), (2.8, 1.58), "#FFFFFFFF")]),
+        obj("ModeCoins", (-1.3, 0.2, -0.05), [], [
+            text3d("Caption", (0, 0, 0), "You received", 0.3, key="lbl_celebration_received")], active=False),
+        obj("Coins", (1.6, 0.2, -0.05), children=[
+            obj("Silver", (0, 0.4, 0), children=[disc("Coin", (-0.9, 0, 0), 0.22, "#C9D1D9FF"),
+                                                 text3d("Amount", (0.2, 0, 0), "+ 0", 0.36)]),
+            obj("Gold", (0, -0.4, 0), children=[disc("Coin", (-0.9, 0, 0), 0.22, "#F5C542FF"),
+                                               text3d("Amount", (0.2, 0, 0), "+ 0", 0.36, "#FFD54FFF")]),
+        ]),
+        button3d("BtnThanks", (0, -1.35, -0.05), (2.4, 0.8), YES, "THANKS!", "btn_free_pack_thanks"),
+        button3d("BtnClose", (3.0, 1.7, -0.05), (0.6, 0.6), "#5A6470FF", "X"),
+    ]))
+
+
 def main():
     gui_store_celebrations()
     gui_insufficient_coins()
+    gui_double_coins()
+    gui_show_ads()
+    gui_free_pack()
     menu_rewarded_offers()
     notice("GuiNoVideo", "NO VIDEO", "lbl_no_video_title", "No video is available right now. Please try again later.",
            "txt_no_video_tutorial")

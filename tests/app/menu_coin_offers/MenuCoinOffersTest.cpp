@@ -1,5 +1,5 @@
 // The coin offers by rewarded video, end to end from the launcher through the input layer, with the
-// desktop's adverts showing for a second and answering "watched" (as `--adverts 1` sets them): the
+// desktop's adverts showing for a second and answering "watched" (as `--adverts-watched 1` sets them): the
 // menu's silver offer plays its video, pays its coins once and celebrates them; buying a car the
 // wallet cannot pay opens the not-enough-coins popup, whose video pays its coins once and closes it;
 // the coins are still there after the program starts again on the same data folder.
@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
+constexpr float kAdvertSeconds = 1.0f;
 
 float Silver() {
     MyStore* store = MyStore::Instance();
@@ -46,17 +47,15 @@ class MenuCoinOffers : public ::testing::Test {
 protected:
     void SetUp() override {
         apptest::SeedReturningPlayer(_data.Path());
-        KvAds::DefaultSetup().adverts = {AdvertSimulation::Mode::ShowFor, 1.0f};
     }
     void TearDown() override {
         driver.reset();
         apptest::StopProgramWorld(world);
-        KvAds::DefaultSetup() = {};
     }
 
     /// Starts the program over the data folder and plays from the launcher to the menu.
     void StartToMenu() {
-        world = apptest::StartProgramWorld(_data.Path(), kWidth, kHeight);
+        world = apptest::StartProgramWorld(_data.Path(), kWidth, kHeight, kAdvertSeconds);
         ASSERT_TRUE(world);
         driver = std::make_unique<testsupport::InputDriver>(*world);
         ASSERT_TRUE(Steps().LaunchToMenu()) << "the start-up chain stands at " << apptest::ActiveScene();
@@ -125,7 +124,7 @@ TEST_F(MenuCoinOffers, VideosPayOnceAndTheCoinsSurviveARestart) {
     // process-wide state stays), so the menu is opened directly.
     driver.reset();
     apptest::StopProgramWorld(world);
-    world = apptest::StartProgramWorld(_data.Path(), kWidth, kHeight);
+    world = apptest::StartProgramWorld(_data.Path(), kWidth, kHeight, kAdvertSeconds);
     ASSERT_TRUE(world);
     driver = std::make_unique<testsupport::InputDriver>(*world);
     ASSERT_TRUE(world->sceneManager().LoadScene("SceneMenu"));
