@@ -42,8 +42,8 @@ void GuiFreePack::Init(const FreePackRemoteValues& remoteValues, bool carBought,
     // A remote amount below zero would take the player's coins away: a pack never does.
     const int gold = std::max(0, remoteValues.gold_coins);
     const int silver = std::max(0, remoteValues.silver_coins);
-    if (engine::TextMesh* text = _textGold.Get()) text->text = "+ " + std::to_string(gold);
-    if (engine::TextMesh* text = _textSilver.Get()) text->text = "+ " + std::to_string(silver);
+    if (engine::TextMesh* text = _textGold.Get()) text->SetText("+ " + std::to_string(gold));
+    if (engine::TextMesh* text = _textSilver.Get()) text->SetText("+ " + std::to_string(silver));
     MyStore* store = MyStore::Instance();
     if (carBought) {
         Show(_modeCoins, true);
