@@ -235,7 +235,11 @@ engine::Routine GuiCarSelection::EntryPopups() {
     // tutorial's first purchase itself, as skipping the tutorial does.
     if (!Owned(eCar::carGolf)) {
         setCar(eCar::carGolf);
-        if (_shownCar == eCar::carGolf) BuyFromTutorial();
+        if (_shownCar == eCar::carGolf) {
+            _silentPurchase = true;
+            BuyFromTutorial();
+            _silentPurchase = false;
+        }
     }
     _active = true;
 }
@@ -419,7 +423,7 @@ void GuiCarSelection::buyCarCallback(KvLib::Store::TransactionVirtual& transacti
         refreshPrice();
         FeedbackAccesoriesController::SetAccesoriesFeedback();
         // The celebration lives above this folder: it is reached by name, in the frame it opens.
-        if (gui && Configuration::Instance().GetTutorialState() == eTutorialState::tutorialFinished)
+        if (gui && !_silentPurchase && Configuration::Instance().GetTutorialState() == eTutorialState::tutorialFinished)
             if (engine::GameObject* celebration = gui->AddGui("GuiStoreCelebrations"))
                 celebration->SendMessage("ShowCarAward", std::any(static_cast<int>(_shownCar)));
     } else {

@@ -139,7 +139,8 @@ def gui_insufficient_coins():
 
 def notice(name, title, title_key, message, message_key):
     write(name, canvas_screen(name, {"type": "GuiNoVideo", "fields": {}}, [panel((600, 300), [
-        label("Title", title, rect((0, 1), (1, 1), (0, -28), (-120, 50), (0.5, 1)), 34, GOLD, key=title_key),
+        best_fit(label("Title", title, rect((0, 1), (1, 1), (0, -28), (-120, 50), (0.5, 1)), 34, GOLD, key=title_key),
+                 18, 34),
         best_fit(label("Message", message, rect((0, 1), (1, 1), (0, -90), (-80, 100), (0.5, 1)), 26, key=message_key),
                  14, 26),
         button("BtnOk", rect((0.5, 0), None, (0, 30), (220, 64), (0.5, 0)), MAIN, "pressExit", "OK", "btn_ok"),
@@ -177,8 +178,8 @@ def gui_double_coins():
         label("Tap", "Tap to continue", rect(pos=(0, -90), size=(480, 40)), 22, key="lbl_tap_to_continue"),
     ], active=False)
     full = node("SeeFullVideo", [rect((0, 0), (1, 1), (0, 0), (0, -120))], [
-        best_fit(label("Message", "You must watch the video to the end.", rect(pos=(0, 20), size=(520, 100)), 28,
-                       key="txt_completar_video"), 14, 28),
+        best_fit(label("Message", "You must watch the video to the end.", rect(pos=(0, 20), size=(520, 140)), 26,
+                       key="txt_completar_video"), 14, 26),
     ], active=False)
     screen = canvas_screen("GuiDoubleCoins", {"type": "GuiDoubleCoins", "fields": {
         "_RewardElement": {"_Type": "Reward", "_panel": {"ref": "Panel/Reward"},

@@ -59,12 +59,9 @@ protected:
         ASSERT_TRUE(world);
         driver = std::make_unique<testsupport::InputDriver>(*world);
         ASSERT_TRUE(Steps().LaunchToMenu()) << "the start-up chain stands at " << apptest::ActiveScene();
-        // A returning player without a car is given the starter car at once, and it is celebrated.
-        driver->Frames(30);
-        if (Open("GuiStoreCelebrations")) {
-            ASSERT_TRUE(CollectCelebration("CarAward"));
-        }
-        driver->Frames(60);
+        driver->Frames(90);
+        // A returning player without a car is given the starter car quietly: nothing covers the menu.
+        ASSERT_FALSE(Open("GuiStoreCelebrations"));
     }
     apptest::PlayerSteps<testsupport::InputDriver> Steps() { return apptest::PlayerSteps(*driver); }
 

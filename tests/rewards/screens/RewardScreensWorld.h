@@ -1,17 +1,12 @@
 #pragma once
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "platform/KvAds.h"
 #include "rewards/screens/CelebrationPopUp.h"
-#include "platform/LocalRemoteConfigService.h"
 #include "platform/RemoteConfigManager.h"
 #include "tests/garage/menu/MenuWorld.h"
+#include "tests/support/RemoteValues.h"
 #include "tests/support/TempDir.h"
 #include "ui/GuiManager.h"
 #include "ui/LanguageManager.h"
@@ -33,8 +28,6 @@ protected:
         ads = engine::GameObject::Create("KvAds")->AddComponent<KvAds>(std::move(setup));
         engine::Object::DontDestroyOnLoad(ads->gameObject());
         Load("SceneMenu", 30);
-        // The menu's own first purchase (a player without the starter car) celebrates the car.
-        for (auto* popup : engine::GameObject::FindObjectsOfType<CelebrationPopUp>()) popup->Close();
         Step(2);
     }
 
@@ -45,17 +38,9 @@ protected:
             engine::Object::Destroy(previous->gameObject());
             Step();
         }
-        LocalRemoteConfigService::Options options;
-        options.file = _remote.Path() / "remote_config.json";
-        std::ofstream(options.file) << json;
-        auto* manager = engine::GameObject::Create("Services")->AddComponent<RemoteConfigManager>(
-            std::make_unique<LocalRemoteConfigService>(options));
-        manager->Initialize();
-        for (int i = 0; i < 5000 && !manager->IsInitialized(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step();
-        }
-        ASSERT_TRUE(manager->IsInitialized());
+        ASSERT_NE(testsupport::StartRemoteValues(_remote.Path() / "remote_config.json", json, "Services",
+                                                 [this] { Step(); }),
+                  nullptr);
     }
 
     /// Steps until `done` holds, for at most `frames` frames.

@@ -13,7 +13,6 @@
 #include "tests/support/GameWindowFixture.h"
 #include "ui/GuiManager.h"
 #include "ui/LanguageManager.h"
-#include "ui/LanguageText.h"
 
 namespace {
 
@@ -33,20 +32,11 @@ protected:
         ASSERT_NE(GuiManager::Instance(), nullptr);
         // The launcher's localisation, which the menu scene alone does not carry.
         engine::GameObject::Create("Languages")->AddComponent<LanguageManager>()->LoadResources();
-        // The menu celebrates the starter car it gives a player without a car.
-        for (auto* popup : engine::GameObject::FindObjectsOfType<CelebrationPopUp>()) popup->Close();
         Frame();
     }
-    static void SetLanguage(GameLanguages language) {
-        if (LanguageManager* languages = LanguageManager::Instance()) languages->SetCurrentLanguage(language);
-        for (LanguageText* text : engine::GameObject::FindObjectsOfType<LanguageText>(true)) text->ChangeLanguage(true);
-    }
-
     /// Opens `screen`, lets `setUp` tell it what to show, draws it in both languages and checks it.
     void Shoot(const char* name, const char* screen, const std::function<void(engine::GameObject&)>& setUp) {
-        for (const auto& [language, code] : {std::pair{GameLanguages::english, "en"}, std::pair{GameLanguages::arabic, "ar"}}) {
-            SCOPED_TRACE(code);
-            SetLanguage(language);
+        InEnglishAndArabic([&](const std::string& code) {
             engine::GameObject* popup = GuiManager::Instance()->AddGui(screen);
             ASSERT_NE(popup, nullptr);
             setUp(*popup);
@@ -63,7 +53,7 @@ protected:
                 << "its title or amount is drawn";
             GuiManager::Instance()->DestroyGui(popup);
             Frame();
-        }
+        });
     }
 };
 
