@@ -13,7 +13,8 @@ void GarageCameraPosition::Reflect(engine::TypeBuilder<GarageCameraPosition>& ty
 
 void GarageCameraPosition::Start() {
     _carPosition = engine::GameObject::FindObjectOfType<GuiCarPosition>();
-    _camOrbit = GetComponentInChildren<DragMouseOrbit>();
+    // The garage camera is switched off (its object inactive) until the garage opens.
+    _camOrbit = GetComponentInChildren<DragMouseOrbit>(true);
 }
 
 void GarageCameraPosition::InitValues(ObjectsMenuManager* settings) { _carMenuSettings = settings; }

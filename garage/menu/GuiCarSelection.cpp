@@ -32,6 +32,8 @@
 #include "garage/menu/DragMouseOrbit.h"
 #include "garage/menu/GuiCarPosition.h"
 #include "garage/menu/GuiCarStatsBars.h"
+#include "garage/menu/GuiRefundUser.h"
+#include "garage/menu/UserRefound.h"
 #include "garage/menu/ScrollCarousel.h"
 #include "ui/ShowCoins.h"
 #include "platform/AnalyticsManager.h"
@@ -215,6 +217,13 @@ void GuiCarSelection::Init() {
 
 engine::Routine GuiCarSelection::EntryPopups() {
     co_await engine::NextFrame();
+    // Coins for withdrawn items come first; the visit's other popups wait until that screen closes.
+    if (UserRefound* refound = UserRefound::Instance(); refound && refound->CheckRefound()) {
+        RefreshCoins();
+        // A withdrawn paint or wheel may be on the shown car: it wears the saved items again.
+        if (CarController* shown = _carController.Get()) ApplyAccesories(_shownCar, *shown->gameObject());
+        while (GuiRefundUser::IsOpen()) co_await engine::NextFrame();
+    }
     // The first-run tutorial leads the popups. Its screen may not exist: the menu then carries on
     // as if it had closed, with its own input.
     const eTutorialState tutorial = Configuration::Instance().GetTutorialState();

@@ -2,7 +2,7 @@
 """Writes the confirm dialogs' and small popups' templates under assets/ui/ (deterministic; run again
 after a change).
 
-Canvas dialogs (GUIExit, GuiConfirmGeneric, GuiNoInternet, GuiNewContent) are overlay canvases on a
+Canvas dialogs (GUIExit, GuiConfirmGeneric, GuiNoInternet, GuiNewContent, GuiRefundUser) are overlay canvases on a
 1280 x 720 reference, tagged "Gui" so the screen manager stacks them, with a full-screen shade that
 takes every touch meant for the screens behind. The 3D dialogs (GuiConfirm, GuiBuyConfirm) and the
 3D screens (GuiSelectLanguague, GuiSelectMode, GuiIngameLoading) are world objects in front of the
@@ -13,7 +13,7 @@ screen manager puts a screen 5 units in front of the camera (field of view 60: t
 import json
 import os
 
-from canvas_pieces import OUT, image, label, lang, node, rect, text, write
+from canvas_pieces import OUT, best_fit, image, label, lang, node, rect, text, write
 
 CLICK = "sounds/ui_click.wav"
 
@@ -106,6 +106,51 @@ def gui_new_content():
                    "MISSIONS", "btn_new_content_section"),
             close_cross("OnClosePressed"),
         ], "#20344AF4")], 40))
+
+
+def gui_refund_user():
+    # The rows come from their own template under List/Content, stacked top-down; each coin amount
+    # is a rich text with the coin's picture of the texts' sprite sheet (0 silver, 1 gold).
+    def coin(name, r, color, sprite, size=30):
+        return label(name, f"<sprite={sprite}> 0", r, size, color, align="MiddleLeft")
+
+    write("RefundUserElement", node("RefundUserElement", [
+        rect((0, 1), (1, 1), (0, 0), (0, 110), (0.5, 1)), image("#2A3F57FF"),
+        {"type": "RefundUserElement", "fields": {
+            "_carImage": {"ref": "Picture"}, "_carName": {"ref": "Name"}, "_textDescription": {"ref": "Description"},
+            "_silverCoins": {"ref": "Silver"}, "_goldCoins": {"ref": "Gold"}}}], [
+        node("Picture", [rect((0, 0.5), None, (12, 0), (150, 94), (0, 0.5)), image("#FFFFFFFF")]),
+        label("Name", "", rect((0, 1), (1, 1), (178, -8), (-400, 44), (0, 1)), 28, align="MiddleLeft"),
+        best_fit(label("Description", "", rect((0, 0), (1, 0), (178, 10), (-400, 50), (0, 0)), 22, "#C8D6E5FF",
+                       align="MiddleLeft"), 14, 22),
+        coin("Silver", rect((1, 0.5), None, (-200, 20), (190, 44), (0, 0.5)), "#E0E6EEFF", 0),
+        coin("Gold", rect((1, 0.5), None, (-200, -22), (190, 44), (0, 0.5)), "#F5C542FF", 1),
+    ]))
+
+    write("GuiRefundUser", canvas_screen("GuiRefundUser", {"type": "GuiRefundUser", "fields": {
+        "_scroll": {"ref": "Panel/List/Content"}, "_elementRefund": "ui/RefundUserElement.json",
+        "_textSilver": {"ref": "Panel/Totals/Silver"}, "_textGold": {"ref": "Panel/Totals/Gold"}}}, [
+        panel((860, 600), [
+            label("Title", "COMPENSATION", rect((0, 1), (1, 1), (0, -20), (-140, 56), (0.5, 1)), 38, "#FFD54FFF",
+                  key="lbl_refund_title"),
+            best_fit(label("Message", "Some items were withdrawn from the game. Here are your coins for them:",
+                           rect((0, 1), (1, 1), (0, -80), (-80, 60), (0.5, 1)), 24, key="lbl_refund_message"), 16, 24),
+            node("List", [rect((0, 0), (1, 1), (0, 7), (-60, -314)), image("#00000040", True), {"type": "RectMask2D", "fields": {}},
+                          {"type": "ScrollRect", "fields": {"content": {"ref": "Panel/List/Content"}, "horizontal": False,
+                                                            "movementType": "Clamped"}}], [
+                node("Content", [rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
+                                 {"type": "VerticalLayoutGroup", "fields": {
+                                     "spacing": 8, "childControlWidth": True, "childControlHeight": False,
+                                     "childForceExpandWidth": True, "childForceExpandHeight": False}},
+                                 {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}])]),
+            node("Totals", [rect((0, 0), (1, 0), (0, 104), (-60, 50), (0.5, 0))], [
+                label("Label", "Total", rect((0, 0.5), None, (0, 0), (200, 50), (0, 0.5)), 30, key="lbl_total",
+                      align="MiddleLeft"),
+                coin("Silver", rect((1, 0.5), None, (-430, 0), (210, 50), (0, 0.5)), "#E0E6EEFF", 0, 34),
+                coin("Gold", rect((1, 0.5), None, (-210, 0), (210, 50), (0, 0.5)), "#F5C542FF", 1, 34),
+            ]),
+            button("BtnOk", rect((0.5, 0), None, (0, 24), (240, 70), (0.5, 0)), YES, "AcceptButton", "OK", "btn_ok"),
+        ], "#20344AF4")], 45))
 
 
 # ---- 3D pieces ------------------------------------------------------------------------------
@@ -296,6 +341,7 @@ def main():
     gui_confirm_generic()
     gui_no_internet()
     gui_new_content()
+    gui_refund_user()
     gui_confirm()
     gui_buy_confirm()
     gui_select_languague()

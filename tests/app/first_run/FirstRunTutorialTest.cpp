@@ -24,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "garage/MyStore.h"
 #include "garage/menu/GuiCarSelection.h"
+#include "garage/menu/GuiGarage.h"
 #include "missions/Mission.h"
 #include "platform/AnalyticsUtils.h"
 #include "tests/app/PlayerSteps.h"
@@ -170,16 +171,22 @@ TEST_F(FirstRunTutorial, ANewPlayerGoesThroughEveryStepFromTheLauncher) {
     EXPECT_EQ(StoredState(), static_cast<int>(eTutorialState::gogarage));
     ASSERT_TRUE(Until([] { return ActiveScene() == "SceneMenu" && engine::GameObject::FindObjectOfType<GuiCarSelection>(); },
                       60 * 30));
-    // The garage step; without a garage it goes on to the closing words on the menu.
+    // The garage: the upgrade category, the kit's first level, back to the categories, the menu.
     ASSERT_TRUE(TapWhenReady([] { return CopyIn(eTutorialState::gogarage); })) << "no copy of the garage button";
+    ASSERT_TRUE(Until([] { return engine::GameObject::FindObjectOfType<GuiGarage>() != nullptr; }, 60 * 5)) << "no garage";
+    ASSERT_TRUE(TapWhenReady([] { return CopyIn(eTutorialState::selectCategory); })) << "no copy of the upgrade category";
+    ASSERT_TRUE(TapWhenReady([] { return CopyIn(eTutorialState::buyupgrade); })) << "no copy of the kit's buy button";
+    ASSERT_TRUE(TapWhenReady([] { return CopyIn(eTutorialState::goBackGarage); })) << "no copy of the list's back button";
+    ASSERT_TRUE(TapWhenReady([] { return CopyIn(eTutorialState::goHome); })) << "no copy of the garage's menu button";
+    ASSERT_TRUE(Until(apptest::MenuShown, 60 * 5)) << "the garage did not go back to the menu";
     ASSERT_TRUE(TapWhenReady([] { return InOverlay("Canvas/PopupBig/BtnOk"); })) << "no closing words";
     EXPECT_EQ(StoredState(), static_cast<int>(eTutorialState::tutorialFinished));
     ASSERT_TRUE(Until([] { return Overlay() == nullptr; }, 10)) << "the overlay stays after the end";
     // The what's-new popup; its main button closes it.
     ASSERT_TRUE(TapWhenReady([] { return engine::GameObject::Find("GuiNewContent/Panel/BtnMain"); })) << "no what's-new";
     ASSERT_TRUE(Until([] { return engine::GameObject::Find("GuiNewContent") == nullptr; }, 10));
-    // Steps 1 to 7 were reported; the garage's steps (8 to 10) and the end wait for the garage.
-    EXPECT_EQ(AnalyticsUtils::currentTutorialStep(), 8);
+    // Every step was reported, the garage's too, and then the tutorial's end.
+    EXPECT_EQ(AnalyticsUtils::currentTutorialStep(), 12);
 
     // A second start opens the menu without the tutorial.
     RestartToMenu();

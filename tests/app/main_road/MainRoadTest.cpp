@@ -32,6 +32,7 @@
 
 #include "app/AppOptions.h"
 #include "city/AICarScript.h"
+#include "engine/core/Random.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiImage.h"
@@ -344,9 +345,11 @@ public:
             _axis = Snap(Across(p));
             _started = true;
         }
-        // A turn shown on the panel is kept for the next crossing ahead.
+        // A turn shown on the panel is kept for the next crossing ahead; the panel still shows the
+        // turn just taken for a moment, so that one is not taken twice.
         const ShownTurn shown = ReadGpsPanel();
-        if (shown != ShownTurn::None) _pending = shown;
+        const bool nearLastTurn = _turned && glm::distance(glm::vec2(p.x, p.z), *_turned) < 25.0f;
+        if (shown != ShownTurn::None && !nearLastTurn) _pending = shown;
         const glm::vec2 dir = Dir(_heading);
         const glm::vec2 at{p.x, p.z};
         const float along = glm::dot(at, dir);
@@ -354,20 +357,28 @@ public:
         const float toCrossing = nextCrossing - along;
         if (_pending == ShownTurn::Left || _pending == ShownTurn::Right) {
             // Into the new street once near enough the crossing's centre for the turn's radius.
-            const float start = _pending == ShownTurn::Right ? 7.5f : 2.5f;
+            const float start = _pending == ShownTurn::Right ? 7.5f : 8.0f;
             if (toCrossing < start && toCrossing > 0.0f) {
                 const int turned = (_heading + (_pending == ShownTurn::Right ? 1 : 3)) % 4;
                 _axis = nextCrossing * (dir.x + dir.y);  // the crossing's line is the new street's axis
                 _heading = turned;
+                _lastTurnLeft = _pending == ShownTurn::Left;
                 _pending = ShownTurn::None;
+                _turned = glm::vec2(p.x, p.z);
             }
         } else if (_pending == ShownTurn::Front && toCrossing > 90.0f) {
             _pending = ShownTurn::None;  // passed the crossing
         }
+        // A slower car ahead in the lane is passed by the oncoming lane while that is clear and no
+        // crossing is near, as a player in a hurry would; back in lane once it is well behind.
+        if (!_overtaking && toCrossing > 40.0f && LaneTaken(at, 1, 0.0f, 30.0f) && !LaneTaken(at, -1, -5.0f, 130.0f))
+            _overtaking = true;
+        else if (_overtaking && (toCrossing < 25.0f || !LaneTaken(at, 1, -8.0f, 30.0f) || LaneTaken(at, -1, 0.0f, 45.0f)))
+            _overtaking = false;
         // Steer at a point 12 m ahead on the lane, 2.5 m right of the street's axis.
         const glm::vec2 d = Dir(_heading), right{d.y, -d.x};
         glm::vec2 axisPoint = d.x != 0.0f ? glm::vec2(p.x, _axis) : glm::vec2(_axis, p.z);
-        const glm::vec2 target = axisPoint + right * 2.5f + d * 12.0f;
+        const glm::vec2 target = axisPoint + right * (_overtaking ? -2.5f : 2.5f) + d * 12.0f;
         const engine::Vector3 local = car.InverseTransformPoint({target.x, p.y, target.y});
         const float angle = glm::degrees(std::atan2(local.x, local.z));
         // The keys turn the wheel gradually: hold one until the wheel stands where this point wants
@@ -380,7 +391,10 @@ public:
         // Speed: slower before a turn and through it, and a stop for any car in the path.
         const float kmh = controller ? controller->veloKmh : 0.0f;
         const bool turning = (_pending == ShownTurn::Left || _pending == ShownTurn::Right) && toCrossing < 26.0f;
-        const float speed = std::fabs(angle) > 30.0f || turning ? 36.0f : 95.0f;
+        // Left turns cross the oncoming lane on a tighter arc, so they are taken slower.
+        const bool left = _pending == ShownTurn::Left || (_lastTurnLeft && _turned && glm::distance(at, *_turned) < 15.0f);
+        const float slow = left ? 28.0f : 36.0f;
+        const float speed = std::fabs(angle) > 30.0f || turning ? slow : 95.0f;
         const bool blocked = CarInPath(car, kmh);
         Key(engine::Key::W, !blocked && kmh < speed);
         // The brake pedal reverses a standing car: a stopped car waits on the hand brake instead.
@@ -402,6 +416,19 @@ private:
         return f.z > 0 ? 0 : 2;
     }
     float Across(const engine::Vector3& p) const { return Dir(_heading).x != 0.0f ? p.z : p.x; }
+    // Whether a car stands in one lane of this street (`side` 1 the driver's own, -1 the oncoming
+    // one) between `from` and `to` metres ahead of `at` (negative: behind).
+    bool LaneTaken(glm::vec2 at, int side, float from, float to) const {
+        const glm::vec2 d = Dir(_heading), right{d.y, -d.x};
+        const glm::vec2 onAxis = d.x != 0.0f ? glm::vec2(0.0f, _axis) : glm::vec2(_axis, 0.0f);
+        for (AICarScript* other : engine::GameObject::FindObjectsOfType<AICarScript>()) {
+            const engine::Vector3 o3 = other->transform()->position();
+            const glm::vec2 o{o3.x, o3.z};
+            const float ahead = glm::dot(o - at, d), lateral = glm::dot(o - onAxis, right) * static_cast<float>(side);
+            if (ahead > from && ahead < to && lateral > 0.5f && lateral < 5.5f) return true;
+        }
+        return false;
+    }
     static float Snap(float v) { return std::round(v / 100.0f) * 100.0f; }
 public:
     // Any other car in the stretch the car needs to stop in (from `kmh`, plus 8 m) and within 3 m of
@@ -434,7 +461,12 @@ private:
     int _heading = 0;
     float _axis = 0.0f;
     ShownTurn _pending = ShownTurn::None;
+    std::optional<glm::vec2> _turned;  // where the last turn began
+    bool _overtaking = false;
+    bool _lastTurnLeft = false;
 };
+
+constexpr std::uint64_t kTrafficSeed = 20261229;
 
 // From the level selector, a destination mission whose objective lies three blocks away round two
 // corners: the driver turns only where the GPS panel's arrow says, and the mission is won in time.
@@ -454,8 +486,13 @@ TEST_F(MainRoad, GpsArrowsLeadADestinationMissionRoundTheCorners) {
             if (row->actualNode == 3) return row->gameObject();
         return static_cast<engine::GameObject*>(nullptr);
     })) << "the fourth destination card cannot be tapped";
+    // The city's traffic draws from the game's random source: the same draws from the tap on and
+    // from the scene's start, so the drive meets the same cars on every run, whichever frame the
+    // loading thread lets the scene begin in (the physics clock's phase still varies a little).
+    engine::Random::Global().InitState(kTrafficSeed);
     ASSERT_TRUE(TapWhenReady("GuiLevelSelector/Bottom/BtnPlayOn"));
     ASSERT_TRUE(road->Until([] { return ActiveScene() == "SceneInGame"; }, 60 * 30));
+    engine::Random::Global().InitState(kTrafficSeed + 1);
     ThroughTheBriefing();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Catalogue()->MissionInfo.Number, 3);
@@ -482,7 +519,9 @@ TEST_F(MainRoad, GpsArrowsLeadADestinationMissionRoundTheCorners) {
     driver.Stop();
     ASSERT_TRUE(done) << "the mission did not end; the car stands at " << car->transform()->position().x << ", "
                       << car->transform()->position().z;
-    EXPECT_FALSE(mission->Lost()) << "the car stands at " << car->transform()->position().x << ", " << car->transform()->position().z;
+    EXPECT_FALSE(mission->Lost()) << "the car stands at " << car->transform()->position().x << ", " << car->transform()->position().z
+                                  << " with " << mission->Timer() << " of " << mission->MaxTimer() << " s left, damage "
+                                  << Game::Instance()->CarCollidedFactor().value_or(-1.0f);
     // The arrows shown on the way: right into the northbound street, left at the next corner, left
     // into the destination's street at the finish corner.
     // (The corner the car starts in shows the way straight on before it is passed.)

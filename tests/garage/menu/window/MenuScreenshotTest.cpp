@@ -17,6 +17,9 @@
 #include "engine/ui/Text.h"
 #include "garage/menu/CarInformationSource.h"
 #include "garage/menu/GuiCarSelection.h"
+#include "garage/menu/GuiRefundUser.h"
+#include "garage/menu/UserRefound.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "tests/support/GameWindowFixture.h"
 #include "ui/LanguageManager.h"
 
@@ -101,6 +104,53 @@ TEST_F(MenuScreenshot, PriceWithTheCoinPictureInFiveLanguages) {
                 hi = std::max(hi, p.r + p.g + p.b);
             }
         EXPECT_GT(hi - lo, 120) << "the coin picture at " << cx << "," << cy;
+    }
+}
+
+// The refund screen over the menu in English and Arabic, with two rows (the starter car's
+// customisations in silver and gold, a withdrawn car with a spoiler) and the totals behind their
+// coin pictures. Saved as refund_<language>.png.
+TEST_F(MenuScreenshot, RefundScreenWithTwoRowsInEnglishAndArabic) {
+    engine::GameObject* languagesObject = engine::GameObject::Create("Languages");
+    auto* languages = languagesObject->AddComponent<LanguageManager>();
+    languages->LoadResources();
+    engine::Object::DontDestroyOnLoad(languagesObject);
+    CarRefoundData golf;
+    golf.carType = eCar::carGolf;
+    golf._spoilerData = {{7, StorePrice(eCurrency::coin1, 400)}};
+    golf._paintData = {{9, StorePrice(eCurrency::coin2, 15)}};
+    CarRefoundData beetle;
+    beetle.carType = eCar::carBeetle;
+    beetle._carRefound = true;
+    beetle._spoilerData = {{8, StorePrice(eCurrency::coin1, 1000)}};
+    for (const auto& [language, code] : {std::pair{GameLanguages::english, "en"}, std::pair{GameLanguages::arabic, "ar"}}) {
+        SCOPED_TRACE(code);
+        languages->SetCurrentLanguage(language);
+        for (const char* id : {"carBeetle", "carGolfSP7", "carGolfPA9", "carBeetleSP8"})
+            engine::PlayerPrefs::SetString(std::string("prd") + id + "Stock", "1");
+        for (eCar car : {eCar::carGolf, eCar::carBeetle}) engine::PlayerPrefs::DeleteKey(UserRefound::MarkKey(car));
+        ASSERT_TRUE(world->sceneManager().LoadScene("SceneMenu"));
+        Frame();
+        ASSERT_NE(UserRefound::Instance(), nullptr);
+        UserRefound::Instance()->_refoundData = {golf, beetle};
+        Image img;
+        for (int f = 0; f < 40; ++f) img = Frame();
+        ASSERT_TRUE(GuiRefundUser::IsOpen());
+        EXPECT_TRUE(engine::Screenshot::SavePng(img, std::filesystem::current_path() / (std::string("refund_") + code + ".png")));
+        engine::GameObject* screen = engine::GameObject::Find("GuiRefundUser");
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(engine::GameObject::Find("GuiRefundUser/Panel/List/Content")->transform()->childCount(), 2u);
+        for (const engine::Text* t : screen->GetComponentsInChildren<engine::Text>(false))
+            EXPECT_EQ(t->plainText().find("<sprite"), std::string::npos) << t->gameObject()->name() << ": " << t->plainText();
+        for (const auto& [path, sprite] : {std::pair{"GuiRefundUser/Panel/Totals/Silver", 0}, std::pair{"GuiRefundUser/Panel/Totals/Gold", 1}}) {
+            const engine::Text* total = engine::GameObject::Find(path)->GetComponent<engine::Text>();
+            const auto& glyphs = total->placedGlyphs();
+            EXPECT_NE(std::find_if(glyphs.begin(), glyphs.end(), [sprite = sprite](const auto& g) { return g.sprite == sprite; }),
+                      glyphs.end())
+                << path << " has its coin: " << total->plainText();
+        }
+        screen->GetComponent<GuiRefundUser>()->AcceptButton();
+        Frame();
     }
 }
 
