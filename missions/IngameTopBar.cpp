@@ -1,4 +1,5 @@
 #include "missions/IngameTopBar.h"
+#include "missions/MissionRaceBase.h"
 
 #include <cmath>
 
@@ -42,6 +43,9 @@ void Show(const engine::Ref<engine::GameObject>& field, bool on) {
 void SetText(const engine::Ref<engine::Text>& text, std::string value) {
     if (text) text->text = std::move(value);
 }
+
+// The authored size of a counter's text, for the smaller total beside the count.
+int FontSize(const engine::Ref<engine::Text>& text) { return text ? text->fontSize : 0; }
 
 int ActualCheckpoint(Mission& mission) {
     auto* route = dynamic_cast<MissionCheckPoint*>(&mission);
@@ -202,6 +206,7 @@ void IngameTopBar::Update() {
     Mission* mission = _mission.Get();
     if (mission != nullptr) {
         if (Shown(_timeLabel)) UpdateTime(*mission);
+        UpdateRaceInfo(*mission);
         if (!_pulsing && mission->Timer() < kPulseSeconds) _pulsing = true;
     }
     UpdatePulse();
@@ -216,6 +221,13 @@ void IngameTopBar::UpdateTime(Mission& mission) {
     // Timer counts the time left; the bar shows the time used and the limit.
     SetText(_textTime, HudText::MinutesSecondsHundredths(mission.MaxTimer() - mission.Timer()));
     SetText(_textTotalTime, HudText::MinutesSecondsHundredths(mission.MaxTimer()));
+}
+
+void IngameTopBar::UpdateRaceInfo(Mission& mission) {
+    const auto* race = dynamic_cast<const MissionRaceBase*>(&mission);
+    if (race == nullptr) return;
+    if (Shown(_positionObject)) SetText(_textPosition, HudText::Fraction(race->getPlayerPosition(), race->getTotalCarsCount(), FontSize(_textPosition)));
+    if (Shown(_lapObject)) SetText(_textLap, HudText::Fraction(race->getPlayerLapsCompleted(), race->getTotalLaps(), FontSize(_textLap)));
 }
 
 void IngameTopBar::UpdatePulse() {
@@ -296,7 +308,7 @@ void IngameTopBar::UpdateCheckpoints(Mission& mission) {
         Show(_distanceObject, false);
         return;
     }
-    SetText(_textCheckpoint, HudText::Fraction(actual, count));
+    SetText(_textCheckpoint, HudText::Fraction(actual, count, FontSize(_textCheckpoint)));
 }
 
 void IngameTopBar::UpdateCoins() {

@@ -97,6 +97,7 @@ private:
     void SetButtonsByMode(eMission type);
     void SetScreenFeedback(const Fields& fields);
     void UpdateTime(Mission& mission);
+    void UpdateRaceInfo(Mission& mission);
     void UpdateDamage();
     void UpdateDistance(Mission& mission);
     void UpdateCheckpoints(Mission& mission);

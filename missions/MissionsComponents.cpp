@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "missions/BonusPrefabIngame.h"
 #include "missions/ButtonMissionType.h"
+#include "missions/CarRace.h"
 #include "missions/CheckPointController.h"
 #include "missions/GuiGameInfo.h"
 #include "missions/IngameHolderManager.h"
@@ -38,6 +39,10 @@
 #include "missions/MissionExtreme.h"
 #include "missions/MissionFreeRide.h"
 #include "missions/MissionPark.h"
+#include "missions/MissionDragRace.h"
+#include "missions/MissionRace.h"
+#include "missions/CarsPositionWayPoints.h"
+#include "missions/RaceOpponentArrow.h"
 #include "missions/GuiGameOverFreeride.h"
 #include "missions/RewardMissionFreeRide.h"
 #include "missions/BillsMission.h"
@@ -50,10 +55,12 @@
 #include "missions/ParkCameraCollider.h"
 #include "missions/ParkZone.h"
 #include "missions/ParkZoneCollider.h"
+#include "missions/RaceCarWayPoints.h"
 #include "missions/ModeInfoFreeRide.h"
 #include "missions/ModeInfoProgress.h"
 #include "missions/SceneMissionsStart.h"
 #include "missions/StartCountDown.h"
+#include "missions/WayPointSettings.h"
 #include "missions/eDifficult.h"
 #include "vehicle/ShowInfoIngame.h"
 
@@ -79,6 +86,10 @@ void MissionsComponents::Register() {
     RegisterMission<MissionDrift>("MissionDrift");
     RegisterMission<MissionBills>("MissionBills");
     RegisterMission<MissionVelocity>("MissionVelocity");
+    RegisterMission<MissionRace>("MissionRace");
+    RegisterMission<MissionDragRace>("MissionDragRace");
+    engine::TypeRegistry::Register<CarsPositionWayPoints>("CarsPositionWayPoints");
+    engine::TypeRegistry::Register<RaceOpponentArrow>("RaceOpponentArrow");
     engine::TypeRegistry::Register<BillsMission>("BillsMission");
     engine::TypeRegistry::Register<MissionDriftController>("MissionDriftController");
     engine::TypeRegistry::Register<MissionLamppostController>("MissionLamppostController");
@@ -88,6 +99,9 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<ParkZoneCollider>("ParkZoneCollider");
     engine::TypeRegistry::Register<ParkCameraCollider>("ParkCameraCollider");
     engine::TypeRegistry::Register<CheckPointController>("CheckPointController");
+    engine::TypeRegistry::Register<CarRace>("CarRace");
+    engine::TypeRegistry::Register<RaceCarWayPoints>("RaceCarWayPoints");
+    engine::TypeRegistry::Register<WayPointSettings>("WayPointSettings");
     engine::TypeRegistry::Register<GuiPauseNew>("GuiPauseNew");
     engine::TypeRegistry::Register<GuiPause>("GuiPause");
     engine::TypeRegistry::Register<CheckpointLookAt>("CheckpointLookAt");

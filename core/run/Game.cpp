@@ -28,6 +28,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "multiplayer/MultiplayerController.h"
+#include "missions/CarRace.h"
 #include "missions/Mission.h"
 #include "missions/MissionScriptable.h"
 #include "platform/AnalyticsUtils.h"
@@ -507,7 +508,8 @@ void Game::StopIACarsMovement(bool frozen) {
 }
 
 void Game::PrepareOpponentsIACars() {
-    // The race driver (CarRace::SetPrepared, full throttle at the start) does not exist yet.
+    for (CarController* opponent : OpponentIaCarControllers())
+        if (auto* driver = opponent->GetComponent<CarRace>()) driver->SetPrepared();
 }
 
 CarCamerasController* Game::GetCarCamerasController() const { return _CarCamerasController.Get(); }

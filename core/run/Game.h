@@ -242,6 +242,8 @@ private:
     engine::Routine ActivateMissionLater(engine::Ref<engine::GameObject> mission);
     CarController* SpawnCar(eCar type, const engine::Vector3& position, const engine::Quaternion& rotation);
     void SpawnOpponents(SpawnGrid& grid, const engine::Quaternion& rotation);
+    /// Puts the race's opponent arrow on the player's car.
+    void SpawnOpponentArrow();
     void AddTrafficDetector(CarController& car);
     void SetupCameras();
     void InstallSeams();

@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "missions/CarRace.h"
 #include "missions/IRaceMission.h"
 #include "missions/Mission.h"
 #include "missions/MissionScriptable.h"
@@ -125,7 +126,7 @@ engine::Routine Game::SpawnPlayers() {
     SetupCameras();
 
     if (type == eMission::Race || type == eMission::DragRace) {
-        // The opponent arrow template (RaceOpponentArrow) does not exist yet: nothing is put on the car.
+        SpawnOpponentArrow();
         SpawnOpponents(grid, rotation);
         if (type == eMission::Race && !_opponentIaCarControllers.empty() && _carController) {
             // The player starts from the back of the grid.
@@ -146,6 +147,19 @@ engine::Routine Game::SpawnPlayers() {
     if (auto* race = dynamic_cast<IRaceMission*>(mission)) race->addCarsList(OpponentIaCarControllers(), GetCarController());
 
     GameMessenger::Broadcast(GameMessageType::CarLoaded);
+}
+
+void Game::SpawnOpponentArrow() {
+    PrefabsList* prefabs = PrefabsList::Instance();
+    CarController* car = _carController;
+    if (!prefabs || !car || prefabs->RaceOpponentArrow().empty()) return;
+    auto arrow = engine::Template::Load(prefabs->RaceOpponentArrow().path);
+    if (!arrow) {
+        engine::Log::Error(fmt::format("Game: the opponent arrow {} does not load", prefabs->RaceOpponentArrow().path));
+        return;
+    }
+    engine::Transform* at = car->transform();
+    arrow->Instantiate(at->position(), at->rotation(), at);
 }
 
 void Game::AddTrafficDetector(CarController& car) { AICarDetector::AttachTo(*car.gameObject()); }
@@ -173,8 +187,11 @@ void Game::SpawnOpponents(SpawnGrid& grid, const engine::Quaternion& rotation) {
         }
         CarController* car = SpawnCar(opponent.car, at, rotation);
         if (!car) continue;
-        // The race driver (CarRace) does not exist yet: the opponent has no driver of its own.
         car->setIsOpponentCar(true);
+        // The driver writes pedals and gear only for a car with automatic reverse (braking at a
+        // standstill backs it away). The templates keep it off, since the player's controls read
+        // it, so every opponent gets it here.
+        car->_autoReverse = true;
         // Ids are drawn without repeats: two opponents sharing an id would share one input record.
         int id = 0;
         do {
@@ -193,6 +210,7 @@ void Game::SpawnOpponents(SpawnGrid& grid, const engine::Quaternion& rotation) {
             upgrades->SetRubberBanding();
         }
         // The engine sound's 3D volume is set once the cars carry an engine-sound component.
+        car->gameObject()->AddComponent<CarRace>();
         _opponentIaCarControllers.emplace_back(car);
     }
 }

@@ -217,6 +217,17 @@ void PhysicsBody::setNeverSleep(bool neverSleep) {
     if (_type == BodyType::Dynamic) _body->forceActivationState(neverSleep ? DISABLE_DEACTIVATION : ACTIVE_TAG);
 }
 
+glm::vec3 PhysicsBody::linearFactor() const { return toGlm(_body->getLinearFactor()); }
+
+void PhysicsBody::setLinearFactor(const glm::vec3& factor) {
+    if (!finite(factor)) return;
+    _body->setLinearFactor(toBt(factor));
+    if (_type != BodyType::Dynamic) return;
+    const btVector3 v = _body->getLinearVelocity();
+    _body->setLinearVelocity(btVector3(factor.x == 0.0f ? 0.0f : v.x(), factor.y == 0.0f ? 0.0f : v.y(),
+                                       factor.z == 0.0f ? 0.0f : v.z()));
+}
+
 bool PhysicsBody::isSleeping() const { return _type == BodyType::Dynamic && !_body->isActive(); }
 
 void PhysicsBody::wakeUp() {

@@ -81,6 +81,10 @@ public:
     void setNeverSleep(bool neverSleep);
     bool isSleeping() const;
     void wakeUp();
+    /// Per-axis share of linear motion the simulation applies (0 holds the body on that axis).
+    glm::vec3 linearFactor() const;
+    /// Sets it; an axis set to 0 also loses its current velocity, so the body stops moving along it.
+    void setLinearFactor(const glm::vec3& factor);
 
     // Forces. Continuous modes accumulate until the next step; instant modes act at once.
     void addForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);

@@ -22,6 +22,20 @@ enum class ForceMode {
 /// Static bodies never move; kinematic ones are moved by code; dynamic ones by the simulation.
 enum class BodyType { Static, Kinematic, Dynamic };
 
+/// Axes along which a body's position is held where it is (flags, combined with |).
+enum class RigidbodyConstraints : int {
+    None = 0,
+    FreezePositionX = 1 << 1,
+    FreezePositionY = 1 << 2,
+    FreezePositionZ = 1 << 3,
+};
+constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
+    return static_cast<RigidbodyConstraints>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr bool HasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag) {
+    return (static_cast<int>(set) & static_cast<int>(flag)) != 0;
+}
+
 /// Whether a query reports trigger colliders.
 enum class QueryTriggers { Ignore, Collide };
 

@@ -182,7 +182,9 @@ struct MaskedClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
     MaskedClosestSweep(const btVector3& from, const btVector3& to, std::uint32_t m, QueryTriggers t)
         : ClosestConvexResultCallback(from, to), mask(m), triggers(t) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return queryAccepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers, nullptr);
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!queryAccepts(object, mask, triggers, nullptr)) return false;
+        return std::find(startInside.begin(), startInside.end(), bodyOf(object)) == startInside.end();
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         shapeIndex = r.m_localShapeInfo && r.m_hitCollisionObject->getCollisionShape()->isCompound()
@@ -193,6 +195,7 @@ struct MaskedClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
     std::uint32_t mask;
     QueryTriggers triggers;
     int shapeIndex = 0;
+    std::vector<PhysicsBody*> startInside;  // bodies the swept shape overlaps where it starts
 };
 
 struct MaskedOverlap : btCollisionWorld::ContactResultCallback {
@@ -409,6 +412,9 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(const glm::vec3& origin, floa
     btSphereShape sphere(radius);
     const btVector3 from = toBt(origin), to = toBt(origin + direction / len * distance);
     MaskedClosestSweep cb(from, to, layerMask, triggers);
+    // Bullet reports a body the sphere starts inside as a hit at distance 0 (a car probing from
+    // within its own box would always see itself): those bodies are left out, as documented.
+    cb.startInside = overlap(sphere, origin, glm::quat(1, 0, 0, 0), layerMask, triggers);
     btTransform t0 = btTransform::getIdentity(), t1 = btTransform::getIdentity();
     t0.setOrigin(from);
     t1.setOrigin(to);

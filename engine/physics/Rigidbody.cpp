@@ -39,6 +39,19 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
     if (_body) _body->setKinematic(kinematic);
 }
 
+namespace {
+glm::vec3 LinearFactorOf(RigidbodyConstraints c) {
+    return {HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
+            HasConstraint(c, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
+            HasConstraint(c, RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f};
+}
+}  // namespace
+
+void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
+    _constraints = constraints;
+    if (_body) _body->setLinearFactor(LinearFactorOf(constraints));
+}
+
 void Rigidbody::SetNeverSleep(bool neverSleep) {
     _neverSleep = neverSleep;
     if (_body) _body->setNeverSleep(neverSleep);
@@ -124,6 +137,7 @@ void Rigidbody::CreateBody() {
     d.neverSleep = _neverSleep;
     d.userData = reinterpret_cast<std::uint64_t>(static_cast<BodyOwner*>(this));
     _body = _system->world().createBody(d);
+    if (_constraints != RigidbodyConstraints::None) _body->setLinearFactor(LinearFactorOf(_constraints));
     _syncedPosition = d.position;
     _syncedRotation = d.rotation;
     _syncedVersion = 0;

@@ -34,6 +34,10 @@ public:
     bool isKinematic() const { return _isKinematic; }
     void SetIsKinematic(bool kinematic);
     /// Draws the body between its last two physics steps, so it moves smoothly at any frame rate.
+    RigidbodyConstraints constraints() const { return _constraints; }
+    /// Replaces the whole set of held axes: a flagged axis no longer moves in the simulation.
+    void SetConstraints(RigidbodyConstraints constraints);
+
     bool interpolation() const { return _interpolation; }
     void SetInterpolation(bool interpolate) { _interpolation = interpolate; }
     /// Keeps the body awake (cars).
@@ -92,6 +96,7 @@ private:
     bool _isKinematic = false;
     bool _interpolation = false;
     bool _neverSleep = false;
+    RigidbodyConstraints _constraints = RigidbodyConstraints::None;
     bool _centerOfMassSet = false;
     Vector3 _centerOfMass{0.0f};
     std::vector<Collider*> _colliders;

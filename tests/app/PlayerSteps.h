@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "garage/menu/GuiCarSelection.h"
 #include "missions/Mission.h"

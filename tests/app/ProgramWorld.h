@@ -31,13 +31,15 @@ inline void SeedReturningPlayer(const std::filesystem::path& folder) {
 
 /// A headless world of `width` x `height` over `folder`, wired as the program is; null when the
 /// store or the backends cannot start. Process-wide state a previous world left is reset first.
-/// `advertsWatched` is the program's --adverts-watched (below 0: adverts declined at once).
+/// `assets` replaces the packaged assets folder (a test's copy of it); `advertsWatched` is the
+/// program's --adverts-watched (below 0: adverts declined at once).
 inline std::unique_ptr<engine::World> StartProgramWorld(const std::filesystem::path& folder, int width = 1280,
-                                                        int height = 720, float advertsWatched = -1.0f) {
+                                                        int height = 720, const std::filesystem::path& assets = {},
+                                                        float advertsWatched = -1.0f) {
     engine::PlayerPrefs::Close();
     engine::DataFolder::SetPath(folder);
     if (!engine::PlayerPrefs::Open(folder)) return nullptr;
-    engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
+    engine::Resources::SetRoot(assets.empty() ? std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets" : assets);
     Configuration::Instance().CarSelectionShowed = false;
     CarInformationSource::Reset();
     LevelUpgradeResolve::Unload();

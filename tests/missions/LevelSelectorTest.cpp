@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/Configuration.h"
 #include "core/MissionsData.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -40,7 +42,12 @@ protected:
 // A mode whose catalogue holds no mission yet is shown but not offered: its button does not respond,
 // asking for it opens nothing, and the next-mode arrow steps over it.
 TEST_F(LevelSelector, ModesWithoutMissionsAreNotOffered) {
-    ASSERT_EQ(missions->GetMaxMissionNumber(eMission::Race), 0) << "the packaged catalogue has race missions now";
+    // Every mode of the packaged selector has missions now; the races are taken out of this
+    // catalogue to stand for a mode whose missions are still to come.
+    auto& modes = missions->MissionsSerializedList();
+    modes.erase(std::remove_if(modes.begin(), modes.end(), [](const MissionTypeList& m) { return m._type == eMission::Race; }),
+                modes.end());
+    ASSERT_EQ(missions->GetMaxMissionNumber(eMission::Race), 0);
     GuiLevelSelector* selector = OpenSelector();
     ASSERT_NE(selector, nullptr);
     Step();

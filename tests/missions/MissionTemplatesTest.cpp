@@ -5,7 +5,11 @@
 #include "engine/core/Transform.h"
 #include "missions/CheckPointController.h"
 #include "missions/Mission.h"
+#include "missions/CarsPositionWayPoints.h"
+#include "missions/MissionDragRace.h"
 #include "missions/MissionPark.h"
+#include "missions/MissionRaceBase.h"
+#include "missions/RaceCarWayPoints.h"
 #include "missions/ParkZone.h"
 #include "missions/ParkZoneCollider.h"
 #include "tests/missions/MissionFixture.h"
@@ -237,4 +241,98 @@ TEST_F(MissionTemplates, EveryRouteIsReachableOnTheCityRoadGraph) {
             }
         }
     }
+}
+
+// The race and drag-race templates: the race's own rules on top of a mission's. A race's timer only
+// measures (the best time stored is the limit minus the timer), so its limit stays far above any
+// race; a drag race measures every car against one standings point.
+TEST_F(MissionTemplates, RaceTemplatesKeepTheRaceRules) {
+    std::string error;
+    auto catalogue = MissionScriptable::Load("missions/MissionScriptable.json", &error);
+    ASSERT_TRUE(catalogue) << error;
+    catalogue->LoadStates();
+    game.missions = catalogue.get();
+    const struct {
+        eMission mode;
+        int count;
+    } modes[] = {{eMission::Race, 10}, {eMission::DragRace, 5}};
+    for (const auto& m : modes) {
+        ASSERT_EQ(catalogue->GetMaxMissionNumber(m.mode), m.count);
+        const MissionTypeList* list = catalogue->GetMissionsFromType(m.mode);
+        ASSERT_TRUE(list);
+        catalogue->MissionInfo.MissionType = m.mode;
+        for (int number = 0; number < m.count; ++number) {
+            SCOPED_TRACE(catalogue->TemplatePath(m.mode, number));
+            auto mission = catalogue->LoadBundleMission(m.mode, number);
+            ASSERT_TRUE(mission);
+            engine::GameObject* object = mission->Instantiate();
+            auto* race = object->GetComponent<MissionRaceBase>();
+            ASSERT_TRUE(race) << "the root carries a race mission";
+            race->Reset();
+            race->FindPlayerSpawnPoint();
+            ASSERT_TRUE(race->PlayerSpawnPoint());
+            EXPECT_EQ(race->Score(), list->Reward(number));
+            EXPECT_EQ(race->RaceCarList().size(), 3u) << "three opponents";
+            for (const RaceCarType& car : race->RaceCarList())
+                EXPECT_TRUE(IsValidCar(static_cast<int>(car.car)));
+            EXPECT_GE(race->getTotalLaps(), 1);
+
+            std::vector<RaceCarWayPoints*> routes = object->GetComponentsInChildren<RaceCarWayPoints>(true);
+            ASSERT_EQ(routes.size(), 1u) << "one route for the opponents";
+            const int points = routes[0]->GetWaypointCount();
+            ASSERT_GE(points, 2);
+            float loop = 0.0f;
+            for (int i = 0; i + 1 < points; ++i)
+                loop += glm::distance(routes[0]->GetWaypoint(i)->position(), routes[0]->GetWaypoint(i + 1)->position());
+            EXPECT_GE(race->MaxTimer(), std::max(600.0f, race->getTotalLaps() * loop / 2.0f))
+                << "the limit must stay far above any race, or the measured time saturates at it";
+
+            auto* standings = object->GetComponentInChildren<CarsPositionWayPoints>(true);
+            ASSERT_TRUE(standings) << "the race has its standings";
+            const engine::Vector3 start = race->PlayerSpawnPoint()->position();
+            const engine::Vector3 forward = race->PlayerSpawnPoint()->forward();
+            if (m.mode == eMission::DragRace) {
+                auto* drag = static_cast<MissionDragRace*>(race);
+                EXPECT_EQ(standings->Waypoints().size(), 1u) << "every car measured against one point";
+                EXPECT_EQ(race->Checkpoints().size(), 1u) << "one checkpoint, the finish";
+                EXPECT_EQ(drag->FreezeX() + drag->FreezeY() + drag->FreezeZ(), 1) << "one freeze flag";
+                const engine::Vector3 held{drag->FreezeX() ? 1.0f : 0.0f, drag->FreezeY() ? 1.0f : 0.0f, drag->FreezeZ() ? 1.0f : 0.0f};
+                EXPECT_LT(std::fabs(glm::dot(held, forward)), 1e-3f) << "the axis held runs across the strip";
+                ASSERT_GE(drag->IaPositionList().size(), 3u) << "a place for every opponent";
+                for (const auto& place : drag->IaPositionList()) {
+                    ASSERT_TRUE(place);
+                    EXPECT_TRUE(OnStreet(place->position()));
+                    EXPECT_GT(glm::distance(place->position(), start), 2.5f) << "places leave room beside the player";
+                }
+            } else {
+                EXPECT_GE(standings->Waypoints().size(), 2u);
+                ASSERT_GE(race->Checkpoints().size(), 2u);
+                // Checkpoints in circuit order: each farther along the route than the one before, the
+                // finish line last, just ahead of the grid.
+                auto along = [&](const engine::Vector3& p) {
+                    int best = 0;
+                    for (int i = 1; i < points; ++i)
+                        if (glm::distance(routes[0]->GetWaypoint(i)->position(), p) < glm::distance(routes[0]->GetWaypoint(best)->position(), p))
+                            best = i;
+                    return best;
+                };
+                int previous = -1;
+                for (std::size_t i = 0; i + 1 < race->Checkpoints().size(); ++i) {
+                    const int k = along(race->Checkpoints()[i]->transform()->position());
+                    EXPECT_GT(k, previous) << "checkpoint " << i << " out of circuit order";
+                    previous = k;
+                }
+                const engine::Vector3 finish = race->Checkpoints().back()->transform()->position() - start;
+                EXPECT_GT(glm::dot(finish, forward), 0.0f) << "the finish line lies ahead of the grid";
+                EXPECT_LT(glm::length(finish), 20.0f) << "just ahead of the grid";
+                // The grid (the run's: 4 m to alternate sides and 3 m back each car) stays on the street.
+                const engine::Vector3 right = race->PlayerSpawnPoint()->right();
+                for (const engine::Vector3& place : {start, start - 4.0f * right - 3.0f * forward, start - 6.0f * forward,
+                                                     start - 4.0f * right - 9.0f * forward})
+                    EXPECT_TRUE(OnStreet(place)) << "a grid place off the street";
+            }
+            engine::Object::Destroy(object);
+        }
+    }
+    Step();
 }

@@ -55,7 +55,7 @@ protected:
 
     /// Starts the program over the data folder and plays from the launcher to the menu.
     void StartToMenu() {
-        world = apptest::StartProgramWorld(_data.Path(), kWidth, kHeight, kAdvertSeconds);
+        world = apptest::StartProgramWorld(_data.Path(), kWidth, kHeight, {}, kAdvertSeconds);
         ASSERT_TRUE(world);
         driver = std::make_unique<testsupport::InputDriver>(*world);
         ASSERT_TRUE(Steps().LaunchToMenu()) << "the start-up chain stands at " << apptest::ActiveScene();
@@ -121,7 +121,7 @@ TEST_F(MenuCoinOffers, VideosPayOnceAndTheCoinsSurviveARestart) {
     // process-wide state stays), so the menu is opened directly.
     driver.reset();
     apptest::StopProgramWorld(world);
-    world = apptest::StartProgramWorld(_data.Path(), kWidth, kHeight, kAdvertSeconds);
+    world = apptest::StartProgramWorld(_data.Path(), kWidth, kHeight, {}, kAdvertSeconds);
     ASSERT_TRUE(world);
     driver = std::make_unique<testsupport::InputDriver>(*world);
     ASSERT_TRUE(world->sceneManager().LoadScene("SceneMenu"));

@@ -7,17 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <thread>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -45,6 +39,7 @@
 #include "missions/ParkCameraCollider.h"
 #include "missions/ParkZone.h"
 #include "tests/engine/render/window/XvfbSession.h"
+#include "tests/app/ProgramRun.h"
 #include "tests/app/ProgramWorld.h"
 #include "tests/app/main_road/ScriptRecorder.h"
 #include "tests/support/TempDir.h"
@@ -56,49 +51,9 @@
 #include "vehicle/IngameDirectionController.h"
 #include "vehicle/IngameMovementController.h"
 
-extern char** environ;
-
 namespace {
 
 constexpr int kSettle = 20;
-
-// The program run with `extra` added to the environment; its exit status, -1 when killed after
-// `seconds`. Its output goes to `log`.
-int RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& extra, int seconds,
-               const std::filesystem::path& log) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> env(extra);
-    for (char** e = environ; *e; ++e) {
-        const std::string entry(*e);
-        bool replaced = false;
-        for (const std::string& x : extra) replaced = replaced || entry.substr(0, entry.find('=')) == x.substr(0, x.find('='));
-        if (!replaced) env.push_back(entry);
-    }
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -2;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
-}
 
 std::string ActiveScene() { return engine::SceneManager::Instance().GetActiveScene().name(); }
 float Silver() { return MyStore::Instance() ? MyStore::Instance()->SilverBalance() : -1.0f; }
@@ -419,7 +374,7 @@ TEST_F(ParkMission, ThePictureOfTheParkingView) {
         const std::filesystem::path shot = dir / ("park-view-" + tag + ".png");
         std::filesystem::remove(shot);
         const std::filesystem::path log = dir / ("park-view-" + tag + ".log");
-        const int status = RunProgram({CITYDRIVE_BINARY, "--data-dir", (data.Path() / ("played-" + tag)).string(),
+        const int status = apptest::RunProgram({CITYDRIVE_BINARY, "--data-dir", (data.Path() / ("played-" + tag)).string(),
                                        "--input-script", script.string(), "--screenshot", shot.string(), "--frames",
                                        std::to_string(frames)},
                                       {std::string("LANG=") + language, std::string("LC_ALL=") + language}, 600, log);

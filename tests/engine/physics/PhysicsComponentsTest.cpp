@@ -342,3 +342,34 @@ TEST_F(PhysicsComponents, ColliderTurnedTriggerUnderARigidbodyLeavesItsCompound)
     EXPECT_EQ(box->attachedRigidbody(), rb);
     EXPECT_EQ(hits(1u << 9), 1);
 }
+
+TEST_F(PhysicsComponents, FrozenAxesHoldTheBodyWhileTheOthersMove) {
+    // A body moving diagonally in free space, held on one axis at a time (or none).
+    struct Case {
+        RigidbodyConstraints constraints;
+        bool xMoves, yMoves, zMoves;
+    };
+    const Case cases[] = {
+        {RigidbodyConstraints::None, true, true, true},
+        {RigidbodyConstraints::FreezePositionX, false, true, true},
+        {RigidbodyConstraints::FreezePositionY, true, false, true},
+        {RigidbodyConstraints::FreezePositionZ, true, true, false},
+    };
+    for (const Case& c : cases) {
+        GameObject* crate = Crate({0, 10, 0});
+        auto* body = crate->GetComponent<Rigidbody>();
+        body->SetUseGravity(false);
+        Run(0.1f);
+        body->SetVelocity({2, 2, 2});
+        body->SetConstraints(c.constraints);
+        body->AddForce({50, 50, 50});
+        Run(1.0f);
+        const Vector3 p = crate->transform()->position();
+        SCOPED_TRACE(static_cast<int>(c.constraints));
+        EXPECT_EQ(std::abs(p.x) > 0.5f, c.xMoves);
+        EXPECT_EQ(std::abs(p.y - 10.0f) > 0.5f, c.yMoves);
+        EXPECT_EQ(std::abs(p.z) > 0.5f, c.zMoves);
+        Object::Destroy(crate);
+        Run(0.05f);
+    }
+}
