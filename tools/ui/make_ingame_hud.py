@@ -428,6 +428,10 @@ def hud():
         {"name": "IngameCountDown", "template": "ui/IngameCountDown.json"},
         # Beside the HUD too: the HUD goes when the run ends, the reward panel comes then.
         reward_free_ride(),
+        # The free-ride access popups (written by make_access_popups.py): they show while the car
+        # stands in an access point of the city.
+        {"name": "AccessMissionIngame", "template": "ui/AccessMissionIngame.json"},
+        {"name": "GuiAccessMissionFreeride", "template": "ui/GuiAccessMissionFreeride.json"},
     ]
     return {"name": "IngameHud",
             "components": [{"type": "RectTransform", "fields": {}},
