@@ -176,7 +176,9 @@ TEST_F(GarageCustomise, FromTheMenuIntoTheGarageAndBackWithANewPaint) {
     ASSERT_TRUE(OpenList(eAccesory::spoiler)) << "no spoiler list";
     ASSERT_TRUE(Tap([] { return Item(ecustomizationType::Accesories, 2); })) << "no second spoiler";
     ASSERT_TRUE(Tap([] { return BuyButtonOf(Item(ecustomizationType::Accesories, 2)); })) << "the spoiler has no buy button";
-    player->Frames(10);
+    // The not-enough-coins popup offers a video for silver; closed, it leaves the wallet as it was.
+    ASSERT_TRUE(Tap([] { return Widget("GuiInsufficientCoins/Panel/BtnLater"); })) << "no not-enough-coins popup";
+    ASSERT_TRUE(Until([] { return engine::GameObject::Find("GuiInsufficientCoins") == nullptr; }, 30));
     EXPECT_FALSE(SpoilerOwned(2));
     EXPECT_EQ(Silver(), 50.0f);
     ASSERT_TRUE(BackToTheRow());
