@@ -7,7 +7,8 @@ Everything is made from sine waves and seeded noise, so running this again gives
                                              this script makes (the tests run it)
 
 Clips: engine_loop, skid_loop, police_siren and thruster_loop loop seamlessly (the engine is pitched by the car's revs at run
-time), crash, glass_break and ui_click are one-shots, music_menu is the playlist's menu entry and music_city_1/2
+time), crash, glass_break, ui_click and reward_fanfare are one-shots, music_menu is the playlist's menu entry and
+music_city_1/2
 rotate in the city.
 """
 import math
@@ -136,6 +137,19 @@ def ui_click():
             for i in range(n)]
 
 
+def reward_fanfare():
+    # A rising major arpeggio with a bright top note: the celebration panels' intro.
+    out = []
+    for k, semis in enumerate((3, 7, 10, 15)):
+        length = 0.12 if k < 3 else 0.45
+        f = 440.0 * 2.0 ** (semis / 12.0)
+        for i in range(int(length * RATE)):
+            t = i / RATE
+            env = min(1.0, t * 200.0) * math.exp(-t * (9.0 if k < 3 else 4.0))
+            out.append(env * (math.sin(TAU * f * t) + 0.3 * math.sin(TAU * 2.0 * f * t)))
+    return out
+
+
 def note(semitones_from_a4):
     return 440.0 * 2.0 ** (semitones_from_a4 / 12.0)
 
@@ -217,6 +231,7 @@ def main():
         "crash": crash(),
         "ui_click": ui_click(),
         "glass_break": glass_break(),
+        "reward_fanfare": reward_fanfare(),
         "police_siren": police_siren(),
         "thruster_loop": thruster_loop(),
         # C major, I vi IV V, calm.
