@@ -34,8 +34,10 @@ void GuiShowAds::AskForVideo() {
 }
 
 void GuiShowAds::Update() {
+    // The run controller may come after this object: until then the selected mode is not known.
     MissionScriptable* missions = MissionScreens::MissionManager();
-    if (!missions || missions->MissionInfo.MissionType != eMission::Freeride) {
+    if (!missions) return;
+    if (missions->MissionInfo.MissionType != eMission::Freeride) {
         Destroy(gameObject());
         return;
     }

@@ -152,8 +152,8 @@ TEST_F(ScreenTextsFit, EveryScreenInEveryLanguageAtEverySize) {
                 const engine::Ref<engine::GameObject> alive(screen);
                 world->Frame();
                 world->Frame();
-                // A screen that leaves by itself where it does not belong (the free-ride advert
-                // outside free ride) has nothing left to lay out.
+                // A screen that leaves by itself in its first frames (the free-ride advert in any
+                // other mode) has nothing left to lay out.
                 if (!alive || screen->IsDestroyRequested()) {
                     if (holder) engine::Object::DestroyImmediate(holder);
                     world->Frame();

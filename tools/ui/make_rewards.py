@@ -139,7 +139,7 @@ def gui_insufficient_coins():
 
 def notice(name, title, title_key, message, message_key):
     write(name, canvas_screen(name, {"type": "GuiNoVideo", "fields": {}}, [panel((600, 300), [
-        best_fit(label("Title", title, rect((0, 1), (1, 1), (0, -28), (-120, 50), (0.5, 1)), 34, GOLD, key=title_key),
+        best_fit(label("Title", title, rect((0, 1), (1, 1), (0, -22), (-120, 64), (0.5, 1)), 34, GOLD, key=title_key),
                  18, 34),
         best_fit(label("Message", message, rect((0, 1), (1, 1), (0, -90), (-80, 100), (0.5, 1)), 26, key=message_key),
                  14, 26),

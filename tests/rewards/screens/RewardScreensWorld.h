@@ -38,9 +38,11 @@ protected:
             engine::Object::Destroy(previous->gameObject());
             Step();
         }
-        ASSERT_NE(testsupport::StartRemoteValues(_remote.Path() / "remote_config.json", json, "Services",
-                                                 [this] { Step(); }),
-                  nullptr);
+        RemoteConfigManager* manager = testsupport::StartRemoteValues(_remote.Path() / "remote_config.json", json,
+                                                                      "Services", [this] { Step(); });
+        ASSERT_NE(manager, nullptr);
+        // The launcher's services outlive every scene.
+        engine::Object::DontDestroyOnLoad(manager->gameObject());
     }
 
     /// Steps until `done` holds, for at most `frames` frames.
