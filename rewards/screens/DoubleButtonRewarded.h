@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "platform/IKVListener.h"
+#include "platform/RewardedVideoListener.h"
 
 namespace engine {
 class Text;
@@ -13,7 +13,7 @@ template <class T> class TypeBuilder;
 /// ("rewarded_gold") or of silver ("rewarded_silver"), celebrated once paid. During a rest period (an
 /// offer was used and fewer than "rewardedad_matchestoshow" runs have been started since) only the
 /// currency not yet paid is offered; afterwards both are, and the paid flags are cleared.
-class DoubleButtonRewarded : public engine::Component, public IKVListener {
+class DoubleButtonRewarded : public engine::Component, public RewardedVideoListener {
 public:
     static void Reflect(engine::TypeBuilder<DoubleButtonRewarded>& type);
 
@@ -22,13 +22,7 @@ public:
     void showRewardedGold() { showRewardedAd(true); }
     void showRewardedSilver() { showRewardedAd(false); }
 
-    void onAdLoadClosed(bool) override {}
-    void onAdWinClosed(bool) override {}
-    void onAdLoseClosed(bool) override {}
-    void onAdExitClosed(bool) override {}
     void onAdRewardedClosed(bool completedVideo) override;
-    void onAdsServerRequestCompleted() override {}
-    void onAdRewardInterstitialClosed(bool) override {}
 
     engine::Ref<engine::GameObject> _btnGold;
     engine::Ref<engine::GameObject> _btnSilver;

@@ -7,7 +7,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "platform/IKVListener.h"
+#include "platform/RewardedVideoListener.h"
 
 namespace engine {
 class Animator;
@@ -20,7 +20,7 @@ class LoopObjectMovement;
 /// The double-coins popup "GuiDoubleCoins": offers a run's silver coins once more for a rewarded
 /// video, with an optional count-down on real time (the game behind it is stopped), and pays them
 /// when the video was watched. Its opener gives it the look, the coins and what to do on close.
-class GuiDoubleCoins : public engine::Component, public IKVListener {
+class GuiDoubleCoins : public engine::Component, public RewardedVideoListener {
 public:
     /// The popup's looks.
     enum class DoubleCoinsPopUp : int { Video = 1, Reward = 2, Skip = 3 };
@@ -56,13 +56,7 @@ public:
     /// True while a count-down runs.
     bool CountingDown() const;
 
-    void onAdLoadClosed(bool) override {}
-    void onAdWinClosed(bool) override {}
-    void onAdLoseClosed(bool) override {}
-    void onAdExitClosed(bool) override {}
     void onAdRewardedClosed(bool completedVideo) override;
-    void onAdsServerRequestCompleted() override {}
-    void onAdRewardInterstitialClosed(bool) override {}
 
     std::vector<AnimationsUnscaled> _animationsUnscaled;
     DoubleCoinsRewardPanel _RewardElement{DoubleCoinsPopUp::Reward, {}, {}};

@@ -5,7 +5,7 @@
 #include "core/eCurrency.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "platform/IKVListener.h"
+#include "platform/RewardedVideoListener.h"
 
 namespace engine {
 class Button;
@@ -21,7 +21,7 @@ template <class T> class TypeBuilder;
 /// or by the message "SetCoinType" with a std::string, the currency's store id "coin1" or "coin2").
 /// The offer is open when a video is available and the remote amount of that currency is above 0.
 /// Only a video this popup asked for pays; after its answer the popup closes itself.
-class GuiInsufficientCoins : public engine::Component, public IKVListener {
+class GuiInsufficientCoins : public engine::Component, public RewardedVideoListener {
 public:
     /// The screen's template name.
     static constexpr const char* kScreen = "GuiInsufficientCoins";
@@ -41,13 +41,7 @@ public:
     bool OfferOpen() const { return _offerOpen; }
 
     // Advert results: only the rewarded video it asked for acts.
-    void onAdLoadClosed(bool) override {}
-    void onAdWinClosed(bool) override {}
-    void onAdLoseClosed(bool) override {}
-    void onAdExitClosed(bool) override {}
     void onAdRewardedClosed(bool pValue) override;
-    void onAdsServerRequestCompleted() override {}
-    void onAdRewardInterstitialClosed(bool) override {}
 
     engine::Ref<engine::GameObject> _icon_coin1;
     engine::Ref<engine::GameObject> _icon_coin2;

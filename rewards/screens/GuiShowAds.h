@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "platform/IKVListener.h"
+#include "platform/RewardedVideoListener.h"
 
 namespace engine {
 class Text;
@@ -14,17 +14,11 @@ template <class T> class TypeBuilder;
 ///
 /// Whether a video is available is asked when the player's category arrives at creation and again
 /// whenever a wait begins anew, so a video that became ready later is still shown.
-class GuiShowAds : public engine::Component, public IKVListener {
+class GuiShowAds : public engine::Component, public RewardedVideoListener {
 public:
     static void Reflect(engine::TypeBuilder<GuiShowAds>& type);
 
-    void onAdLoadClosed(bool) override {}
-    void onAdWinClosed(bool) override {}
-    void onAdLoseClosed(bool) override {}
-    void onAdExitClosed(bool) override {}
     void onAdRewardedClosed(bool pValue) override;
-    void onAdsServerRequestCompleted() override {}
-    void onAdRewardInterstitialClosed(bool) override {}
 
     /// True once the advert has been asked for and not yet watched.
     bool AdvertAsked() const { return _showAd; }

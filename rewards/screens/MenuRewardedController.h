@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "platform/IKVListener.h"
+#include "platform/RewardedVideoListener.h"
 
 namespace engine {
 class Camera;
@@ -22,7 +22,7 @@ template <class T> class TypeBuilder;
 /// while the car-selection screen is the front screen (and show only then), so a video watched
 /// for a popup over the menu can never also pay a menu offer; and only a video this component
 /// asked for pays.
-class MenuRewardedController : public engine::Component, public IKVListener {
+class MenuRewardedController : public engine::Component, public RewardedVideoListener {
 public:
     /// The screen the offers belong to.
     static constexpr const char* kMenuScreen = "GuiCarSelection";
@@ -30,13 +30,7 @@ public:
     static void Reflect(engine::TypeBuilder<MenuRewardedController>& type);
 
     // Advert results: only the rewarded video it asked for acts.
-    void onAdLoadClosed(bool) override {}
-    void onAdWinClosed(bool) override {}
-    void onAdLoseClosed(bool) override {}
-    void onAdExitClosed(bool) override {}
     void onAdRewardedClosed(bool completedVideo) override;
-    void onAdsServerRequestCompleted() override {}
-    void onAdRewardInterstitialClosed(bool) override {}
 
     engine::Ref<engine::GameObject> _buttonSilver;
     engine::Ref<engine::GameObject> _buttonGold;
