@@ -186,4 +186,34 @@ TEST_F(GuiMissionSelectionTest, AFingerThatSlidesTooFarIsNoTap) {
     }
 }
 
+TEST_F(GuiMissionSelectionTest, ACarThatCannotPlayTheModeGetsItsPopupInsteadOfTheStrip) {
+    struct Case {
+        eMission mode;
+        bool truck;
+        const char* popup;
+        const char* button;
+    };
+    for (const Case& c : {Case{eMission::Truck, false, "Popups/GetTruck", "Popups/GetTruck/BtnGetTruck"},
+                          Case{eMission::Park, true, "Popups/GetCar", "Popups/GetCar/BtnGetCar"}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        MissionScriptable::SetSelectedCarSource([&] { return MissionScriptable::SelectedCar{c.truck, false}; });
+        loads.clear();
+        GuiMissionSelection* menu = OpenMenu();
+        Settle();
+        Tap(menu->ModeButton(c.mode)->gameObject());
+        EXPECT_TRUE(Shown(menu->gameObject(), c.popup));
+        EXPECT_TRUE(menu->MissionButtons().empty());
+        EXPECT_FALSE(menu->CanGoIngame());
+        Tap(Child(menu->gameObject(), "Right/BtnPlay"));
+        EXPECT_FALSE(menu->Leaving()) << "PLAY does nothing for a car that cannot play the mode";
+        // The popup's button takes the fitting car and goes to the menu to drive it.
+        Tap(Child(menu->gameObject(), c.button));
+        EXPECT_TRUE(menu->Leaving());
+        Step(40);
+        EXPECT_EQ(loads, std::vector<eScene>{eScene::SceneMenu});
+        Close(menu);
+    }
+    MissionScriptable::SetSelectedCarSource({});
+}
+
 }  // namespace

@@ -394,14 +394,22 @@ def gps_panel():
     ])
 
 
+def crash_flash():
+    """The full-screen red flash of a crash, under the controls so they stay readable. It starts
+    transparent and takes no touches; CrashCameraFX lights it on each crash and fades it out."""
+    return obj("CrashFlash", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#E0201800"),
+                              {"type": "CrashCameraFX", "fields": {"_imageCrash": ref("HUD/CrashFlash")}}])
+
+
 def hud():
     holder_fields = {"_ingameHUD": ref("HUD"), "_fadeImage": ref("Fade"), "_totalTimeFade": 0.6,
                      "_baseIngameUis": [ref("HUD/Steering"), ref("HUD/Movement"), ref("HUD/Keyboard"),
                                         ref("HUD/TopBar"), ref("HUD/Speedometer"), ref("HUD/Mirror"), ref("HUD/Feed"),
-                                        ref("HUD/MinimapFrame"), ref("HUD/GPS"),
+                                        ref("HUD/MinimapFrame"), ref("HUD/GPS"), ref("HUD/CrashFlash"),
                                         ref("IngameCountDown")]}
     children = [
         obj("HUD", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], [
+            crash_flash(),
             top_bar(),
             minimap(),
             gps_panel(),
