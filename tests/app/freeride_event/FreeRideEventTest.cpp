@@ -1,7 +1,7 @@
 // The free-ride ways into a mission end to end on the shipped game, as a returning player plays
 // them: taps at the widgets from the launcher into free ride, the arrow keys through the input layer
 // to a drift access point, the popup's rewarded-video button (the desktop adverts answer "watched"
-// after a moment), the drift run to its end, the reward panel's close button back to free ride at
+// after a moment), the drift run (and, in a second test, a bills run) to its end, the reward panel's close button back to free ride at
 // the stored place, and then into the destination access point, whose start button starts it.
 #include <gtest/gtest.h>
 
@@ -220,6 +220,80 @@ protected:
         return manager ? manager->GetComponentsInChildren<AccessMissionEvent>(true).size() : 0;
     }
 
+    /// Launcher, menu, Play, free ride, PLAY; the first run asks for the controls: OK. Ends in free
+    /// ride with the draw's event points standing in the city.
+    void IntoFreeRide() {
+        ASSERT_TRUE(steps->LaunchToMenu());
+        ASSERT_TRUE(steps->TapWhenReady("GuiCarSelection/BtnPlay")) << "Play cannot be tapped";
+        ASSERT_TRUE(driver->Until([] { return apptest::ActiveScene() == "SceneMissions"; }, 600));
+        ASSERT_TRUE(steps->TapWhenReady("GuiLevelSelector/Modes/BtnFreeride"));
+        ASSERT_TRUE(steps->TapWhenReady("GuiLevelSelector/Bottom/BtnPlayOn"));
+        ASSERT_TRUE(driver->Until(InFreeRide, 60 * 30)) << "no free ride";
+        ASSERT_TRUE(steps->TapWhenReady("GuiControlSelection/Panel/Ok"));
+        driver->Frames(30);
+        ASSERT_EQ(EventPoints(), 15u) << "one access point per event mission of the draw";
+    }
+
+    /// From free ride: drives into the nearest event point of `mode`, whose popup (titled
+    /// `titleKey`) offers the video; the watched video starts that run, which ends on its clock; the
+    /// reward panel states the coins it credited, and its close button leads back to free ride where
+    /// the run ended, with one set of access points.
+    void PlayEventRun(eMission mode, const char* titleKey) {
+        const std::size_t points = EventPoints();
+        GameObject* event = EventPoint(mode, Car()->transform()->position());
+        ASSERT_NE(event, nullptr);
+        const int number = event->GetComponent<AccessMissionEvent>()->getMissionNumber();
+        auto* popup = GameObject::FindObjectOfType<GuiAccessMissionFreeride>(true);
+        ASSERT_NE(popup, nullptr);
+
+        // Into the point until its popup shows; a car that rolls on out of the point closes the
+        // popup again before its button can be tapped, and then the player drives back in.
+        const Vector3 eventAt = event->transform()->position();
+        bool tapped = false;
+        for (int attempt = 0; attempt < 3 && !tapped; ++attempt) {
+            ASSERT_TRUE(DriveTo(eventAt, [&] {
+                return popup->Shown() && glm::length(Car()->transform()->position() - eventAt) < 4.0f;
+            })) << "the car never reached the " << titleKey << " point; it stands at " << Car()->transform()->position().x
+                << ", " << Car()->transform()->position().z << "; " << trace;
+            const GameObject* title = Under(popup, "Root/Box/Title");
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->GetComponent<engine::Text>()->text, Configuration::GetLanguageValue(titleKey));
+            tapped = steps->TapWhenReady([&] { return Under(popup, "Root/Box/BtnPlayVideo"); }, 60 * 5);
+        }
+        ASSERT_TRUE(tapped) << "no video button; the popup is " << (popup->Shown() ? "shown" : "closed");
+        EXPECT_TRUE(driver->Until([] { return engine::Time::timeScale() == 0.0f; }, 5)) << "time stops while the video shows";
+
+        ASSERT_TRUE(driver->Until([] { return apptest::CurrentMission() != nullptr; }, 60 * 30)) << "no " << titleKey << " run";
+        Game* game = Game::Instance();
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->MissionManager()->MissionInfo.MissionType, mode);
+        EXPECT_EQ(game->MissionManager()->MissionInfo.Number, number);
+        const float before = Silver();
+        ASSERT_TRUE(steps->ThroughTheBriefing()) << "the " << titleKey << " run never started";
+        auto* run = dynamic_cast<MissionEvent*>(apptest::CurrentMission());
+        ASSERT_NE(run, nullptr);
+        for (GameObject* point : MissionsFreeRideManager::Instance()->AccessEvents())
+            EXPECT_FALSE(point->activeSelf()) << "event points are hidden during a run";
+        ASSERT_TRUE(driver->Until([&] { return run->Finished(); }, 60 * 120)) << "the " << titleKey << " run did not end on time";
+
+        auto* reward = GameObject::FindObjectOfType<RewardMissionFreeRide>(true);
+        ASSERT_NE(reward, nullptr);
+        ASSERT_TRUE(driver->Until([&] { return reward->Shown(); }, 60 * 20)) << "no reward panel";
+        const float paid = Silver() - before;
+        const GameObject* line = Under(reward, "Panel/Box/Description");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->GetComponent<engine::Text>()->text, RewardMissionFreeRide::Description(mode, paid));
+        ASSERT_TRUE(steps->TapWhenReady([&] { return Under(reward, "Panel/Box/BtnClose"); }));
+        ASSERT_TRUE(driver->Until(InFreeRide, 60 * 30)) << "not back in free ride";
+        driver->Frames(30);
+        const Vector3 resumed = Car()->transform()->position();
+        EXPECT_LT(std::hypot(resumed.x - engine::PlayerPrefs::GetFloat("SpawnX", 1e6f),
+                             resumed.z - engine::PlayerPrefs::GetFloat("SpawnZ", 1e6f)),
+                  5.0f)
+            << "free ride goes on where the run ended";
+        EXPECT_EQ(EventPoints(), points) << "one set of access points after the return";
+    }
+
     testsupport::TempDir data;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<testsupport::InputDriver> driver;
@@ -229,68 +303,8 @@ protected:
 };
 
 TEST_F(FreeRideEvent, FromTheMenuThroughADriftAccessPointAndBackIntoADestinationMission) {
-    // Launcher, menu, Play, free ride, PLAY; the first run asks for the controls: OK.
-    ASSERT_TRUE(steps->LaunchToMenu());
-    ASSERT_TRUE(steps->TapWhenReady("GuiCarSelection/BtnPlay")) << "Play cannot be tapped";
-    ASSERT_TRUE(driver->Until([] { return apptest::ActiveScene() == "SceneMissions"; }, 600));
-    ASSERT_TRUE(steps->TapWhenReady("GuiLevelSelector/Modes/BtnFreeride"));
-    ASSERT_TRUE(steps->TapWhenReady("GuiLevelSelector/Bottom/BtnPlayOn"));
-    ASSERT_TRUE(driver->Until(InFreeRide, 60 * 30)) << "no free ride";
-    ASSERT_TRUE(steps->TapWhenReady("GuiControlSelection/Panel/Ok"));
-    driver->Frames(30);
-
-    // The event points of the whole draw stand in the city.
-    const std::size_t points = EventPoints();
-    ASSERT_EQ(points, 15u) << "one access point per event mission of the draw";
-    GameObject* drift = EventPoint(eMission::Drift, Car()->transform()->position());
-    ASSERT_NE(drift, nullptr);
-    const int driftNumber = drift->GetComponent<AccessMissionEvent>()->getMissionNumber();
-    auto* popup = GameObject::FindObjectOfType<GuiAccessMissionFreeride>(true);
-    ASSERT_NE(popup, nullptr);
-
-    // Into the drift point: its popup offers the video.
-    const Vector3 driftAt = drift->transform()->position();
-    ASSERT_TRUE(DriveTo(driftAt, [&] {
-        return popup->Shown() && glm::length(Car()->transform()->position() - driftAt) < 4.0f;
-    })) << "the car never reached the drift point; it stands at " << Car()->transform()->position().x << ", "
-        << Car()->transform()->position().z << "; " << trace;
-    const GameObject* title = Under(popup, "Root/Box/Title");
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->GetComponent<engine::Text>()->text, Configuration::GetLanguageValue("lbl_title_drift"));
-    ASSERT_TRUE(steps->TapWhenReady([&] { return Under(popup, "Root/Box/BtnPlayVideo"); })) << "no video button";
-    EXPECT_TRUE(driver->Until([] { return engine::Time::timeScale() == 0.0f; }, 5)) << "time stops while the video shows";
-
-    // The video ends watched: the drift run starts, and ends on its clock.
-    ASSERT_TRUE(driver->Until([] { return apptest::CurrentMission() != nullptr; }, 60 * 30)) << "no drift run";
-    Game* game = Game::Instance();
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->MissionManager()->MissionInfo.MissionType, eMission::Drift);
-    EXPECT_EQ(game->MissionManager()->MissionInfo.Number, driftNumber);
-    const float before = Silver();
-    ASSERT_TRUE(steps->ThroughTheBriefing()) << "the drift run never started";
-    auto* run = dynamic_cast<MissionEvent*>(apptest::CurrentMission());
-    ASSERT_NE(run, nullptr);
-    for (GameObject* point : MissionsFreeRideManager::Instance()->AccessEvents())
-        EXPECT_FALSE(point->activeSelf()) << "event points are hidden during a run";
-    ASSERT_TRUE(driver->Until([&] { return run->Finished(); }, 60 * 120)) << "the drift run did not end on time";
-
-    // The reward panel states the coins the run credited; its close button goes back to free ride.
-    auto* reward = GameObject::FindObjectOfType<RewardMissionFreeRide>(true);
-    ASSERT_NE(reward, nullptr);
-    ASSERT_TRUE(driver->Until([&] { return reward->Shown(); }, 60 * 20)) << "no reward panel";
-    const float paid = Silver() - before;
-    const GameObject* line = Under(reward, "Panel/Box/Description");
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->GetComponent<engine::Text>()->text, RewardMissionFreeRide::Description(eMission::Drift, paid));
-    ASSERT_TRUE(steps->TapWhenReady([&] { return Under(reward, "Panel/Box/BtnClose"); }));
-    ASSERT_TRUE(driver->Until(InFreeRide, 60 * 30)) << "not back in free ride";
-    driver->Frames(30);
-    const Vector3 resumed = Car()->transform()->position();
-    EXPECT_LT(std::hypot(resumed.x - engine::PlayerPrefs::GetFloat("SpawnX", 1e6f),
-                         resumed.z - engine::PlayerPrefs::GetFloat("SpawnZ", 1e6f)),
-              5.0f)
-        << "free ride goes on where the run ended";
-    EXPECT_EQ(EventPoints(), points) << "one set of access points after the return";
+    ASSERT_NO_FATAL_FAILURE(IntoFreeRide());
+    ASSERT_NO_FATAL_FAILURE(PlayEventRun(eMission::Drift, "lbl_title_drift"));
 
     // Into the destination point: its popup starts the mission it offers.
     MissionsAccessPoint* arrive = nullptr;
@@ -314,6 +328,13 @@ TEST_F(FreeRideEvent, FromTheMenuThroughADriftAccessPointAndBackIntoADestination
     ASSERT_TRUE(driver->Until([] { return apptest::CurrentMission() != nullptr; }, 60 * 60)) << "the mission did not start";
     EXPECT_EQ(Game::Instance()->MissionManager()->MissionInfo.MissionType, eMission::Arrive);
     EXPECT_EQ(Game::Instance()->MissionManager()->MissionInfo.Number, 2);
+}
+
+// A bills run the same way: the bills car drops its bills while the clock runs, the panel states
+// what the run credited, and free ride goes on where the run ended.
+TEST_F(FreeRideEvent, ABillsRunToItsRewardPanelAndBackToFreeRide) {
+    ASSERT_NO_FATAL_FAILURE(IntoFreeRide());
+    ASSERT_NO_FATAL_FAILURE(PlayEventRun(eMission::Bills, "lbl_title_bills"));
 }
 
 }  // namespace
