@@ -40,6 +40,16 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv) {
                 else
                     o.errors.push_back(fmt::format("--consent needs none, gdpr, ccpa, fail or silent, not '{}'", answer));
             }
+        } else if (arg == "--adverts-watched") {
+            if (const char* v = value("--adverts-watched")) {
+                std::string_view text(v);
+                float seconds = 0;
+                auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+                if (ec != std::errc() || end != text.data() + text.size() || !(seconds >= 0 && seconds <= 600))
+                    o.errors.push_back(fmt::format("--adverts-watched needs seconds from 0 to 600, not '{}'", text));
+                else
+                    o.advertsWatched = seconds;
+            }
         } else if (arg == "--saved-games-dir") {
             if (const char* v = value("--saved-games-dir")) o.savedGamesDir = v;
         } else if (arg == "--data-dir") {
@@ -80,7 +90,7 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv) {
 std::string AppOptions::Usage() {
     return "usage: citydrive [--headless] [--frames N] [--until-scene NAME] [--data-dir DIR] [--screenshot FILE]\n"
            "                 [--window-size WxH] [--input-script FILE] [--consent ANSWER]\n"
-           "                 [--saved-games-dir DIR] [SCENE]\n"
+           "                 [--saved-games-dir DIR] [--adverts-watched SECONDS] [SCENE]\n"
            "  --headless      no window or sound; frames run as fast as the machine allows\n"
            "  --frames N      stop after N frames\n"
            "  --until-scene NAME  stop once the scene NAME is active; exit status 3 if the frames run out first\n"
@@ -93,5 +103,7 @@ std::string AppOptions::Usage() {
            "                  gdpr or ccpa (the game's consent popup), fail, silent (never answers)\n"
            "  --saved-games-dir DIR  keep the game services' saved games in DIR (two data folders sharing one\n"
            "                  DIR are two devices of one player); by default in the data folder\n"
+           "  --adverts-watched SECONDS  desktop adverts are available and show for SECONDS, then answer\n"
+           "                  watched; by default none is available and every request is declined at once\n"
            "  SCENE           the scene to start (a document in assets/scenes/), by default the launcher\n";
 }

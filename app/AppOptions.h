@@ -5,7 +5,7 @@
 /// What the program was asked to do on its command line:
 ///     citydrive [--headless] [--frames N] [--until-scene NAME] [--data-dir DIR] [--screenshot FILE]
 ///               [--window-size WxH] [--input-script FILE] [--consent ANSWER]
-///               [--saved-games-dir DIR] [SCENE]
+///               [--saved-games-dir DIR] [--adverts-watched SECONDS] [SCENE]
 struct AppOptions {
     bool headless = false;       ///< null backends and a fixed 1/60 s frame clock, as fast as it goes
     int frames = -1;             ///< stop after N frames; -1 runs until the game quits
@@ -18,6 +18,7 @@ struct AppOptions {
     int windowHeight = 720;
     std::string consent;         ///< the consent service stand-in's answer: none, gdpr, ccpa, fail, silent
     std::string savedGamesDir;   ///< the game services' saved-games store; empty: in the data folder
+    float advertsWatched = -1;   ///< desktop adverts show this long, then answer watched; below 0 declined at once
     bool help = false;           ///< --help: print the usage and stop
     std::vector<std::string> errors;  ///< what could not be understood, one line each
 

@@ -13,6 +13,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/KvAds.h"
 #include "platform/UrlOpener.h"
 
 namespace {
@@ -34,6 +35,11 @@ bool Backends::Install(engine::World& world, const AppOptions& options) {
         std::fprintf(stderr, "citydrive: --screenshot needs the window; it cannot be taken with --headless\n");
         return false;
     }
+    // The desktop's adverts as asked (declined at once unless told otherwise).
+    if (options.advertsWatched >= 0)
+        KvAds::SetDesktopAdverts(AdvertSimulation{AdvertSimulation::Mode::ShowFor, options.advertsWatched});
+    else
+        KvAds::SetDesktopAdverts(std::nullopt);
     engine::DisplayOptions display;
     display.headless = options.headless;
     display.screenshotPath = options.screenshot;

@@ -61,7 +61,8 @@ void GameStartup::Wire() {
 }
 
 bool GameStartup::IsGameScene(std::string_view scene) {
-    return scene == "SceneMenu" || scene == "SceneMissions" || scene == "SceneInGame" || scene == "SceneMultiplayer";
+    return scene == "SceneMenu" || scene == "SceneMissions" || scene == "SceneInGame" || scene == "SceneMultiplayer" ||
+           scene == "SceneMissionSelection";
 }
 
 void GameStartup::StartServicesFor(std::string_view scene) {

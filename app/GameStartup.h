@@ -12,7 +12,7 @@ public:
     static void Wire();
 
     /// True for the scenes a player reaches after the launcher: "SceneMenu", "SceneMissions",
-    /// "SceneInGame" and "SceneMultiplayer".
+    /// "SceneInGame", "SceneMultiplayer" and "SceneMissionSelection" (the 3D mission menu's own).
     static bool IsGameScene(std::string_view scene);
 
     /// Before `scene` is loaded as the program's first scene. A game scene started by name (instead

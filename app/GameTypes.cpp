@@ -15,6 +15,7 @@
 #include "core/startup/StartupComponents.h"
 #include "core/run/RunComponents.h"
 #include "multiplayer/MultiplayerComponents.h"
+#include "rewards/screens/RewardsScreensComponents.h"
 #include "ui/LocalisationTypes.h"
 #include "ui/ScreenTypes.h"
 #include "vehicle/VehicleComponents.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes() {
     MultiplayerComponents::Register();
     RunComponents::Register();
     CloudComponents::Register();
+    RewardsScreensComponents::Register();
     // The mission screens reach the run controller through this bridge (it lives above them).
     MissionScreensBridge::Install();
 }

@@ -73,3 +73,7 @@ void MissionScreensBridge::ContinueMission() {
 void MissionScreensBridge::BackToFreeMode() {
     if (Game* game = Game::Instance()) game->BackToFreeMode();
 }
+
+void MissionScreensBridge::initMissionFromFreeride(eMission type, int number) {
+    if (Game* game = Game::Instance()) game->initMissionFromFreeride(type, number);
+}

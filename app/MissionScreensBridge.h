@@ -27,6 +27,7 @@ public:
     void Restart() override;
     void ContinueMission() override;
     void BackToFreeMode() override;
+    void initMissionFromFreeride(eMission type, int number) override;
 
 private:
     bool _canGoPause = true;

@@ -3,6 +3,7 @@
 #include "missions/GPSWaypointsController.h"
 
 #include <algorithm>
+#include <any>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -467,10 +468,10 @@ void GuiGameIsOver::onAdRewardedClosed(bool completedVideo) {
             Show(_doubleCoinsEnabled, false);
             Show(_doubleCoinsDisabled, true);
         }
-        if (MissionScreens::Services().showCelebration)
-            MissionScreens::Services().showCelebration(granted);
-        else if (GuiManager* manager = GuiManager::Instance())
-            manager->AddGui("GuiStoreCelebrations");
+        // The celebration lives above this folder: it is reached by name, in the frame it opens.
+        if (GuiManager* manager = GuiManager::Instance())
+            if (engine::GameObject* celebration = manager->AddGui("GuiStoreCelebrations"))
+                celebration->SendMessage("ShowSilver", std::any(granted));
     } else if (!completedVideo) {
         if (GuiManager* manager = GuiManager::Instance()) manager->AddGui("GuiFinishVideo");
         AnalyticsUtils::SendAdRewardIncomplete();

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/MissionTypes.h"
 
 /// What the briefing and the result screen need of the run controller of the in-game scene: the
 /// pause permission, the run's score parts, the double-coins count, the top speed and the ways on.
@@ -39,6 +40,8 @@ public:
     virtual void ContinueMission() = 0;
     /// The in-game scene again, in free ride.
     virtual void BackToFreeMode() = 0;
+    /// Leaves free ride for mission `number` of `type`, met at an access point of the city.
+    virtual void initMissionFromFreeride(eMission type, int number) = 0;
 
     /// The installed run controller, or null outside the in-game scene.
     static IMissionScreensGame* Instance();

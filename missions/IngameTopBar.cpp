@@ -44,6 +44,9 @@ void SetText(const engine::Ref<engine::Text>& text, std::string value) {
     if (text) text->text = std::move(value);
 }
 
+// The authored size of a counter's text, for the smaller total beside the count.
+int FontSize(const engine::Ref<engine::Text>& text) { return text ? text->fontSize : 0; }
+
 int ActualCheckpoint(Mission& mission) {
     auto* route = dynamic_cast<MissionCheckPoint*>(&mission);
     return route != nullptr ? route->ActualCheckpoint() : 0;
@@ -223,8 +226,8 @@ void IngameTopBar::UpdateTime(Mission& mission) {
 void IngameTopBar::UpdateRaceInfo(Mission& mission) {
     const auto* race = dynamic_cast<const MissionRaceBase*>(&mission);
     if (race == nullptr) return;
-    if (Shown(_positionObject)) SetText(_textPosition, HudText::Fraction(race->getPlayerPosition(), race->getTotalCarsCount()));
-    if (Shown(_lapObject)) SetText(_textLap, HudText::Fraction(race->getPlayerLapsCompleted(), race->getTotalLaps()));
+    if (Shown(_positionObject)) SetText(_textPosition, HudText::Fraction(race->getPlayerPosition(), race->getTotalCarsCount(), FontSize(_textPosition)));
+    if (Shown(_lapObject)) SetText(_textLap, HudText::Fraction(race->getPlayerLapsCompleted(), race->getTotalLaps(), FontSize(_textLap)));
 }
 
 void IngameTopBar::UpdatePulse() {
@@ -305,7 +308,7 @@ void IngameTopBar::UpdateCheckpoints(Mission& mission) {
         Show(_distanceObject, false);
         return;
     }
-    SetText(_textCheckpoint, HudText::Fraction(actual, count));
+    SetText(_textCheckpoint, HudText::Fraction(actual, count, FontSize(_textCheckpoint)));
 }
 
 void IngameTopBar::UpdateCoins() {

@@ -22,9 +22,6 @@ public:
         /// Shows the first-run tutorial's step `state` (an eTutorialState) over `owner`. When empty
         /// the screen "GuiTutorial" is opened by name.
         std::function<void(int state, engine::GameObject* owner)> showTutorial;
-        /// Shows the silver-coins celebration of `amount` coins already paid. When empty the screen
-        /// "GuiStoreCelebrations" is opened by name.
-        std::function<void(int amount)> showCelebration;
         /// Back to free ride from a mission entered there: the GPS arrows off and the free-ride
         /// access points placed and switched on again.
         std::function<void()> backToFreeRideAccess;

@@ -126,6 +126,8 @@ public:
     /// Start-up's switches of the random mode: Extreme (for class A and S cars) and Race.
     bool ModoExtreme = false;
     bool ModoRace = true;
+    /// Start-up's switch that keeps free ride out of the 3D menu until a mission has been won.
+    bool NoFreeride = false;
 
     /// Where the catalogue reads the selected car; none means an ordinary class C car.
     static void SetSelectedCarSource(std::function<SelectedCar()> source);

@@ -52,6 +52,26 @@
 #include "missions/MissionLamppostController.h"
 #include "missions/MissionVelocity.h"
 #include "missions/MissionTruck.h"
+#include "missions/AccessMissionAnimation.h"
+#include "missions/AccessMissionBills.h"
+#include "missions/AccessMissionDrift.h"
+#include "missions/AccessMissionIngame.h"
+#include "missions/AccessMissionVelocity.h"
+#include "missions/GuiAccessMissionFreeride.h"
+#include "missions/MissionsAccessController.h"
+#include "missions/MissionsAccessPoint.h"
+#include "missions/MissionsFreeRideManager.h"
+#include "missions/MissionsLocalization.h"
+#include "missions/PointMissionFreeride.h"
+#include "missions/AccessMissionFootball.h"
+#include "missions/Football.h"
+#include "missions/FootballLateral.h"
+#include "missions/Goals.h"
+#include "missions/GuiAccessMissionFootball.h"
+#include "missions/ButtonMission.h"
+#include "missions/ButtonMove.h"
+#include "missions/GuiMissionSelection.h"
+#include "missions/SceneMissionSelectionStart.h"
 #include "missions/ParkCameraCollider.h"
 #include "missions/ParkZone.h"
 #include "missions/ParkZoneCollider.h"
@@ -135,6 +155,30 @@ void MissionsComponents::Register() {
     engine::TypeRegistry::Register<SpeedRadarController>("SpeedRadarController");
     engine::TypeRegistry::Register<GuiSpeedRadar>("GuiSpeedRadar");
     engine::TypeRegistry::Register<GuiGameIsOver>("GuiGameIsOver");
+    // The ways into a mission from free ride: access points, their look and their popups.
+    engine::TypeRegistry::Register<AccessMissionAnimation>("AccessMissionAnimation");
+    engine::TypeRegistry::Register<AccessMissionBills>("AccessMissionBills");
+    engine::TypeRegistry::Register<AccessMissionDrift>("AccessMissionDrift");
+    engine::TypeRegistry::Register<AccessMissionIngame>("AccessMissionIngame");
+    engine::TypeRegistry::Register<AccessMissionVelocity>("AccessMissionVelocity");
+    engine::TypeRegistry::Register<GuiAccessMissionFreeride>("GuiAccessMissionFreeride");
+    engine::TypeRegistry::Register<MissionsAccessController>("MissionsAccessController");
+    engine::TypeRegistry::Register<MissionsAccessPoint>("MissionsAccessPoint");
+    engine::TypeRegistry::Register<MissionsFreeRideManager>("MissionsFreeRideManager");
+    engine::TypeRegistry::Register<MissionsLocalization>("MissionsLocalization");
+    engine::TypeRegistry::Register<PointMissionFreeride>("PointMissionFreeride");
+    // Car football.
+    engine::EnumNames::Register<Goals::eGoal>({{"One", 0}, {"Two", 1}});
+    engine::TypeRegistry::Register<AccessMissionFootball>("AccessMissionFootball");
+    engine::TypeRegistry::Register<Football>("Football");
+    engine::TypeRegistry::Register<FootballLateral>("FootballLateral");
+    engine::TypeRegistry::Register<Goals>("Goals");
+    engine::TypeRegistry::Register<GuiAccessMissionFootball>("GuiAccessMissionFootball");
+    // The 3D mission menu and its scene.
+    engine::TypeRegistry::Register<ButtonMission>("ButtonMission");
+    engine::TypeRegistry::Register<ButtonMove>("ButtonMove");
+    engine::TypeRegistry::Register<GuiMissionSelection>("GuiMissionSelection");
+    engine::TypeRegistry::Register<SceneMissionSelectionStart>("SceneMissionSelectionStart");
 }
 
 bool MissionsComponents::IsMissionType(std::string_view typeName) {

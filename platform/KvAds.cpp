@@ -76,8 +76,18 @@ KvAds::~KvAds() {
 
 KvAds* KvAds::GetInstance() { return g_instance; }
 
+namespace {
+std::optional<AdvertSimulation>& DesktopAdverts() {
+    static std::optional<AdvertSimulation> adverts;
+    return adverts;
+}
+}  // namespace
+
+void KvAds::SetDesktopAdverts(std::optional<AdvertSimulation> adverts) { DesktopAdverts() = adverts; }
+
 void KvAds::CreatePlatform(const KvAdsSetup& given) {
     KvAdsSetup setup = given;
+    if (DesktopAdverts()) setup.adverts = *DesktopAdverts();
     // Quitting the app is the engine's loop ending, unless the program hooks something else in.
     if (!setup.settings.quit) setup.settings.quit = [] {
         if (engine::World* world = engine::World::Current()) world->Quit();

@@ -160,6 +160,10 @@ public:
     void SetAdvertPanel(IAdvertPanel* panel);
     bool FetchReady() const { return _fetchReady->load(); }
 
+    /// How the desktop's adverts answer in every later first KvAds, whatever its own set-up says (the
+    /// program's command line); none keeps each set-up's own.
+    static void SetDesktopAdverts(std::optional<AdvertSimulation> adverts);
+
     /// Forgets `listener` in every KvAds, each entry of it (listeners call this when destroyed).
     static void ForgetListener(const IKVListener* listener);
     static void ForgetListener(const IAppTackingTransparencyListener* listener);

@@ -8,6 +8,7 @@ the same catalogue layout (paints, spoilers, exhausts and detailed wheels by key
 the model), four upgrade kits and the camera anchors.
 """
 import json
+import math
 import os
 import struct
 import zlib
@@ -367,6 +368,8 @@ def model_parts(member, style_name, paint, L, W, H, r, body_y, ride, track, fron
         low, high = (-0.30, 0.30) if style_name not in ("bus", "truck") else (-0.25, 0.35)
         parts.append(profile_part("Glass", GLASS, glass_stations(cabin_profile, low, high), (0, top + cab_h / 2, cab_z),
                                   (cab_width * 1.03, cab_h, cab_len * 1.015)))
+        if breakable_windows(member, style_name):
+            parts += side_windows(look, top, cab_h, cab_z, cab_len, cab_width, low, high)
     # Bumpers front and back, dark, at the sills.
     bump_h = min(0.22, (top - sill) * 0.35)
     if style_name not in ("kart", "hover"):
@@ -399,6 +402,60 @@ def model_parts(member, style_name, paint, L, W, H, r, body_y, ride, track, fron
     parts.append({"name": "ShadowProbe", "position": r3([0, ground + 0.05, 0]), "components": [
         {"type": "CarShadow", "fields": {"_layer": SHADOW_GROUND_LAYERS}}]})
     return parts
+
+
+# The touch targets of the breakable side windows: car-borne triggers, which the traffic does not
+# sense and the window check's ray (which takes triggers) looks for alone.
+WINDOW_TOUCH_LAYERS = 1 << CAR_SENSORS_LAYER
+# Seconds the second press of a double press may take.
+WINDOW_DOUBLE_TAP = 0.4
+
+
+# Off for now: with the windows' trigger boxes riding on the player's car, the traffic cars behind
+# it were turned into wrecks again and again. They go back on once the triggers leave the traffic be.
+WINDOWS_ON_TEMPLATES = False
+
+
+def breakable_windows(member, style_name):
+    """Every car with side windows, but those whose special button already has a job (the light bar,
+    the mixer drum, the launcher): their windows would shatter whenever the button was pressed twice."""
+    return WINDOWS_ON_TEMPLATES and style_name != "kart" and MARKS.get(member, "") not in ("police", "mixer", "launcher")
+
+
+def side_windows(look, top, cab_h, cab_z, cab_len, cab_width, low, high):
+    """The two breakable side windows over the cabin's glass band. Each is a touch target (a trigger
+    box) with its GlassEffect: the shattered pane and its cracks (hidden until it breaks), a burst
+    of glass thrown outwards and the breaking sound."""
+    rake_front, rake_back = look["rake"]
+    mid = (low + high) / 2
+    half_width = (0.5 - (0.5 - 0.5 * look["roof"]) * (mid + 0.5)) * cab_width * 1.03
+    height = (high - low) * cab_h * 0.85
+    length = cab_len * (1.0 - (rake_front + rake_back) / 2) * 0.85
+    z = cab_z + cab_len * (rake_back - rake_front) / 4
+    out = []
+    for side, name in ((-1, "WindowLeft"), (1, "WindowRight")):
+        window = "Windows/" + name
+        # The shattered pane, frosted and crazed by cracks through the point it gave at.
+        cracks = [box(f"Crack{k}", "#3B4A57", (side * 0.03, 0, 0),
+                      (0.012, 0.02, min(length, height / math.sin(math.radians(abs(angle)))) * 0.8), rotation=[angle, 0, 0])
+                  for k, angle in enumerate((28, -35, 72, -80))]
+        shards = {"name": "Shards", "active": False,
+                  "children": [box("Pane", "#C9D6DF", (side * 0.02, 0, 0), (0.02, height, length))] + cracks}
+        burst = {"name": "GlassBurst", "active": False, "rotation": [0, 90 * side, 0], "components": [
+            {"type": "ParticleSystem", "fields": {"count": 40, "speed": 3.0, "speedVariation": 0.5, "life": 1.2,
+                                                  "lifeVariation": 0.3, "size": 0.06, "spread": 70.0, "gravity": 9.8,
+                                                  "startColor": "#DDEEFFFF", "endColor": "#DDEEFF00",
+                                                  "playOnEnable": True}}]}
+        out.append({"name": name, "layer": CAR_SENSORS_LAYER,
+                    "position": r3([side * half_width, top + cab_h / 2 + mid * cab_h, z]), "components": [
+                        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": r3([0.12, height, length])}},
+                        {"type": "AudioSource", "fields": {"clip": "sounds/glass_break.wav", "playOnAwake": False,
+                                                           "spatialBlend": 1.0, "maxDistance": 40.0}},
+                        {"type": "GlassEffect", "fields": {"_glasses": {"ref": window + "/Shards"},
+                                                           "_particles": {"ref": window + "/GlassBurst"},
+                                                           "_brokenGLass": {"ref": window}}}],
+                    "children": [shards, burst]})
+    return [{"name": "Windows", "children": out}]
 
 
 def thruster(position, size):
@@ -672,6 +729,10 @@ def build(slot, member, display, style_name, colour, kw, nm, kg, drive, klass, f
         {"type": "CarLight", "fields": {"_Backlights": {"ref": "Backlights"}}},
     ]
     components += special_components(member, style_name)
+    if breakable_windows(member, style_name):
+        components.append({"type": "GlassesInputCheck", "fields": {
+            "_shatteredGlassesLeft": {"ref": "Windows/WindowLeft"}, "_shatteredGlassesRight": {"ref": "Windows/WindowRight"},
+            "_timeDoubleTap": WINDOW_DOUBLE_TAP, "_LayerMask": WINDOW_TOUCH_LAYERS}})
     if style_name == "truck":
         children += exhaust_stacks(min(W / 2, track + wheel_w / 2 - 0.03), body_y + H / 2, cab_z, cab_len)
     doc = {"name": member if not member.isdigit() else f"car{slot}", "tag": "Car", "layer": PLAYER_CAR_LAYER,

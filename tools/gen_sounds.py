@@ -7,9 +7,9 @@ Everything is made from sine waves and seeded noise, so running this again gives
                                              this script makes (the tests run it)
 
 Clips: engine_loop, skid_loop, police_siren and thruster_loop loop seamlessly (the engine is pitched by the car's revs at run
-time), crash and ui_click are one-shots, music_menu is the playlist's menu entry and music_city_1/2
-rotate in the city. The city's ambience: harbour_waves loops under the port, and ship_horn, gull_cry
-and distant_horn are the one-shots its random source plays now and then.
+time), crash, glass_break, ui_click and reward_fanfare are one-shots, music_menu is the playlist's menu entry
+and music_city_1/2 rotate in the city. The city's ambience: harbour_waves loops under the port, and
+ship_horn, gull_cry and distant_horn are the one-shots its random source plays now and then.
 """
 import math
 import random
@@ -112,11 +112,42 @@ def crash():
     return out
 
 
+def glass_break():
+    # A window giving way: a sharp crack, then a shower of bright tinkles that thins out.
+    rng = random.Random(53)
+    n = int(0.9 * RATE)
+    out = [0.0] * n
+    for i in range(int(0.03 * RATE)):
+        t = i / RATE
+        out[i] += (rng.random() * 2.0 - 1.0) * math.exp(-t * 120.0) * 1.5
+    for _ in range(60):
+        start = int(rng.random() ** 1.8 * 0.75 * RATE)
+        f = 2500.0 + rng.random() * 4500.0
+        a = 0.25 + 0.5 * rng.random()
+        for k in range(min(int(0.08 * RATE), n - start)):
+            t = k / RATE
+            out[start + k] += a * math.sin(TAU * f * t) * math.exp(-t * 60.0)
+    return out
+
+
 def ui_click():
     rng = random.Random(41)
     n = int(0.06 * RATE)
     return [(math.sin(TAU * 1800.0 * i / RATE) + 0.2 * (rng.random() * 2.0 - 1.0)) * math.exp(-i / RATE * 90.0)
             for i in range(n)]
+
+
+def reward_fanfare():
+    # A rising major arpeggio with a bright top note: the celebration panels' intro.
+    out = []
+    for k, semis in enumerate((3, 7, 10, 15)):
+        length = 0.12 if k < 3 else 0.45
+        f = 440.0 * 2.0 ** (semis / 12.0)
+        for i in range(int(length * RATE)):
+            t = i / RATE
+            env = min(1.0, t * 200.0) * math.exp(-t * (9.0 if k < 3 else 4.0))
+            out.append(env * (math.sin(TAU * f * t) + 0.3 * math.sin(TAU * 2.0 * f * t)))
+    return out
 
 
 def note(semitones_from_a4):
@@ -245,6 +276,8 @@ def main():
         "skid_loop": skid_loop(),
         "crash": crash(),
         "ui_click": ui_click(),
+        "glass_break": glass_break(),
+        "reward_fanfare": reward_fanfare(),
         "police_siren": police_siren(),
         "thruster_loop": thruster_loop(),
         "harbour_waves": harbour_waves(),

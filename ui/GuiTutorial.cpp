@@ -567,6 +567,8 @@ void GuiTutorial::btnState2() {
     GuiManager* manager = GuiManager::Instance();
     engine::GameObject* celebration =
         manager && TemplateExists("GuiStoreCelebrations") ? manager->AddGui("GuiStoreCelebrations") : nullptr;
+    // The starter car's award; the celebration lives above this folder and is told by name.
+    if (celebration) celebration->SendMessage("ShowCarAward", std::any(static_cast<int>(eCar::carGolf)));
     _celebration = celebration;
     _celebrationOpened = true;
     if (engine::Button* real = _actualButtonGui.Get()) real->interactable = true;

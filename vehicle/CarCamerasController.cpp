@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputModule.h"
+#include "engine/render/Camera.h"
 #include "vehicle/CarCameras.h"
 #include "vehicle/CarController.h"
 
@@ -16,6 +17,12 @@ void CarCamerasController::Reflect(engine::TypeBuilder<CarCamerasController>& ty
 void CarCamerasController::Awake() {
     carCameras = GetComponent<CarCameras>();
     _parking = false;
+}
+
+void CarCamerasController::SetGrayscale(bool on) {
+    _grayscale = on;
+    // The effect lives on the camera this rig moves; a rig without one (tests) keeps the flag only.
+    if (auto* camera = GetComponent<engine::Camera>()) camera->SetGrayscale(on);
 }
 
 void CarCamerasController::Update() {
@@ -102,7 +109,7 @@ void CarCamerasController::ChangeNextCamera() {
 }
 
 void CarCamerasController::SetParkCamera(engine::Transform* target, float height, float distance, float yawAngle, float pitchAngle) {
-    _grayscale = true;
+    SetGrayscale(true);
     _parking = true;
     if (engine::GameObject* overlay = _securityCam.Get()) overlay->SetActive(true);
     if (carCameras == nullptr) return;
@@ -116,6 +123,6 @@ void CarCamerasController::SetParkCamera(engine::Transform* target, float height
 
 void CarCamerasController::SetNotParking() {
     _parking = false;
-    _grayscale = false;
+    SetGrayscale(false);
     if (engine::GameObject* overlay = _securityCam.Get()) overlay->SetActive(false);
 }

@@ -35,7 +35,7 @@ public:
     int Index() const { return i; }
     bool Parking() const { return _parking; }
     void SetFixedCameras(bool fixed) { _fixedCameras = fixed; }
-    /// Whether the grey-scale picture is on (the renderer's effect reads it).
+    /// Whether the grey-scale picture is on (the camera's grey-scale pass).
     bool Grayscale() const { return _grayscale; }
     CarCameras* Rig() const { return carCameras; }
 
@@ -47,6 +47,8 @@ protected:
     void Update() override;
 
 private:
+    void SetGrayscale(bool on);
+
     CarCameras* carCameras = nullptr;
     engine::Ref<CarController> _carController;
     int i = 0;

@@ -69,7 +69,8 @@ engine::GameObject* GlassesInputCheck::TouchedObject(const engine::Vector3& scre
     engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
     if (!camera || !physics) return nullptr;
     const auto ray = camera->ScreenPointToRay(screen);
-    auto hit = physics->Raycast(ray.origin, ray.direction, kTouchRayLength, _LayerMask);
+    // The windows' touch targets are triggers, so they take no part in the car's collisions.
+    auto hit = physics->Raycast(ray.origin, ray.direction, kTouchRayLength, _LayerMask, engine::QueryTriggers::Collide);
     return hit && hit->collider ? hit->collider->gameObject() : nullptr;
 }
 

@@ -118,13 +118,7 @@ void GuiJoystick::Reflect(engine::TypeBuilder<GuiJoystick>& type) {
 
 // ---- Rules ----
 
-float GuiJoystick::SteerValue() const {
-    if (_angleLimit == 0.0f) return 0.0f;
-    const float x = _AccumRot / _angleLimit;
-    // A screen without a curve steers linearly rather than not at all.
-    const float gain = _steerFactor.length() > 0 ? _steerFactor.Evaluate(std::fabs(x)) : 1.0f;
-    return -x * gain;
-}
+float GuiJoystick::SteerValue() const { return SteeringWheelDrag::SteerValue(_AccumRot, _angleLimit, _steerFactor); }
 
 float GuiJoystick::SpeedNeedleAngle(float kmh, float maxSpeed) {
     // A car whose top speed reads 0 would divide by zero: its needle stays at rest.
@@ -237,7 +231,6 @@ engine::Routine GuiJoystick::SetUp() {
     _active = true;
     changeSteer();
     ResetButtons();
-    _touchedInitial = false;
     Show(_HandBrakeButton, false);
     SetSteeringActive(false);
     InitGearSelector();
@@ -245,7 +238,8 @@ engine::Routine GuiJoystick::SetUp() {
     else Show(_ThrottleSlider, false);
     _gear = "D";
     GearLights();
-    _angle = _AccumRot = _angleDirection = _angleDirectionLast = 0.0f;
+    _angle = _AccumRot = 0.0f;
+    _drag.Reset();
     LayOutButtons();
     Show(_contenedor, true);
     _coins.Settle(static_cast<float>(HudGame::TotalScore()));
@@ -477,7 +471,7 @@ void GuiJoystick::HoldControl(engine::GameObject* hit, const engine::Vector3& sc
     if (hit == _SteeringWheelButton.Get()) {
         _MouseReference = screen;
         _WantRotate = true;
-        if (down) _touchedInitial = true;
+        if (down) _drag.Grab();
     } else if (hit == _ThrottleButton.Get()) {
         _Throttle = 1.0f;
     } else if (hit == _ThrottleSlider.Get()) {
@@ -503,7 +497,7 @@ void GuiJoystick::HoldControl(engine::GameObject* hit, const engine::Vector3& sc
         _AccumRot = _angle;
         _WantRotate = true;
         _MouseReference = screen;
-        if (down) _touchedInitial = true;
+        if (down) _drag.Grab();
     } else if (hit == _btnRotate.Get()) {
         if (_controls) _controls->rotate = true;
     }
@@ -535,7 +529,7 @@ void GuiJoystick::PointerMove(const engine::Vector3& screen, int fingerId) {
 }
 
 void GuiJoystick::PointerUp(const engine::Vector3& screen, int fingerId) {
-    _touchedInitial = false;
+    _drag.Release();
     _WantRotate = false;
     engine::Vector3 point(0.0f);
     engine::GameObject* hit = CastRay(screen, point);
@@ -607,19 +601,7 @@ void GuiJoystick::WheelDrag() {
     if (wheel == nullptr || !_GuiCamera) return;
     // Finger and wheel compared in world space, on the wheel's plane.
     const engine::Vector3 w = ToWorld(_MouseReference, wheel) - wheel->transform()->position();
-    const glm::vec2 p(w.x, w.y);
-    const float length = glm::length(p);
-    const float b = length < 1e-15f ? 0.0f : glm::degrees(std::acos(std::clamp(p.y / length, -1.0f, 1.0f)));
-    _angleDirectionLast = _angleDirection;
-    _angleDirection = p.x > 0.0f ? -b : b;
-    if (_touchedInitial) {
-        _angleDirectionLast = _angleDirection;
-        _touchedInitial = false;
-    }
-    float delta = _angleDirection - _angleDirectionLast;
-    if (delta > 180.0f) delta -= 360.0f;
-    else if (delta < -180.0f) delta += 360.0f;
-    _angle = std::clamp(_angle + delta, -_angleLimit, _angleLimit);
+    _angle = _drag.Turn(_angle, glm::vec2(w.x, w.y), _angleLimit);
     _AccumRot = _angle;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "core/MissionTypes.h"
 #include "vehicle/CoinRollUp.h"
+#include "vehicle/SteeringWheelDrag.h"
 
 namespace engine {
 class Animator;
@@ -192,9 +193,7 @@ private:
     engine::Vector3 _MouseReference{0.0f};
     bool _WantRotate = false;
     float _AccumRot = 0.0f;
-    float _angleDirection = 0.0f;
-    float _angleDirectionLast = 0.0f;
-    bool _touchedInitial = false;
+    SteeringWheelDrag _drag;
     float _angle = 0.0f;
     float _carVelocity = 11.0f;
     // Pedals of this frame.

@@ -1,5 +1,6 @@
 #include "vehicle/HudText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -18,9 +19,11 @@ long long HudText::RoundHalfEven(double value) {
     return static_cast<long long>(std::nearbyint(value));
 }
 
-std::string HudText::Fraction(long long value, long long total) {
-    // Our text has no superscript tag: the total is the smaller figure beside the count.
-    return fmt::format("<size=0.49>{}</size><size=0.7>/{}</size>", value, total);
+std::string HudText::Fraction(long long value, long long total, int fontSize) {
+    // Our size tags are in canvas units, not shares of the text's size, and there is no superscript
+    // tag: the count keeps the text's own size and the total is the smaller figure beside it.
+    const int small = std::max(1, static_cast<int>(std::lround(kFractionTotalShare * static_cast<float>(fontSize))));
+    return fmt::format("{}<size={}>/{}</size>", value, small, total);
 }
 
 std::string HudText::EscapeRichText(std::string_view text) {

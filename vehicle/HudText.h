@@ -10,9 +10,11 @@ public:
     static std::string MinutesSecondsHundredths(float seconds);
     /// The whole number nearest to `value`, halves to the even neighbour (measured speeds, metres).
     static long long RoundHalfEven(double value);
-    /// "<size=0.49>" + value + "</size><sup><size=0.7>/" + total + "</sup></size>": the HUD's
-    /// "3/7" counters with the small raised total.
-    static std::string Fraction(long long value, long long total);
+    /// The total's size as a share of the counter's font size.
+    static constexpr float kFractionTotalShare = 0.7f;
+    /// `value` + "/" + `total`: the HUD's "3/7" counters, the count in the text's own `fontSize`
+    /// and the total smaller beside it.
+    static std::string Fraction(long long value, long long total, int fontSize);
     /// `text` made safe to put inside rich text: every "<" is followed by an invisible word joiner,
     /// so a player's name or a downloaded text can never open a tag of its own.
     static std::string EscapeRichText(std::string_view text);

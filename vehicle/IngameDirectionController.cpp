@@ -49,7 +49,7 @@ void IngameDirectionController::CarInitialized() {
     _pivotTransform = engine::RectTransform::Of(gameObject());
     if (CarController* car = HudGame::PlayerCar())
         _carAccesories = car->gameObject()->GetComponentInChildren<CarAccesories>(true);
-    _touchedInitial = false;
+    _drag.Release();
     _steerReposition = false;
     Subscribe();
     UpdateControls();
@@ -81,7 +81,7 @@ void IngameDirectionController::Unsubscribe() {
 }
 
 void IngameDirectionController::BeginTouch() {
-    _touchedInitial = true;
+    _drag.Grab();
     _steerReposition = false;
 }
 
@@ -134,11 +134,7 @@ void IngameDirectionController::UpdateControls() {
 }
 
 float IngameDirectionController::SteerValue() const {
-    if (_angleLimit == 0.0f) return 0.0f;
-    const float x = _AccumRot / _angleLimit;
-    // A scene without a curve steers linearly rather than not at all.
-    const float gain = _steerFactor.length() > 0 ? _steerFactor.Evaluate(std::fabs(x)) : 1.0f;
-    return -x * gain;
+    return SteeringWheelDrag::SteerValue(_AccumRot, _angleLimit, _steerFactor);
 }
 
 void IngameDirectionController::TurnByArrow(bool left, float dt) {
@@ -182,19 +178,7 @@ void IngameDirectionController::WheelDrag() {
     const engine::PointerEventData* data = _steerWheel->Data();
     glm::vec2 p{0.0f};
     if (data == nullptr || !WheelScreenCentre(data->position, p)) return;
-    const float length = glm::length(p);
-    const float b = length < 1e-15f ? 0.0f : glm::degrees(std::acos(std::clamp(p.y / length, -1.0f, 1.0f)));
-    _angleDirectionLast = _angleDirection;
-    _angleDirection = p.x > 0.0f ? -b : b;
-    if (_touchedInitial) {
-        // The first frame of a press only takes the reference, so the wheel does not jump to the finger.
-        _angleDirectionLast = _angleDirection;
-        _touchedInitial = false;
-    }
-    float delta = _angleDirection - _angleDirectionLast;
-    if (delta > 180.0f) delta -= 360.0f;
-    else if (delta < -180.0f) delta += 360.0f;
-    _angle = std::clamp(_angle + delta, -_angleLimit, _angleLimit);
+    _angle = _drag.Turn(_angle, p, _angleLimit);
     _AccumRot = _angle;
     ShowWheelAngle();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/UiEvent.h"
 #include "vehicle/BaseIngameUIComponent.h"
+#include "vehicle/SteeringWheelDrag.h"
 
 namespace engine {
 class RectTransform;
@@ -82,10 +83,8 @@ private:
     bool _enabledOnce = false;
     float _angle = 0.0f;
     float _AccumRot = 0.0f;
-    float _angleDirection = 0.0f;
-    float _angleDirectionLast = 0.0f;
+    SteeringWheelDrag _drag;
     float _carVelocity = 11.0f;
-    bool _touchedInitial = false;
     bool _steerReposition = false;
     struct Subscription {
         engine::Ref<BaseButtonInputIngame> button;

@@ -29,12 +29,7 @@ void SteerRotationController::OnEnable() {
     if (Configuration::Instance().getControls() != eControls::SteeringWheel) gameObject()->SetActive(false);
 }
 
-float SteerRotationController::SteerValue() const {
-    if (_angleLimit == 0.0f) return 0.0f;
-    const float x = _AccumRot / _angleLimit;
-    const float gain = _steerFactor.length() > 0 ? _steerFactor.Evaluate(std::fabs(x)) : 1.0f;
-    return -x * gain;
-}
+float SteerRotationController::SteerValue() const { return SteeringWheelDrag::SteerValue(_AccumRot, _angleLimit, _steerFactor); }
 
 float SteerRotationController::ReturnStep(float angle, float dt, float releaseVelocity) {
     float read = std::fmod(angle, 360.0f);
@@ -50,7 +45,7 @@ void SteerRotationController::SetAngle(float degrees) {
 
 void SteerRotationController::Update() {
     if (Pressed()) {
-        if (!_wasPressed) _touchedInitial = true;
+        if (!_wasPressed) _drag.Grab();
         Drag();
     } else {
         _angle = ReturnStep(_angle, engine::Time::deltaTime(), _releaseVelocity);
@@ -69,20 +64,7 @@ void SteerRotationController::Drag() {
     glm::vec2 finger{0.0f};
     if (data == nullptr || canvas == nullptr || !canvas->ScreenToCanvas(data->position, finger)) return;
     const engine::UiRect r = rect->canvasRect();
-    const glm::vec2 p = finger - glm::vec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
-    const float length = glm::length(p);
-    const float b = length < 1e-15f ? 0.0f : glm::degrees(std::acos(std::clamp(p.y / length, -1.0f, 1.0f)));
-    _angleDirectionLast = _angleDirection;
-    _angleDirection = p.x > 0.0f ? -b : b;
-    if (_touchedInitial) {
-        // The first drag frame of a press takes the finger's direction as the reference.
-        _angleDirectionLast = _angleDirection;
-        _touchedInitial = false;
-    }
-    float delta = _angleDirection - _angleDirectionLast;
-    if (delta > 180.0f) delta -= 360.0f;
-    else if (delta < -180.0f) delta += 360.0f;
-    _angle = std::clamp(_angle + delta, -_angleLimit, _angleLimit);
+    _angle = _drag.Turn(_angle, finger - glm::vec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f), _angleLimit);
     _AccumRot = _angle;
     ShowAngle();
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/AnimationCurve.h"
 #include "vehicle/BaseButtonInputIngame.h"
+#include "vehicle/SteeringWheelDrag.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
@@ -37,10 +38,8 @@ private:
     void ShowAngle();
 
     float _angle = 0.0f;
-    float _angleDirection = 0.0f;
-    float _angleDirectionLast = 0.0f;
     float _AccumRot = 0.0f;
-    bool _touchedInitial = false;
+    SteeringWheelDrag _drag;
     bool _wasPressed = false;
     bool _checkedLayout = false;
 };

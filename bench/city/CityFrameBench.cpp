@@ -29,6 +29,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "vehicle/VehicleComponents.h"
 
 namespace {
 
@@ -62,6 +63,8 @@ void CityFrame(benchmark::State& state, bool life) {
     TrafficContext::Reset();
     const auto root = engine::Resources::Root();
     engine::Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
+    // The city's parked and police cars are car models: their parts must be known to load them.
+    VehicleComponents::Register();
     if (life) {
         auto* list = engine::GameObject::Create("PrefabsList")->AddComponent<PrefabsList>();
         for (const char* p : {"Red", "Blue", "Green", "Yellow", "Purple", "Orange"})

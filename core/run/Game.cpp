@@ -33,6 +33,7 @@
 #include "missions/Mission.h"
 #include "missions/MissionScriptable.h"
 #include "missions/RadarController.h"
+#include "missions/MissionsFreeRideManager.h"
 #include "platform/AnalyticsUtils.h"
 #include "platform/KvAds.h"
 #include "platform/RateRemoteData.h"
@@ -272,7 +273,8 @@ void Game::Init() {
     if (_spawnRoutine.IsRunning()) StopRoutine(_spawnRoutine);
     _spawnRoutine = StartRoutine(SpawnPlayers());
 
-    // The free-ride access points (MissionsFreeRideManager) do not exist yet: nothing to show or hide.
+    // The event access points live for the process: shown in free ride only.
+    if (MissionsFreeRideManager* access = MissionsFreeRideManager::Instance()) access->reactiveMissionsAccess();
 
     _fadeScreen = engine::GameObject::FindObjectOfType<FadeScreen>();
 

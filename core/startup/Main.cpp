@@ -109,6 +109,10 @@ void Main::Awake() {
     // The run controller and the mission screens (level selector, results) play from the catalogue
     // start-up holds, so all of them see the same selection and progress.
     if (_missionManager) {
+        // The random mode and the 3D mission menu read start-up's mode switches there.
+        _missionManager->ModoRace = ModoRace;
+        _missionManager->ModoExtreme = ModoExtreme;
+        _missionManager->NoFreeride = NoFreeride;
         auto shared = [] {
             Main* main = Main::Instance();
             return main != nullptr ? main->MissionManager() : nullptr;

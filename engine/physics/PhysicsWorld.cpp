@@ -235,6 +235,9 @@ PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
     _impl->world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // Same answers for the same inputs: no random solver order, no warm-start surprises between runs.
     _impl->world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+    // Each step refreshes the bounds of awake bodies only: standing ones (the city's ~1,300 static
+    // boxes) keep theirs, and every way code moves or reshapes a body refreshes its bounds itself.
+    _impl->world.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -257,6 +260,9 @@ PhysicsBody* PhysicsWorld::createBody(const BodyDesc& desc) {
     const int layerBit = static_cast<int>(1u << raw->layer());
     _impl->world.addRigidBody(raw->bulletBody(), layerBit, static_cast<int>(_matrix.maskOf(raw->layer())));
     raw->applyMassProperties();  // adding a body resets its gravity to the world's
+    // Bullet files a new body with its bare bounds and adds the contact margin only when it
+    // refreshes them; a body that never steps awake (a static one) must get the margin here.
+    _impl->world.updateSingleAabb(raw->bulletBody());
     _bodies.push_back(std::move(body));
     return raw;
 }
@@ -323,6 +329,7 @@ void PhysicsWorld::refilter(PhysicsBody& body) {
     body.applyMassProperties();
     _impl->world.addRigidBody(rb, static_cast<int>(1u << body.layer()), static_cast<int>(_matrix.maskOf(body.layer())));
     body.applyMassProperties();
+    _impl->world.updateSingleAabb(rb);
 }
 
 void PhysicsWorld::replaceShape(PhysicsBody& body, std::unique_ptr<BuiltShape> shape) {
@@ -332,6 +339,7 @@ void PhysicsWorld::replaceShape(PhysicsBody& body, std::unique_ptr<BuiltShape> s
     body._built = std::move(shape);
     _impl->world.addRigidBody(rb, static_cast<int>(1u << body.layer()), static_cast<int>(_matrix.maskOf(body.layer())));
     body.applyMassProperties();
+    _impl->world.updateSingleAabb(rb);
 }
 
 void PhysicsWorld::addStepListener(PhysicsStepListener* listener) {

@@ -56,6 +56,7 @@ void Camera::Reflect(TypeBuilder<Camera>& type) {
         .Field("backgroundColor", &Camera::_backgroundColor)
         .Field("cullingMask", &Camera::_cullingMask)
         .Field("drawOverOverlays", &Camera::_drawOverOverlays)
+        .Field("grayscale", &Camera::_grayscale)
         .Field("rect", &Camera::_rect);
 }
 
@@ -70,6 +71,7 @@ const CameraView& Camera::view() const {
     _view.depth = _depth;
     _view.clearFlags = _clearFlags;
     _view.drawOverOverlays = _drawOverOverlays;
+    _view.grayscale = _grayscale;
     _view.backgroundColor = ToVec4(_backgroundColor);
     _view.cullingMask = cullingMask();
     _view.projection.SetPose(transform()->position(), transform()->rotation());

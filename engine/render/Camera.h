@@ -44,6 +44,9 @@ public:
     /// Draws after the overlay canvases instead of before them (see CameraView).
     bool drawOverOverlays() const { return _drawOverOverlays; }
     void SetDrawOverOverlays(bool over) { _drawOverOverlays = over; }
+    /// Draws the 3D pass in shades of grey (backdrop included).
+    bool grayscale() const { return _grayscale; }
+    void SetGrayscale(bool on) { _grayscale = on; }
     const Color& backgroundColor() const { return _backgroundColor; }
     void SetBackgroundColor(const Color& c) { _backgroundColor = c; }
     std::uint32_t cullingMask() const { return static_cast<std::uint32_t>(_cullingMask); }
@@ -81,6 +84,7 @@ private:
     float _depth = 0.0f;
     ClearFlags _clearFlags = ClearFlags::Skybox;
     bool _drawOverOverlays = false;
+    bool _grayscale = false;
     Color _backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     std::int32_t _cullingMask = -1;
     Vector4 _rect{0.0f, 0.0f, 1.0f, 1.0f};

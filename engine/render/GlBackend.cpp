@@ -150,6 +150,7 @@ unsigned GlBackend::VariantOf(const CameraPass& pass, std::size_t first, std::si
     if (m.mainTexture) v |= GlShaders::kTextured;
     const glm::vec2 clip = m.ClipV();
     if (clip.x > -1e30f || clip.y < 1e30f) v |= GlShaders::kClipV;
+    if (pass.camera->grayscale) v |= GlShaders::kGrayscale;
     if (m.lit) {
         v |= GlShaders::kLit;
         if (!_passUniforms.pointPos.empty()) v |= GlShaders::kPointLights;
@@ -325,7 +326,12 @@ int GlBackend::DrawPass(const CameraPass& pass, const SceneLighting& lighting) {
     glScissor(vx, vy, vw, vh);
     glDepthMask(GL_TRUE);
     if (cam.clearFlags == ClearFlags::Skybox || cam.clearFlags == ClearFlags::SolidColor) {
-        glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, cam.backgroundColor.a);
+        glm::vec4 back = cam.backgroundColor;
+        if (cam.grayscale) {
+            const float luma = back.r * GlShaders::kLumaR + back.g * GlShaders::kLumaG + back.b * GlShaders::kLumaB;
+            back = glm::vec4(luma, luma, luma, back.a);
+        }
+        glClearColor(back.r, back.g, back.b, back.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (cam.clearFlags == ClearFlags::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT);

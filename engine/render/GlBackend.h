@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/GlShaders.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -61,7 +62,7 @@ private:
         std::vector<glm::vec3> dirDir, dirColor, pointPos, pointColor;
         std::vector<float> pointRange;
     };
-    static constexpr unsigned kFullVariant = 63;  // every feature: built first, as the check that shaders compile
+    static constexpr unsigned kFullVariant = GlShaders::kVariants - 1;  // every feature: built first, as the check that shaders compile
 
     GpuMesh& Upload(const Mesh& mesh);
     GpuTexture& Upload(const Texture& texture);
@@ -75,7 +76,7 @@ private:
     void PointInstances(std::size_t first);
 
     Window& _window;
-    std::array<Program, 64> _programs;
+    std::array<Program, GlShaders::kVariants> _programs;
     PassUniforms _passUniforms;
     long _passes = 0;
     unsigned _instances = 0;

@@ -10,6 +10,7 @@ std::string GlShaders::Source(const char* body, unsigned variant) {
     if (variant & kFog) s += "#define FOG 1\n";
     if ((variant & kLit) && (variant & kTwoSided)) s += "#define TWO_SIDED 1\n";
     if (variant & kClipV) s += "#define CLIP_V 1\n";
+    if (variant & kGrayscale) s += "#define GRAYSCALE 1\n";
     return s + body;
 }
 
@@ -172,6 +173,9 @@ void main() {
 #ifdef FOG
     float f = clamp((distance(vWorld, uEye) - uFogStart) / max(uFogEnd - uFogStart, 1e-3), 0.0, 1.0);
     rgb = mix(rgb, uFogColor, f);
+#endif
+#ifdef GRAYSCALE
+    rgb = vec3(dot(rgb, vec3(0.299, 0.587, 0.114)));
 #endif
     fragColor = vec4(rgb, base.a);
 }

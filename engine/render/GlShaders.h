@@ -23,8 +23,12 @@ struct GlShaders {
         kFog = 8u,          ///< linear distance fog
         kTwoSided = 16u,    ///< lit on both sides (double-sided and lit)
         kClipV = 32u,       ///< drops pixels outside a range of the mesh's own v (scrolling lists)
+        kGrayscale = 64u,   ///< writes the luminance of the colour (a grey-scale camera)
     };
-    static constexpr unsigned kVariants = 64;
+    static constexpr unsigned kVariants = 128;
+
+    /// Luminance weights of the grey-scale look (Rec. 601, what video and most image effects use).
+    static constexpr float kLumaR = 0.299f, kLumaG = 0.587f, kLumaB = 0.114f;
 
     /// The source of one stage (`kVertex` or `kFragment`) for a variant: the version line and the
     /// feature switches ahead of the body.

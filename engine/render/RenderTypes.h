@@ -33,6 +33,8 @@ struct CameraView {
     /// sees lies over every screen-space interface: a game's 3D dialogs shown by its interface
     /// camera. Its own camera canvases still draw before the overlays, where they always did.
     bool drawOverOverlays = false;
+    /// Draws its 3D pass in shades of grey (a security-camera look); its canvases keep their colours.
+    bool grayscale = false;
     bool enabled = true;
 };
 

@@ -1,6 +1,7 @@
 #include "garage/menu/GuiCarSelection.h"
 
 #include <algorithm>
+#include <any>
 #include <array>
 
 #include <fmt/format.h>
@@ -243,7 +244,11 @@ engine::Routine GuiCarSelection::EntryPopups() {
     // tutorial's first purchase itself, as skipping the tutorial does.
     if (!Owned(eCar::carGolf)) {
         setCar(eCar::carGolf);
-        if (_shownCar == eCar::carGolf) BuyFromTutorial();
+        if (_shownCar == eCar::carGolf) {
+            _silentPurchase = true;
+            BuyFromTutorial();
+            _silentPurchase = false;
+        }
     }
     _active = true;
 }
@@ -426,13 +431,16 @@ void GuiCarSelection::buyCarCallback(KvLib::Store::TransactionVirtual& transacti
         RefreshCoins();
         refreshPrice();
         FeedbackAccesoriesController::SetAccesoriesFeedback();
-        if (gui && Configuration::Instance().GetTutorialState() == eTutorialState::tutorialFinished)
-            gui->AddGui("GuiStoreCelebrations");
+        // The celebration lives above this folder: it is reached by name, in the frame it opens.
+        if (gui && !_silentPurchase && Configuration::Instance().GetTutorialState() == eTutorialState::tutorialFinished)
+            if (engine::GameObject* celebration = gui->AddGui("GuiStoreCelebrations"))
+                celebration->SendMessage("ShowCarAward", std::any(static_cast<int>(_shownCar)));
     } else {
         Show(_btnBuyCar, true);
         Show(_acquired, false);
-        if (gui) gui->AddGui("GuiInsufficientCoins");
-        (void)transaction;  // the popup's coin type is the transaction's currency once the popup exists
+        engine::GameObject* popup = gui ? gui->AddGui("GuiInsufficientCoins") : nullptr;
+        if (popup && transaction.exchange())
+            popup->SendMessage("SetCoinType", std::any(transaction.exchange()->id()));
     }
     if (success) CountCarBought();
 }

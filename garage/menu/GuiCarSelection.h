@@ -125,6 +125,8 @@ private:
     engine::Ref<DragMouseOrbit> _carCamera;
     eCar _shownCar = eCar::max;
     bool _active = true;
+    /// The menu is making the tutorial's first purchase itself: a repair, not a reward to celebrate.
+    bool _silentPurchase = false;
     float dtStore = 0.0f;
     AdsRemoteController adsRemoteController;
     float _timeRefreshVideoAvailable = 1.0f;

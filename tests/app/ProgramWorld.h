@@ -31,9 +31,11 @@ inline void SeedReturningPlayer(const std::filesystem::path& folder) {
 
 /// A headless world of `width` x `height` over `folder`, wired as the program is; null when the
 /// store or the backends cannot start. Process-wide state a previous world left is reset first.
-/// `assets` replaces the packaged assets folder (a test's copy of it).
+/// `assets` replaces the packaged assets folder (a test's copy of it); `advertsWatched` is the
+/// program's --adverts-watched (below 0: adverts declined at once).
 inline std::unique_ptr<engine::World> StartProgramWorld(const std::filesystem::path& folder, int width = 1280,
-                                                        int height = 720, const std::filesystem::path& assets = {}) {
+                                                        int height = 720, const std::filesystem::path& assets = {},
+                                                        float advertsWatched = -1.0f) {
     engine::PlayerPrefs::Close();
     engine::DataFolder::SetPath(folder);
     if (!engine::PlayerPrefs::Open(folder)) return nullptr;
@@ -45,6 +47,7 @@ inline std::unique_ptr<engine::World> StartProgramWorld(const std::filesystem::p
     options.headless = true;
     options.windowWidth = width;
     options.windowHeight = height;
+    options.advertsWatched = advertsWatched;
     auto world = std::make_unique<engine::World>(Backends::MakeClock(options));
     if (!Backends::Install(*world, options)) return nullptr;
     GameStartup::Wire();

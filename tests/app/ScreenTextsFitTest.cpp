@@ -13,6 +13,7 @@
 
 #include "app/GameTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
@@ -148,8 +149,16 @@ TEST_F(ScreenTextsFit, EveryScreenInEveryLanguageAtEverySize) {
                 }
                 engine::GameObject* screen = doc->Instantiate(holder ? holder->transform() : nullptr);
                 ASSERT_NE(screen, nullptr) << name;
+                const engine::Ref<engine::GameObject> alive(screen);
                 world->Frame();
                 world->Frame();
+                // A screen that leaves by itself in its first frames (the free-ride advert in any
+                // other mode) has nothing left to lay out.
+                if (!alive || screen->IsDestroyRequested()) {
+                    if (holder) engine::Object::DestroyImmediate(holder);
+                    world->Frame();
+                    continue;
+                }
                 // Panels a screen shows later (a locked label, a second page, a popup's other state)
                 // are switched on too: their texts must fit as well as the first view's.
                 screen->ForEachInHierarchy([](engine::GameObject& go) {

@@ -67,6 +67,9 @@ public:
     void Restart() override { ways.push_back("Restart"); }
     void ContinueMission() override { ways.push_back("ContinueMission"); }
     void BackToFreeMode() override { ways.push_back("BackToFreeMode"); }
+    void initMissionFromFreeride(eMission type, int number) override {
+        ways.push_back("initMissionFromFreeride " + std::to_string(static_cast<int>(type)) + " " + std::to_string(number));
+    }
 
     MissionScriptable* MissionManager() override { return missions; }
     engine::GameObject* CarGameObject() override { return car; }
@@ -113,7 +116,7 @@ protected:
         auto* registry = Make<PrefabsList>("PrefabsList");
         for (const char* car : {"cars/carGolf.json", "cars/carMercedesTruck.json", "cars/carTeslaRoadster.json"})
             registry->Cars.push_back({car});
-        for (const char* screen : {"GuiLevelSelector", "GuiModeInfo", "GuiTutorialMission", "GuiGameOver", "GuiSemaforo", "GuiPauseNew", "GuiPause"})
+        for (const char* screen : {"GuiLevelSelector", "GuiModeInfo", "GuiTutorialMission", "GuiGameOver", "GuiSemaforo", "GuiPauseNew", "GuiPause", "GuiAccessFootball", "GuiMissionSelection"})
             registry->Gui.push_back({std::string("ui/") + screen + ".json"});
         languages = Make<LanguageManager>("Languages");
         languages->LoadResources();

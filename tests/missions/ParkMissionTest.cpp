@@ -18,6 +18,7 @@
 #include "missions/ParkZone.h"
 #include "missions/ParkZoneCollider.h"
 #include "tests/missions/MissionFixture.h"
+#include "engine/render/Camera.h"
 #include "vehicle/CarCamerasController.h"
 #include "vehicle/CarController.h"
 
@@ -312,7 +313,9 @@ TEST_F(ParkMission, TruckSlotsAndTemplatesWithoutSlotOrCheckpoint) {
 // each change once.
 TEST_F(ParkMission, TheParkingViewFollowsTheCarsDistanceAndLevel) {
     CarController* car = MakeCar();
-    auto* cameras = engine::GameObject::Create("Cameras")->AddComponent<CarCamerasController>();
+    engine::GameObject* rig = engine::GameObject::Create("Cameras");
+    auto* camera = rig->AddComponent<engine::Camera>();
+    auto* cameras = rig->AddComponent<CarCamerasController>();
     game.cameras = cameras;
     engine::GameObject* slot = engine::GameObject::Create("Slot");
     slot->transform()->SetPosition({0, 0, 0});
@@ -333,6 +336,6 @@ TEST_F(ParkMission, TheParkingViewFollowsTheCarsDistanceAndLevel) {
         Step();
         EXPECT_EQ(view->Parking(), c.parking) << c.at.x << ", " << c.at.y << ", " << c.at.z;
         EXPECT_EQ(cameras->Parking(), c.parking);
-        EXPECT_EQ(cameras->Grayscale(), c.parking);
+        EXPECT_EQ(camera->grayscale(), c.parking) << "the picture itself turns grey";
     }
 }

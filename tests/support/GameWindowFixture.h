@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -10,6 +12,7 @@
 #include "app/Backends.h"
 #include "app/GameTypes.h"
 #include "core/Configuration.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -20,6 +23,8 @@
 #include "garage/menu/CarInformationSource.h"
 #include "tests/engine/render/window/XvfbSession.h"
 #include "tests/support/TempDir.h"
+#include "ui/LanguageManager.h"
+#include "ui/LanguageText.h"
 
 namespace testsupport {
 
@@ -86,6 +91,20 @@ protected:
                 ++all;
             }
         return all ? static_cast<float>(sum / all) : 0.0f;
+    }
+
+    /// Switches the interface language and redraws every localised text in it.
+    static void SetLanguage(GameLanguages language) {
+        if (LanguageManager* languages = LanguageManager::Instance()) languages->SetCurrentLanguage(language);
+        for (LanguageText* text : engine::GameObject::FindObjectsOfType<LanguageText>(true)) text->ChangeLanguage(true);
+    }
+    /// Runs `shoot` once in English and once in Arabic (right to left), with the language's code.
+    template <class Shoot> static void InEnglishAndArabic(Shoot shoot) {
+        for (const auto& [language, code] : {std::pair{GameLanguages::english, "en"}, std::pair{GameLanguages::arabic, "ar"}}) {
+            SCOPED_TRACE(code);
+            SetLanguage(language);
+            shoot(std::string(code));
+        }
     }
 
     rendertest::XvfbSession xvfb{1280, 720};

@@ -4,14 +4,15 @@
 #include "garage/GarageComponents.h"
 #include "garage/menu/GarageMenuComponents.h"
 #include "missions/MissionsComponents.h"
+#include "rewards/screens/RewardsScreensComponents.h"
 #include "ui/LocalisationTypes.h"
 #include "vehicle/VehicleComponents.h"
 
 namespace testsupport {
 
 /// The component types the packaged scenes name beyond the screens' own (the in-game scene carries
-/// the HUD canvas, whose parts live with the car and the missions; the menu scene the coin store and
-/// the car-selection menu): tests that load the real scene
+/// the HUD canvas, whose parts live with the car and the missions; the menu scene the coin store,
+/// the car-selection menu and its coin offers): tests that load the real scene
 /// documents register them, as the program does at start-up.
 inline void RegisterPackagedSceneTypes() {
     engine::PhysicsRegistration::Register();
@@ -21,6 +22,7 @@ inline void RegisterPackagedSceneTypes() {
     MissionsComponents::Register();
     GarageComponents::Register();
     GarageMenuComponents::Register();
+    RewardsScreensComponents::Register();
 }
 
 }  // namespace testsupport

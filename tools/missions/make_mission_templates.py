@@ -304,8 +304,12 @@ def park_template(mode, number, route):
 
 
 # Free-ride event missions: a spawn point on a street and a time limit; no medal, no route. The
-# free ride draws up to five of them ("MaxMissionsFreerideActives"), so each kind has five.
-EVENT_STARTS = [(0, 1), (2, -1), (-2, 2), (3, 3), (-3, -2)]
+# free ride draws up to five of them ("MaxMissionsFreerideActives"), so each kind has five. Their
+# access points stand at their starts, so no two share a crossing, nor the one the first numbered
+# missions start from (0, 1).
+EVENT_STARTS = {"Drift": [(0, 2), (2, -1), (-2, 2), (3, 3), (-3, -2)],
+                "Bills": [(1, 2), (3, -1), (-2, 3), (1, 4), (-4, -2)],
+                "Velocity": [(-1, 2), (2, -3), (-3, 1), (4, 2), (-2, -4)]}
 EVENT_COMPONENT = {"Drift": "MissionDrift", "Bills": "MissionBills", "Velocity": "MissionVelocity"}
 EVENT_TIME = {"Drift": [45, 50, 55, 60, 60], "Bills": [60, 60, 70, 70, 80], "Velocity": [60, 70, 80, 90, 90]}
 VELOCITY_KMH = [60, 70, 80, 90, 100]
@@ -313,7 +317,7 @@ BILL = "missions/bills/Bill.json"
 
 
 def event_template(mode, number):
-    start = point(EVENT_STARTS[number])
+    start = point(EVENT_STARTS[mode][number])
     spawn = [start[0] + 2.5, 0.5, start[2] + 12]
     fields = {"_missionNumber": number, "_score": 0, "_maxTimer": float(EVENT_TIME[mode][number]),
               "_goldTime": 0.0, "_plateTime": 0.0, "_haveIACars": True, "_haveLamppost": True,
@@ -347,7 +351,7 @@ def main():
     for mode in EVENT_COMPONENT:
         folder = os.path.join(ROOT, mode.lower())
         os.makedirs(folder, exist_ok=True)
-        for number in range(len(EVENT_STARTS)):
+        for number in range(len(EVENT_STARTS[mode])):
             with open(os.path.join(folder, "%s%d.json" % (mode, number)), "w") as out:
                 json.dump(event_template(mode, number), out, indent=1)
                 out.write("\n")

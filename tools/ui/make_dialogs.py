@@ -336,7 +336,19 @@ def gui_ingame_loading():
     ]))
 
 
+def gui_access_football():
+    # Beside the football pitch, over the top of the game without dimming it: the car stays in view.
+    write("GuiAccessFootball", screen3d("GuiAccessFootball", {"type": "GuiAccessMissionFootball", "fields": {
+        "_btnPlay": {"ref": "BtnPlay"}}}, [
+        box("Bg", (0, 1.9, 0.1), (6.4, 2.4, 0.05), "#1B2A3AE0"),
+        text3d("Title", (0, 2.75, -0.05), "", 0.36, "#FFD60AFF", key="lbl_football"),
+        text3d("Text", (0, 2.05, -0.05), "", 0.24, key="txt_football_access"),
+        button3d("BtnPlay", (0, 1.15, -0.05), (2.4, 0.7), MAIN, "PLAY", "btn_play"),
+    ]))
+
+
 def main():
+    gui_access_football()
     gui_exit()
     gui_confirm_generic()
     gui_no_internet()

@@ -147,10 +147,10 @@ def top_bar():
         obj("Velocity", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [220, 60])], [
             label("VelocityCoins", "0", 30, [0.5, 0.5], [0, 0], [220, 40], colour="#F8E6A0FF"),
         ]),
-        obj("Position", [at([0.5, 0.5], [0.5, 0.5], [-120, 0], [140, 60])], [
+        obj("Position", [at([0, 0.5], [0, 0.5], [140, 0], [140, 60])], [
             label("PositionText", "1/1", 40, [0.5, 0.5], [0, 0], [140, 56]),
         ]),
-        obj("Lap", [at([0.5, 0.5], [0.5, 0.5], [120, 0], [140, 60])], [
+        obj("Lap", [at([0.5, 0.5], [0.5, 0.5], [0, 0], [140, 60])], [
             label("LapText", "0/0", 40, [0.5, 0.5], [0, 0], [140, 56]),
         ]),
         obj("WrongDirection", [at([0.5, 0], [0.5, 1], [0, -12], [360, 40]), image("#C0302AD0")], [
@@ -394,14 +394,22 @@ def gps_panel():
     ])
 
 
+def crash_flash():
+    """The full-screen red flash of a crash, under the controls so they stay readable. It starts
+    transparent and takes no touches; CrashCameraFX lights it on each crash and fades it out."""
+    return obj("CrashFlash", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image("#E0201800"),
+                              {"type": "CrashCameraFX", "fields": {"_imageCrash": ref("HUD/CrashFlash")}}])
+
+
 def hud():
     holder_fields = {"_ingameHUD": ref("HUD"), "_fadeImage": ref("Fade"), "_totalTimeFade": 0.6,
                      "_baseIngameUis": [ref("HUD/Steering"), ref("HUD/Movement"), ref("HUD/Keyboard"),
                                         ref("HUD/TopBar"), ref("HUD/Speedometer"), ref("HUD/Mirror"), ref("HUD/Feed"),
-                                        ref("HUD/MinimapFrame"), ref("HUD/GPS"),
+                                        ref("HUD/MinimapFrame"), ref("HUD/GPS"), ref("HUD/CrashFlash"),
                                         ref("IngameCountDown")]}
     children = [
         obj("HUD", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], [
+            crash_flash(),
             top_bar(),
             minimap(),
             gps_panel(),
@@ -428,6 +436,10 @@ def hud():
         {"name": "IngameCountDown", "template": "ui/IngameCountDown.json"},
         # Beside the HUD too: the HUD goes when the run ends, the reward panel comes then.
         reward_free_ride(),
+        # The free-ride access popups (written by make_access_popups.py): they show while the car
+        # stands in an access point of the city.
+        {"name": "AccessMissionIngame", "template": "ui/AccessMissionIngame.json"},
+        {"name": "GuiAccessMissionFreeride", "template": "ui/GuiAccessMissionFreeride.json"},
     ]
     return {"name": "IngameHud",
             "components": [{"type": "RectTransform", "fields": {}},

@@ -151,6 +151,9 @@ TEST_F(FirstRunTutorial, ANewPlayerGoesThroughEveryStepFromTheLauncher) {
     EXPECT_EQ(StoredState(), static_cast<int>(eTutorialState::buycar));
     // The starter car through the highlighted copy of the buy button.
     ASSERT_TRUE(TapWhenReady([] { return CopyIn(eTutorialState::buycar); })) << "no copy of the buy button";
+    // The car award is celebrated first; collecting it buys the car.
+    ASSERT_TRUE(TapWhenReady([] { return engine::GameObject::Find("GuiStoreCelebrations/Panel/BtnCollect"); }))
+        << "no celebration of the starter car";
     ASSERT_TRUE(Until(StarterOwned, 60 * 5)) << "the copy did not buy the starter car";
     EXPECT_EQ(StoredState(), static_cast<int>(eTutorialState::goselectmission));
     // Play, highlighted, opens the missions; there the selector's play starts Arrive 1.
@@ -212,6 +215,7 @@ TEST_F(FirstRunTutorial, AStoredCheckpointResumesAfterARestart) {
     LaunchToMenu();
     ASSERT_TRUE(TapWhenReady([] { return InOverlay("Canvas/FirstPopup/BtnOk"); }));
     ASSERT_TRUE(TapWhenReady([] { return CopyIn(eTutorialState::buycar); }));
+    ASSERT_TRUE(TapWhenReady([] { return engine::GameObject::Find("GuiStoreCelebrations/Panel/BtnCollect"); }));
     ASSERT_TRUE(Until([] { return StoredState() == static_cast<int>(eTutorialState::goselectmission); }, 60 * 5));
     ASSERT_TRUE(Until(StarterOwned, 60));
 

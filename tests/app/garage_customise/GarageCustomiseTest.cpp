@@ -1,12 +1,13 @@
 // The garage end to end, headless from the launcher over a returning player's folder, played only
 // through the input layer (taps at the screen centres of the garage's widgets): a paint previewed and
 // put back on leaving its list, a paint bought and equipped, a kit level bought with the stat bar
-// rising, an item the wallet cannot pay, back to the menu with the new
+// rising, an item the wallet cannot pay (the not-enough-coins popup), back to the menu with the new
 // paint; after a restart the items are still owned and equipped.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Configuration.h"
@@ -25,6 +26,7 @@
 #include "garage/menu/GarageScrollItems.h"
 #include "garage/menu/GuiCarSelection.h"
 #include "garage/menu/GuiGarage.h"
+#include "rewards/screens/GuiInsufficientCoins.h"
 #include "tests/app/PlayerSteps.h"
 #include "tests/app/ProgramWorld.h"
 #include "tests/support/TempDir.h"
@@ -176,7 +178,14 @@ TEST_F(GarageCustomise, FromTheMenuIntoTheGarageAndBackWithANewPaint) {
     ASSERT_TRUE(OpenList(eAccesory::spoiler)) << "no spoiler list";
     ASSERT_TRUE(Tap([] { return Item(ecustomizationType::Accesories, 2); })) << "no second spoiler";
     ASSERT_TRUE(Tap([] { return BuyButtonOf(Item(ecustomizationType::Accesories, 2)); })) << "the spoiler has no buy button";
-    player->Frames(10);
+    // The not-enough-coins popup offers a video for silver, the spoiler's coin; closed, it leaves the
+    // wallet as it was.
+    ASSERT_TRUE(Until([] { return Widget("GuiInsufficientCoins") != nullptr; }, 30)) << "no not-enough-coins popup";
+    auto* popup = Widget("GuiInsufficientCoins")->GetComponent<GuiInsufficientCoins>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ShortCurrency(), std::optional<eCurrency>(eCurrency::coin1));
+    ASSERT_TRUE(Tap([] { return Widget("GuiInsufficientCoins/Panel/BtnLater"); })) << "the popup cannot be closed";
+    ASSERT_TRUE(Until([] { return engine::GameObject::Find("GuiInsufficientCoins") == nullptr; }, 30));
     EXPECT_FALSE(SpoilerOwned(2));
     EXPECT_EQ(Silver(), 50.0f);
     ASSERT_TRUE(BackToTheRow());

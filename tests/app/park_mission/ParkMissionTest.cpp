@@ -26,6 +26,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "garage/MyStore.h"
@@ -362,6 +363,9 @@ TEST_F(ParkMission, ThePictureOfTheParkingView) {
     };
     ASSERT_TRUE(DriveIntoTheSlot(*mission, inView));
     ASSERT_TRUE(inView()) << "the car never came into the parking view";
+    const engine::Camera* view = engine::Camera::main();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->grayscale()) << "the parking view's picture is grey";
     const std::filesystem::path dir(CITYDRIVE_BINARY_DIR);
     const std::filesystem::path script = dir / "park-view.txt";
     std::ofstream(script) << road->Script(-1);

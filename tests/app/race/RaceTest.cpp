@@ -39,6 +39,7 @@
 #include "tests/engine/render/window/XvfbSession.h"
 #include "tests/support/TempDir.h"
 #include "vehicle/CarController.h"
+#include "vehicle/HudText.h"
 
 namespace {
 
@@ -168,6 +169,12 @@ TEST_F(RaceVsOpponents, TheFinishingOrderGivesTheMedalAndTheCoins) {
     MissionRace* race = Race();
     auto* bar = engine::GameObject::FindObjectOfType<IngameTopBar>();
     ASSERT_NE(bar, nullptr);
+    road->Frames(30);
+    ASSERT_TRUE(bar->_positionObject && bar->_lapObject && bar->_textPosition && bar->_textLap);
+    EXPECT_TRUE(bar->_positionObject->activeInHierarchy()) << "the top bar shows the race position";
+    EXPECT_TRUE(bar->_lapObject->activeInHierarchy()) << "and the laps";
+    EXPECT_EQ(bar->_textPosition->text.substr(1), HudText::Fraction(1, 4, bar->_textPosition->fontSize).substr(1));
+    EXPECT_EQ(bar->_textLap->text, HudText::Fraction(1, race->getTotalLaps(), bar->_textLap->fontSize));
     const float before = Silver();
     const int home = DriveTheRace(1.0f);
     ASSERT_TRUE(race->Finished()) << "the race did not end";

@@ -34,6 +34,8 @@
 #include "ui/GuiTutorial.h"
 #include "vehicle/CarControls.h"
 #include "vehicle/CarController.h"
+#include "vehicle/GlassEffect.h"
+#include "vehicle/GlassesInputCheck.h"
 #include "vehicle/GuiJoystick.h"
 #include "vehicle/HudGame.h"
 #include "vehicle/PoliceLights.h"
@@ -351,6 +353,24 @@ TEST_F(SpecialVehicles, TowTruckReversesOntoATrafficCarAndTowsIt) {
     driver->TouchUp(throttle, 1);
     EXPECT_GT(glm::distance(truck->position(), from), 3.0f) << "the truck drove on";
     EXPECT_NEAR(glm::distance(traffic->transform()->position(), truck->position()), gap, 0.6f) << "the car came along";
+}
+
+// Off while no template carries the windows (see WINDOWS_ON_TEMPLATES in tools/gen_cars.py).
+TEST_F(SpecialVehicles, DISABLED_TwoQuickPressesOfTheSpecialButtonShatterAnOrdinaryCarsLeftWindow) {
+    FreeRideIn(eCar::carGolf);
+    auto* windows = player->GetComponent<GlassesInputCheck>();
+    ASSERT_NE(windows, nullptr);
+    const glm::vec2 special = OnScreen("GuiJoystick/Contenedor/BtnSpecial");
+    driver->Tap(special, 1);
+    driver->Frames(60);
+    EXPECT_FALSE(windows->IsShattered()) << "one press";
+    driver->Tap(special, 1);
+    driver->Frames(4);
+    driver->Tap(special, 1);
+    driver->Frames(30);
+    ASSERT_TRUE(windows->IsShattered()) << "two presses within the double-tap time";
+    EXPECT_TRUE(windows->_shatteredGlassesLeft->GetComponent<GlassEffect>()->_glasses->activeInHierarchy());
+    EXPECT_FALSE(windows->_shatteredGlassesRight->GetComponent<GlassEffect>()->_glasses->activeSelf());
 }
 
 }  // namespace

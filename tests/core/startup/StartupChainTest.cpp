@@ -6,7 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include "core/startup/Main.h"
 #include "garage/FeedbackAccesoriesController.h"
+#include "missions/MissionScriptable.h"
 #include "platform/SimulatedDevice.h"
 #include "tests/core/startup/StartupFixture.h"
 #include "tests/support/LogCapture.h"
@@ -202,6 +204,23 @@ TEST_F(StartupChainTest, FullBarWaitsForTheReferralSystem) {
     ASSERT_TRUE(answer) << "the referral system asked the invitation service";
     answer({});
     RunToMenu();
+}
+
+// Start-up's mode switches reach the catalogue the random mode and the 3D mission menu read.
+TEST_F(StartupChainTest, TheModeSwitchesReachTheCatalogue) {
+    WriteAsset("scenes/SceneLoadResources.json", R"({"name": "SceneLoadResources", "objects": [
+        {"name": "Main", "components": [{"type": "Main", "fields":
+            {"ModoRace": false, "ModoExtreme": true, "NoFreeride": true}}]}]})");
+    Launcher launcher;
+    launcher.remoteReadyBeforeStart = true;
+    Start(launcher);
+    RunToMenu();
+    ASSERT_NE(Main::Instance(), nullptr);
+    const MissionScriptable* catalogue = Main::Instance()->MissionManager();
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_FALSE(catalogue->ModoRace);
+    EXPECT_TRUE(catalogue->ModoExtreme);
+    EXPECT_TRUE(catalogue->NoFreeride);
 }
 
 }  // namespace

@@ -197,6 +197,10 @@ TEST_F(GarageLists, BuyingAnAccessoryEquipsItOrLeavesEverythingAsItWas) {
         if (c.warning) {
             EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning));
         }
+        // Only a real shortage of coins offers coins.
+        engine::GameObject* popup = engine::GameObject::Find("GuiInsufficientCoins");
+        EXPECT_EQ(popup != nullptr, !c.bought && !c.warning) << "the not-enough-coins popup";
+        if (popup) engine::Object::Destroy(popup);
         Open(&GarageScrollItems::BackPressed);
     }
 }

@@ -29,7 +29,10 @@
 #include "engine/ui/UiSystem.h"
 #include "core/GameMessenger.h"
 #include "engine/core/Template.h"
+#include "missions/AccessMissionIngame.h"
+#include "missions/GuiAccessMissionFreeride.h"
 #include "missions/GuiLevelSelector.h"
+#include "platform/KvAds.h"
 #include "missions/IMissionGame.h"
 #include "missions/MissionBills.h"
 #include "missions/RewardMissionFreeRide.h"
@@ -188,7 +191,8 @@ private:
 };
 
 // The level selector: six mode buttons with their names, the play button off. The modes with
-// missions show their colours; those without (race) carry a dark "coming soon" band.
+// missions show their colours (race too, now that it has missions); a mode without any would carry a
+// dark "coming soon" band.
 TEST_F(MissionScreensScreenshot, LevelSelector) {
     const Image img = Draw("GuiLevelSelector", "selector");
     ASSERT_EQ(img.width, 1280);
@@ -199,7 +203,7 @@ TEST_F(MissionScreensScreenshot, LevelSelector) {
         bool offered;
     } buttons[] = {{260, 450, {0x3C, 0x8D, 0xBC}, true},  {640, 450, {0x00, 0xA6, 0x5A}, true},
                    {1020, 450, {0xF3, 0x9C, 0x12}, true}, {260, 250, {0x8E, 0x44, 0xAD}, true},
-                   {640, 250, {0xDD, 0x4B, 0x39}, true},  {1020, 250, {0xD8, 0x1B, 0x60}, false}};
+                   {640, 250, {0xDD, 0x4B, 0x39}, true},  {1020, 250, {0xD8, 0x1B, 0x60}, true}};
     for (const Button& b : buttons) {
         if (b.offered) {
             EXPECT_TRUE(Near(At(img, b.x - 140, b.y + 60), b.color)) << b.x << "," << b.y;
@@ -459,4 +463,42 @@ TEST_F(MissionScreensScreenshot, FreeRideRewardPanel) {
         Object::DestroyImmediate(run.car);
         IMissionGame::SetInstance(nullptr);
     }
+}
+
+// The free-ride access popups over the HUD, in English and in Arabic: the numbered points' popup
+// naming the destination mode over its green start button, and the event points' popup with the
+// drift picture, title and rules over its rewarded-video button.
+TEST_F(MissionScreensScreenshot, FreeRideAccessPopups) {
+    KvAdsSetup setup;
+    setup.adverts.mode = AdvertSimulation::Mode::ShowFor;
+    GameObject* adsObject = GameObject::Create("KvAds");
+    adsObject->AddComponent<KvAds>(setup);
+    struct Case {
+        GameLanguages language;
+        const char* numbered;
+        const char* event;
+    };
+    for (const Case& c : {Case{GameLanguages::english, "access_en", "event_en"}, Case{GameLanguages::arabic, "access_ar", "event_ar"}}) {
+        SCOPED_TRACE(c.numbered);
+        LanguageManager::Instance()->SetCurrentLanguage(c.language);
+        GameObject* hud = Template::Instantiate(TemplateRef{"ui/IngameHud.json"});
+        ASSERT_NE(hud, nullptr);
+        Frame();
+        auto* numbered = hud->GetComponentInChildren<AccessMissionIngame>(true);
+        ASSERT_NE(numbered, nullptr);
+        numbered->SetMissionAccess(eMission::Arrive, 2);
+        Image img = DrawNow(c.numbered);
+        EXPECT_TRUE(Near(At(img, 500, 448), {0x34, 0xC7, 0x59}, 30)) << "the start button";
+        EXPECT_GT(Bright(img, 400, 510, 880, 560), 40) << "the mode's name is drawn";
+        numbered->DisableAccessMission();
+
+        auto* event = hud->GetComponentInChildren<GuiAccessMissionFreeride>(true);
+        ASSERT_NE(event, nullptr);
+        event->SetMission(0, eMission::Drift);
+        img = DrawNow(c.event);
+        EXPECT_TRUE(Near(At(img, 800, 352), {0x34, 0xC7, 0x59}, 30)) << "the video button";
+        EXPECT_GT(Bright(img, 310, 420, 970, 590), 80) << "the title and the rules are drawn";
+        Object::DestroyImmediate(hud);
+    }
+    Object::DestroyImmediate(adsObject);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "vehicle/CarLight.h"
 #include "vehicle/CarShadow.h"
 #include "vehicle/EffectController.h"
+#include "vehicle/GlassEffect.h"
+#include "vehicle/GlassesInputCheck.h"
 #include "vehicle/Mezcladora.h"
 #include "vehicle/PoliceLights.h"
 #include "vehicle/ScudMissile.h"
@@ -47,6 +50,18 @@ protected:
     }
     ~CarEffects() override { engine::QualitySettings::SetQualityLevel(3); }
 
+    /// Every car template side by side, in slot order, each with its own input record.
+    void SpawnEveryCar() {
+        for (int slot = 0; slot < kCarCount; ++slot) {
+            cars.push_back(SpawnCar(TemplateName(slot), {static_cast<float>(slot) * 25.0f, 1.2f, 0}, std::to_string(slot)));
+            records.push_back(controls);
+            ASSERT_NE(cars.back(), nullptr) << slot;
+        }
+    }
+
+    std::vector<CarController*> cars;
+    std::vector<std::shared_ptr<CarControls>> records;
+
     /// One frame with the special button pressed on the record, then the button released.
     void PressSpecial() {
         controls->special = true;
@@ -61,13 +76,7 @@ float Pitch(const engine::GameObject* pivot) {
 }
 
 TEST_F(CarEffects, EveryCarHasBrakeLampsThatFollowTheSmoothedBrakeAndALaidShadow) {
-    std::vector<CarController*> cars;
-    std::vector<std::shared_ptr<CarControls>> records;
-    for (int slot = 0; slot < kCarCount; ++slot) {
-        cars.push_back(SpawnCar(TemplateName(slot), {static_cast<float>(slot) * 25.0f, 1.2f, 0}, std::to_string(slot)));
-        records.push_back(controls);
-        ASSERT_NE(cars.back(), nullptr) << slot;
-    }
+    ASSERT_NO_FATAL_FAILURE(SpawnEveryCar());
     Run(2.0f);
     for (auto& record : records) {
         record->gearInput = "D";
@@ -98,6 +107,59 @@ TEST_F(CarEffects, EveryCarHasBrakeLampsThatFollowTheSmoothedBrakeAndALaidShadow
     for (CarController* car : cars) EXPECT_TRUE(lamps(car)->activeSelf()) << car->CarName() << ": the brake is still easing off";
     Run(0.5f);
     for (CarController* car : cars) EXPECT_FALSE(lamps(car)->activeSelf()) << car->CarName();
+}
+
+// Every car with side windows shatters its left one on two quick presses of the special button:
+// the frosted pane shows, the glass bursts and stays behind, the sound is there to play. The cars
+// whose special button has its own job, and the kart without windows, carry none.
+// Off while no template carries the windows (see WINDOWS_ON_TEMPLATES in tools/gen_cars.py).
+TEST_F(CarEffects, DISABLED_EveryCarWithSideWindowsShattersOneOnADoublePressButTheSpecialVehicles) {
+    const std::vector<std::string> without = {"carPolice", "carMercedesTruck", "carMissileLauncher", "carGoKart"};
+    ASSERT_NO_FATAL_FAILURE(SpawnEveryCar());
+    Run(1.0f);
+    const auto pressAll = [&] {
+        for (auto& record : records) record->special = true;
+        Run(1.0f / 60.0f);
+        for (auto& record : records) record->special = false;
+    };
+    pressAll();
+    Run(0.6f);
+    for (CarController* car : cars) {
+        if (auto* check = car->GetComponent<GlassesInputCheck>()) {
+            EXPECT_FALSE(check->IsShattered()) << car->CarName() << ": one press";
+        }
+    }
+    pressAll();
+    Run(3.0f / 60.0f);
+    pressAll();
+    Run(0.1f);
+    for (int slot = 0; slot < kCarCount; ++slot) {
+        CarController* car = cars[slot];
+        SCOPED_TRACE(TemplateName(slot));
+        auto* check = car->GetComponent<GlassesInputCheck>();
+        if (std::find(without.begin(), without.end(), TemplateName(slot)) != without.end()) {
+            EXPECT_EQ(check, nullptr);
+            continue;
+        }
+        ASSERT_NE(check, nullptr);
+        EXPECT_TRUE(check->IsShattered());
+        GlassEffect* left = check->_shatteredGlassesLeft ? check->_shatteredGlassesLeft->GetComponent<GlassEffect>() : nullptr;
+        GlassEffect* right = check->_shatteredGlassesRight ? check->_shatteredGlassesRight->GetComponent<GlassEffect>() : nullptr;
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+        EXPECT_LT(left->transform()->localPosition().x, 0.0f) << "the left window is on the left";
+        EXPECT_TRUE(left->_glasses->activeSelf());
+        EXPECT_FALSE(right->_glasses->activeSelf());
+        ASSERT_TRUE(left->_particles);
+        EXPECT_EQ(left->_particles->transform()->parent(), nullptr) << "the burst stays where it happened";
+        EXPECT_GT(left->_particles->GetComponent<engine::ParticleSystem>()->particleCount(), 0);
+        ASSERT_NE(left->_brokenGLass.Get(), nullptr);
+        EXPECT_TRUE(left->_brokenGLass->clip) << "the breaking sound";
+        const auto* target = left->GetComponent<engine::BoxCollider>();
+        ASSERT_NE(target, nullptr);
+        EXPECT_TRUE(target->isTrigger()) << "a touch target, not a part of the body";
+        EXPECT_EQ(check->_LayerMask & (1u << static_cast<unsigned>(left->gameObject()->layer())), check->_LayerMask);
+    }
 }
 
 TEST_F(CarEffects, ShadowShowsOnlyWhenTheCarPitchesAgainstTheGroundAndHidesOffIt) {

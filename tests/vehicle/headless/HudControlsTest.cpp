@@ -49,7 +49,9 @@ TEST(HudText, RoundsHalvesToEvenAndEscapesMarkup) {
         long long rounded;
     } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {37.4, 37}, {37.6, 38}};
     for (const auto& c : cases) EXPECT_EQ(HudText::RoundHalfEven(c.value), c.rounded) << c.value;
-    EXPECT_EQ(HudText::Fraction(3, 7), "<size=0.49>3</size><size=0.7>/7</size>");
+    // The total at 0.7 of the counter's size, in canvas units (a share would draw it a pixel high).
+    EXPECT_EQ(HudText::Fraction(3, 7, 40), "3<size=28>/7</size>");
+    EXPECT_EQ(HudText::Fraction(1, 4, 1), "1<size=1>/4</size>");
     // A name with markup reads as the name: no "<" is left that opens a tag.
     const std::string escaped = HudText::EscapeRichText("<color=red>Bob</color>");
     EXPECT_EQ(escaped.find("<color"), std::string::npos);

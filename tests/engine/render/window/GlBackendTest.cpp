@@ -166,7 +166,9 @@ TEST_F(GlBackendTest, EachFeatureSetShadesAsTheFormulaSays) {
         glm::vec3 emission;
         glm::vec3 expected;
         float clipBelowV = -1.0f;  // >= 0: "_OffsetY", the mesh's v below it is not drawn
+        bool grey = false;         // a grey-scale camera, over a red backdrop
     };
+    const auto luma = [](glm::vec3 c) { return glm::vec3(glm::dot(c, glm::vec3(0.299f, 0.587f, 0.114f))); };
     const glm::vec3 orange(1.0f, 128.0f / 255.0f, 0.0f);
     const float pointOnFace = (1.0f - 2.0f / 10.0f) * (1.0f - 2.0f / 10.0f);  // 2 m away, range 10, head on
     const Case cases[] = {
@@ -188,6 +190,12 @@ TEST_F(GlBackendTest, EachFeatureSetShadesAsTheFormulaSays) {
         // A scrolling list's clip: the face's middle (v 0.5) is drawn under 0.4 and cut above 0.6.
         {"clipped, kept", {0.2f, 0.6f, 0.9f, 1}, false, false, false, false, false, 5, 1, {}, {0.2f, 0.6f, 0.9f}, 0.4f},
         {"clipped away", {0.2f, 0.6f, 0.9f, 1}, false, false, false, false, false, 5, 1, {}, {0, 0, 0}, 0.6f},
+        // The park view's grey picture: the luminance of what the pixel would have been.
+        {"grey, unlit", {0.2f, 0.6f, 0.9f, 1}, false, false, false, false, false, 5, 1, {}, luma({0.2f, 0.6f, 0.9f}), -1.0f, true},
+        {"grey, lit and textured", {1, 1, 1, 1}, true, true, false, false, false, 5, 1, {},
+         luma(orange * (ambient + sunOnFront)), -1.0f, true},
+        {"grey, fog", {0, 1, 0, 1}, false, false, false, false, true, 40, 4, {},
+         luma(glm::mix(glm::vec3(0, 1, 0), glm::vec3(1, 0, 1), 0.45f)), -1.0f, true},
     };
     for (const Case& c : cases) {
         RenderSystem rs(std::make_unique<GlBackend>(*window));
@@ -215,7 +223,8 @@ TEST_F(GlBackendTest, EachFeatureSetShadesAsTheFormulaSays) {
         RenderSettings::fogEndDistance = 60;
         CameraView cam;
         cam.clearFlags = ClearFlags::SolidColor;
-        cam.backgroundColor = {0, 0, 0, 1};
+        cam.backgroundColor = c.grey ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 0, 0, 1);
+        cam.grayscale = c.grey;
         rs.AddCamera(&cam);
         rs.Render();
         RenderSettings::Reset();
@@ -223,6 +232,9 @@ TEST_F(GlBackendTest, EachFeatureSetShadesAsTheFormulaSays) {
         ASSERT_TRUE(rs.Backend().ReadPixels(img));
         rs.Present();
         EXPECT_TRUE(Near(img.PixelFromTop(img.width / 2, img.height / 2), glm::clamp(c.expected, 0.0f, 1.0f), 3)) << c.what;
+        if (c.grey) {
+            EXPECT_TRUE(Near(img.PixelFromTop(5, 5), luma({1, 0, 0}), 3)) << c.what << ": the backdrop";
+        }
     }
 }
 

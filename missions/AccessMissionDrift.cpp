@@ -1,0 +1,5 @@
+#include "missions/AccessMissionDrift.h"
+
+void AccessMissionDrift::Reflect(engine::TypeBuilder<AccessMissionDrift>& type) {
+    ReflectEvent(type);
+}
