@@ -213,10 +213,12 @@ TEST_F(AccessPoints, EventPointsOnlyInFreeRideWithAVideoAndOneSetKeptAcrossReloa
     }
 
     // The in-game scene again: the copy it holds goes, the first manager and its points stay.
-    engine::GameObject* copy = Instantiate("prefabs/MissionsFreeRideManager.json");
-    Step();
+    // Held by a handle from the start: the copy destroys itself in its first frame.
+    const engine::Ref<engine::GameObject> copy(engine::Template::Instantiate(engine::TemplateRef{"prefabs/MissionsFreeRideManager.json"}));
+    ASSERT_TRUE(copy);
+    Step(2);
     EXPECT_EQ(MissionsFreeRideManager::Instance(), manager);
-    EXPECT_FALSE(engine::Ref<engine::GameObject>(copy)) << "the second manager removed itself";
+    EXPECT_FALSE(copy) << "the second manager removed itself";
     // Placing again replaces the set.
     manager->activeMissionsAccessPoints();
     manager->activeMissionsAccessPoints();

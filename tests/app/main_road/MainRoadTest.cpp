@@ -10,13 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,7 +21,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -64,6 +59,7 @@
 #include "tests/app/main_road/ScriptRecorder.h"
 #include "tests/engine/render/window/XvfbSession.h"
 #include "tests/app/PlayerSteps.h"
+#include "tests/app/ProgramRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiTap.h"
 #include "ui/GuiTutorial.h"
@@ -72,7 +68,6 @@
 #include "vehicle/IngameDirectionController.h"
 #include "vehicle/IngameMovementController.h"
 
-extern char** environ;
 
 namespace {
 
@@ -87,33 +82,6 @@ constexpr int kWindowWidth = 640, kWindowHeight = 360;
 MyStore* Store() { return MyStore::Instance(); }
 float Silver() { return Store() ? Store()->FindCurrency(eCurrency::coin1)->stock() : -1.0f; }
 MissionScriptable* Catalogue() { return MissionScreens::MissionManager(); }
-
-// The program run and its exit status; -1 when it had to be killed after `seconds`. Its output goes
-// to `log`.
-int RunProgram(const std::vector<std::string>& args, int seconds, const std::filesystem::path& log) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -2;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
-}
 
 // The last lines of the program's output, without the debug chatter.
 std::string Tail(const std::filesystem::path& log, std::size_t lines = 30) {
@@ -552,10 +520,10 @@ TEST_F(MainRoad, TheProgramInAWindowPlaysTheSameRoadFromAScript) {
 
     const std::filesystem::path played = data.Path() / "played";
     const std::filesystem::path log = std::filesystem::path(CITYDRIVE_BINARY_DIR) / "main-road-window.log";
-    const int status = RunProgram({CITYDRIVE_BINARY, "--window-size", fmt::format("{}x{}", kWindowWidth, kWindowHeight),
+    const int status = apptest::RunProgram({CITYDRIVE_BINARY, "--window-size", fmt::format("{}x{}", kWindowWidth, kWindowHeight),
                                    "--data-dir", played.string(), "--input-script", script.string(), "--frames",
                                    std::to_string(frames + 60 * 60)},
-                                  900, log);
+                                  {}, 900, log);
     ASSERT_EQ(status, 0) << "the script: " << script << "\n" << Tail(log);
     ExpectStored(played, coins);
 }
@@ -594,9 +562,9 @@ TEST_F(MainRoad, ThePictureOfTheRunningMission) {
     const std::filesystem::path shot = std::filesystem::path(CITYDRIVE_BINARY_DIR) / "main-road-driving.png";
     std::filesystem::remove(shot);
     const std::filesystem::path log = std::filesystem::path(CITYDRIVE_BINARY_DIR) / "main-road-picture.log";
-    const int status = RunProgram({CITYDRIVE_BINARY, "--data-dir", (data.Path() / "played").string(), "--input-script",
+    const int status = apptest::RunProgram({CITYDRIVE_BINARY, "--data-dir", (data.Path() / "played").string(), "--input-script",
                                    script.string(), "--screenshot", shot.string(), "--frames", std::to_string(frames)},
-                                  600, log);
+                                  {}, 600, log);
     ASSERT_EQ(status, 0) << Tail(log);
     SDL_Surface* png = IMG_Load(shot.c_str());
     ASSERT_NE(png, nullptr) << IMG_GetError();
