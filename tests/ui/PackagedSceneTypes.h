@@ -1,4 +1,5 @@
 #pragma once
+#include "city/CityRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UiReflection.h"
 #include "garage/GarageComponents.h"
@@ -11,13 +12,14 @@
 namespace testsupport {
 
 /// The component types the packaged scenes name beyond the screens' own (the in-game scene carries
-/// the HUD canvas, whose parts live with the car and the missions; the menu scene the coin store,
-/// the car-selection menu and its coin offers): tests that load the real scene
-/// documents register them, as the program does at start-up.
+/// the HUD canvas, whose parts live with the car and the missions, and the city's sun; the menu
+/// scene the coin store, the car-selection menu and its coin offers): tests that load the real
+/// scene documents register them, as the program does at start-up.
 inline void RegisterPackagedSceneTypes() {
     engine::PhysicsRegistration::Register();
     engine::RegisterUiTypes();
     LocalisationTypes::Register();
+    RegisterCityComponents();
     VehicleComponents::Register();
     MissionsComponents::Register();
     GarageComponents::Register();
