@@ -15,6 +15,7 @@
 #include "city/RampController.h"
 #include "city/SecretGift.h"
 #include "city/SecretsGiftsManager.h"
+#include "core/Configuration.h"
 #include "core/DateTimeText.h"
 #include "core/DeviceClock.h"
 #include "core/GameMessenger.h"
@@ -59,6 +60,8 @@ struct Events {
 // The live camera of this run and the avenue it stands on (x of the axis, north-bound).
 constexpr int kCamera = 3;
 constexpr float kAvenueX = 300.0f;
+// The car the player drives: fast enough to pass the camera above its paying speed.
+constexpr eCar kFastCar = eCar::carBugattiVeyron;
 // The live ramp of this run.
 constexpr int kRamp = 0;
 // The stored set's one live gift: the port's first, on the western shore road, a bundle of bills.
@@ -139,6 +142,15 @@ protected:
 TEST_F(CityObjects, AFreeRideThroughTheCitysObjects) {
     // From the launcher to a free ride.
     ASSERT_TRUE(steps->LaunchToMenu());
+    // The player is given a fast car (as a gift gives one) and chooses it: the menu shows the chosen
+    // car when it opens again, here on the way back from the level selector. The starter car
+    // reaches the camera's paying speed only at the very end of the longest run-up the city has.
+    ASSERT_NE(MyStore::Instance(), nullptr);
+    MyStore::Instance()->GiveCar(kFastCar);
+    ASSERT_TRUE(steps->TapWhenReady("GuiCarSelection/BtnPlay")) << "Play cannot be tapped";
+    ASSERT_TRUE(steps->TapWhenReady("GuiLevelSelector/Top/BtnBack"));
+    Configuration::Instance().Car.setCar(kFastCar);
+    ASSERT_TRUE(driver->Until(apptest::MenuShown, 60 * 30));
     ASSERT_TRUE(steps->TapWhenReady("GuiCarSelection/BtnPlay")) << "Play cannot be tapped";
     ASSERT_TRUE(driver->Until([] { return apptest::ActiveScene() == "SceneMissions"; }, 600));
     ASSERT_TRUE(steps->TapWhenReady("GuiLevelSelector/Modes/BtnFreeride"));
@@ -162,6 +174,7 @@ TEST_F(CityObjects, AFreeRideThroughTheCitysObjects) {
     const float cameraZ = camera->transform()->position().z;
     CarController* car = Game::Instance()->GetCarController();
     engine::Transform* carT = car->transform();
+    ASSERT_EQ(car->gameObject()->name().rfind(eCarName(kFastCar), 0), 0u) << "the run drives " << car->gameObject()->name();
 
     // Up the avenue from the southern shore on its centre line (clear of both lanes' traffic),
     // flat out past the camera. Traffic crossing at a junction may slow the car: a pass at 200 km/h

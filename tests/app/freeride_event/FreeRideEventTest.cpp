@@ -135,8 +135,17 @@ protected:
         }
         std::vector<Vector3> way;
         const float street = axis(target.x);
+        // A run can leave the car off the carriageway of the street it faces (at a corner, on the
+        // pavement): out to the nearest junction first, never across the corner's building.
+        const float offAxis = alongZ ? std::fabs(from.x - axis(from.x)) : std::fabs(from.z - axis(from.z));
+        if (offAxis > 8.0f) {
+            const Vector3 junction{axis(from.x), 0, axis(from.z)};
+            way.push_back(junction);
+            crossing = alongZ ? Vector3{junction.x, 0, junction.z + (heading.z > 0 ? 100.0f : -100.0f)}
+                              : Vector3{junction.x + (heading.x > 0 ? 100.0f : -100.0f), 0, junction.z};
+        }
         // Already on the target's street and heading its way: straight to it.
-        if (alongZ && std::fabs(axis(from.x) - street) < 1.0f && (target.z - from.z) * heading.z > 15.0f) return {target};
+        else if (alongZ && std::fabs(axis(from.x) - street) < 1.0f && (target.z - from.z) * heading.z > 15.0f) return {target};
         way.push_back(crossing);
         if (std::fabs(crossing.x - street) > 1.0f) way.push_back({street, 0, crossing.z});
         way.push_back(target);
