@@ -103,6 +103,12 @@ float CarRace::EaseThrottle(float throttle, float rearSlip, float dt) {
     return throttle + (target - throttle) * std::min(dt, 1.0f);
 }
 
+bool CarRace::BackingOver(float backTimer, float speedKmh, float forwardKmh) {
+    // Forwards too: a knock can carry a backing car through its stop sideways, never below 5 km/h
+    // in all, and it would then drive on at full throttle, unsteered, away from its route.
+    return backTimer <= 0.0f && (speedKmh < kSlowKmh || forwardKmh >= kSlowKmh);
+}
+
 bool CarRace::IsRolledOver(const engine::Vector3& up) { return std::abs(up.x) > up.y || up.y < std::abs(up.z); }
 
 bool CarRace::HelpForceApplies(const engine::Vector3& force, const engine::Vector3& velocity, float rearSlip, float steer) {
@@ -293,7 +299,7 @@ void CarRace::Back(float dt) {
         _brake = 0.0f;
     }
     if (ObstacleAhead()) _backtimer = kBackSeconds;
-    if (SpeedMagnitudeKmh() < kSlowKmh && _backtimer <= 0.0f) _goBack = false;
+    if (BackingOver(_backtimer, SpeedMagnitudeKmh(), SpeedKmh())) _goBack = false;
     _controls->steerInput = 0.0f;
     WriteControls();
 }

@@ -100,6 +100,10 @@ public:
     static float EaseSteer(float steer, float target, float dt);
     /// One easing step of the throttle: toward 0 while the rear slides (|slip| > 1), else toward 1.
     static float EaseThrottle(float throttle, float rearSlip, float dt);
+    /// Whether backing ends: the second after the obstacle has run out (`backTimer` 0) and the car
+    /// no longer reverses, stopped (`speedKmh`, whichever way, below 5) or driving forwards
+    /// (`forwardKmh` 5 or more).
+    static bool BackingOver(float backTimer, float speedKmh, float forwardKmh);
     /// True when the car lies on its side or roof, from its up direction.
     static bool IsRolledOver(const engine::Vector3& up);
     /// Whether the help mode's side force is applied: its direction is far (> 0.5) from the way the

@@ -98,6 +98,26 @@ TEST(CarRaceRules, CornerSpeedAndBrakingDistance) {
             << c.kmh << " km/h, bend " << c.bendKmh << " in " << c.distance << " m";
 }
 
+// Backing is over once the second after the obstacle has run out and the car no longer reverses:
+// stopped, or already driving off forwards (a knock can carry it through the stop sideways).
+TEST(CarRaceRules, BackingOver) {
+    struct Case {
+        float backTimer, speedKmh, forwardKmh;
+        bool over;
+    };
+    const Case cases[] = {
+        {0.0f, 3.0f, 0.0f, true},     // stopped
+        {0.5f, 3.0f, 0.0f, false},    // the obstacle was seen less than a second ago
+        {0.0f, 20.0f, 0.0f, false},   // still reversing
+        {0.0f, 20.0f, 18.0f, true},   // sent forwards, sliding: never below 5 km/h in all
+        {0.3f, 20.0f, 18.0f, false},
+        {0.0f, 6.0f, 4.0f, false},    // creeping forwards while it slides back
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CarRace::BackingOver(c.backTimer, c.speedKmh, c.forwardKmh), c.over)
+            << c.backTimer << " s, " << c.speedKmh << " km/h, " << c.forwardKmh << " km/h forwards";
+}
+
 TEST(CarRaceRules, WaypointAngleSteerTargetAndEasing) {
     EXPECT_NEAR(CarRace::WaypointAngleAt({0, 0, 0}, {0, 0, 50}, {0, 0, 100}), 180.0f, 1e-3f);
     EXPECT_NEAR(CarRace::WaypointAngleAt({0, 0, 0}, {0, 0, 50}, {50, 0, 50}), 90.0f, 1e-3f);
