@@ -411,15 +411,10 @@ WINDOW_TOUCH_LAYERS = 1 << CAR_SENSORS_LAYER
 WINDOW_DOUBLE_TAP = 0.4
 
 
-# Off for now: with the windows' trigger boxes riding on the player's car, the traffic cars behind
-# it were turned into wrecks again and again. They go back on once the triggers leave the traffic be.
-WINDOWS_ON_TEMPLATES = False
-
-
 def breakable_windows(member, style_name):
     """Every car with side windows, but those whose special button already has a job (the light bar,
     the mixer drum, the launcher): their windows would shatter whenever the button was pressed twice."""
-    return WINDOWS_ON_TEMPLATES and style_name != "kart" and MARKS.get(member, "") not in ("police", "mixer", "launcher")
+    return style_name != "kart" and MARKS.get(member, "") not in ("police", "mixer", "launcher")
 
 
 def side_windows(look, top, cab_h, cab_z, cab_len, cab_width, low, high):

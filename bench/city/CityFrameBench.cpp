@@ -3,15 +3,29 @@
 // overlaps) with 10 to 40 cars of the pool driving around a player car that drives a loop.
 // BM_CityFrame is the traffic alone; BM_CityLifeFrame adds the pedestrians (the shipped bodies
 // walking in the window around the player) and the police cars, which chase the player past them.
+//
+// Instruction counts of the timed frames alone (steady on a loaded machine): set
+// CITYDRIVE_BENCH_FRAMES=N to run N frames a case and count with
+//   valgrind --tool=callgrind --instr-atstart=no build/release/bin/bench_city --benchmark_filter=CityLifeFrame/40
+// (instrumentation is on only around the timed loop); instructions per frame = Ir / N.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include "city/AICarScript.h"
 #include "city/CityBuilder.h"
@@ -91,12 +105,15 @@ void CityFrame(benchmark::State& state, bool life) {
     for (auto& car : engine::GameObject::FindObjectOfType<IaCarList>()->_IaCars)
         placed += car->_farCrash ? 0 : 1;
     long bodies = 0;
+    // The slots stay for the whole run (only their bodies come and go), so they are gathered once.
+    const std::vector<People*> slots = engine::GameObject::FindObjectsOfType<People>(true);
     const auto start = std::chrono::steady_clock::now();
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         frame();
-        if (life)
-            for (People* slot : engine::GameObject::FindObjectsOfType<People>()) bodies += slot->_bodyActive.Get() ? 1 : 0;
+        for (People* slot : slots) bodies += slot->_bodyActive.Get() ? 1 : 0;
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const double iterations = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     state.counters["ms_per_frame"] = ms / iterations;
@@ -111,6 +128,14 @@ void BM_CityLifeFrame(benchmark::State& state) { CityFrame(state, true); }
 
 }  // namespace
 
-BENCHMARK(BM_CityFrame)->Arg(10)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CityLifeFrame)->Arg(10)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (auto* bench : {benchmark::RegisterBenchmark("BM_CityFrame", BM_CityFrame),
+                        benchmark::RegisterBenchmark("BM_CityLifeFrame", BM_CityLifeFrame)}) {
+        bench->Arg(10)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMicrosecond);
+        if (const char* frames = std::getenv("CITYDRIVE_BENCH_FRAMES")) bench->Iterations(std::max(1, std::atoi(frames)));
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -66,8 +66,7 @@ std::optional<glm::vec2> OnScreen(const GameObject& object) {
     return std::nullopt;
 }
 
-// Off while no template carries the windows (see WINDOWS_ON_TEMPLATES in tools/gen_cars.py).
-TEST_F(CrashAndWindows, DISABLED_DoubleTapOnAWindowOfTheShowRoomCarShattersIt) {
+TEST_F(CrashAndWindows, DoubleTapOnAWindowOfTheShowRoomCarShattersIt) {
     apptest::PlayerSteps steps(*driver);
     ASSERT_TRUE(steps.LaunchToMenu());
     GlassesInputCheck* windows = nullptr;

@@ -355,8 +355,7 @@ TEST_F(SpecialVehicles, TowTruckReversesOntoATrafficCarAndTowsIt) {
     EXPECT_NEAR(glm::distance(traffic->transform()->position(), truck->position()), gap, 0.6f) << "the car came along";
 }
 
-// Off while no template carries the windows (see WINDOWS_ON_TEMPLATES in tools/gen_cars.py).
-TEST_F(SpecialVehicles, DISABLED_TwoQuickPressesOfTheSpecialButtonShatterAnOrdinaryCarsLeftWindow) {
+TEST_F(SpecialVehicles, TwoQuickPressesOfTheSpecialButtonShatterAnOrdinaryCarsLeftWindow) {
     FreeRideIn(eCar::carGolf);
     auto* windows = player->GetComponent<GlassesInputCheck>();
     ASSERT_NE(windows, nullptr);

@@ -137,6 +137,42 @@ TEST_F(PhysicsComponents, TriggerOverlapReachesBothObjects) {
     EXPECT_LT(ball->transform()->position().y, -3.0f) << "a trigger never stops anything";
 }
 
+// A rigidbody without a collider on (a pedestrian's limb while it walks) is no shape a trigger could
+// name: the trigger hears nothing of it, and hears a plain enter once a collider comes on inside.
+TEST_F(PhysicsComponents, TriggerHearsARigidbodyOnlyOnceItHasACollider) {
+    for (const bool capsule : {false, true}) {
+        SCOPED_TRACE(capsule ? "capsule trigger" : "box trigger");
+        GameObject* zone = GameObject::Create("Zone");
+        Collider* trigger = nullptr;
+        if (capsule) {
+            auto* c = zone->AddComponent<CapsuleCollider>();
+            c->SetHeight(3.0f);
+            c->SetRadius(1.0f);
+            trigger = c;
+        } else {
+            auto* b = zone->AddComponent<BoxCollider>();
+            b->SetSize({4, 4, 4});
+            trigger = b;
+        }
+        trigger->SetIsTrigger(true);
+        auto* onZone = zone->AddComponent<ContactRecorder>();
+        GameObject* limb = GameObject::Create("Limb");
+        limb->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        GameObject* part = GameObject::Create("Part", limb->transform());
+        auto* box = part->AddComponent<BoxCollider>();
+        box->SetSize({0.3f, 0.3f, 0.3f});
+        box->SetEnabled(false);
+        Run(0.5f);
+        EXPECT_TRUE(onZone->counts.empty());
+        box->SetEnabled(true);
+        Run(0.1f);
+        EXPECT_EQ(onZone->counts["trigger enter"], 1);
+        EXPECT_EQ(onZone->lastOther, box);
+        Object::DestroyImmediate(zone);
+        Object::DestroyImmediate(limb);
+    }
+}
+
 TEST_F(PhysicsComponents, TimeScaleScalesTheSimulation) {
     struct Case {
         float scale;

@@ -112,8 +112,7 @@ TEST_F(CarEffects, EveryCarHasBrakeLampsThatFollowTheSmoothedBrakeAndALaidShadow
 // Every car with side windows shatters its left one on two quick presses of the special button:
 // the frosted pane shows, the glass bursts and stays behind, the sound is there to play. The cars
 // whose special button has its own job, and the kart without windows, carry none.
-// Off while no template carries the windows (see WINDOWS_ON_TEMPLATES in tools/gen_cars.py).
-TEST_F(CarEffects, DISABLED_EveryCarWithSideWindowsShattersOneOnADoublePressButTheSpecialVehicles) {
+TEST_F(CarEffects, EveryCarWithSideWindowsShattersOneOnADoublePressButTheSpecialVehicles) {
     const std::vector<std::string> without = {"carPolice", "carMercedesTruck", "carMissileLauncher", "carGoKart"};
     ASSERT_NO_FATAL_FAILURE(SpawnEveryCar());
     Run(1.0f);
