@@ -49,6 +49,11 @@ json Obj(const std::string& name, const json& position) {
 constexpr double kLampCullDistance = 150.0;
 constexpr double kWheelCullDistance = 150.0;
 constexpr double kCarCullDistance = 300.0;
+// The street detail's tiles (metres): paint and signal hardware, drawn to 200 m from a tile's
+// nearest point, and the pavements.
+constexpr float kSmallDetailTile = 100.0f;
+constexpr float kSmallDetailCullDistance = 200.0f;
+constexpr float kPavementTile = 250.0f;
 
 json Renderer(const std::string& mesh, const std::string& color, double cullDistance = 0.0) {
     json fields = {{"mesh", mesh}, {"color", color}};
@@ -592,27 +597,36 @@ void AddZebras(const json& city, CityStaticMesh& out) {
     }
 }
 
-// The merged street furniture under "City/StreetDetail": one renderer per map tile.
+// The merged street furniture under "City/StreetDetail": one renderer per map tile. Paint and
+// signal hardware are thin: under a pixel beyond a couple of hundred metres, yet every triangle
+// of a tile in view costs the software renderer's main thread, so they sit in small tiles with a
+// cull distance. The pavements, wide enough to see up to the far plane, have larger tiles of
+// their own and no cull distance.
 void AddStreetDetail(const json& city, const std::vector<engine::GameObject*>& roots) {
     engine::GameObject* root = nullptr;
     for (engine::GameObject* r : roots)
         if (r->name() == "City") root = r;
     if (!root) return;
-    CityStaticMesh detail;
-    if (city.contains("markings")) AddRoadMarkings(city, detail);
-    if (city.contains("signals")) AddSignalHardware(city, detail);
-    if (city.contains("pavements")) AddPavements(city, detail);
-    if (city.contains("zebras")) AddZebras(city, detail);
-    if (detail.Pieces() == 0) return;
+    CityStaticMesh small(kSmallDetailTile), pavements(kPavementTile);
+    if (city.contains("markings")) AddRoadMarkings(city, small);
+    if (city.contains("signals")) AddSignalHardware(city, small);
+    if (city.contains("zebras")) AddZebras(city, small);
+    if (city.contains("pavements")) AddPavements(city, pavements);
+    if (small.Pieces() + pavements.Pieces() == 0) return;
     engine::GameObject* group = engine::GameObject::Create("StreetDetail", root->transform());
     // Colours are in the vertices; one plain white material draws every tile.
     static const auto material = std::make_shared<const engine::Material>("StreetDetail", glm::vec4(1.0f));
-    for (const auto& [tile, mesh] : detail.Build("StreetDetail")) {
-        engine::GameObject* go = engine::GameObject::Create(fmt::format("StreetDetail_{}_{}", tile.x, tile.y), group->transform());
-        auto* renderer = go->AddComponent<engine::MeshRenderer>();
-        renderer->SetMesh(mesh);
-        renderer->SetSharedMaterial(material);
-    }
+    auto place = [&](const CityStaticMesh& tiles, const char* name, float cullDistance) {
+        for (const auto& [tile, mesh] : tiles.Build(name)) {
+            engine::GameObject* go = engine::GameObject::Create(fmt::format("{}_{}_{}", name, tile.x, tile.y), group->transform());
+            auto* renderer = go->AddComponent<engine::MeshRenderer>();
+            renderer->SetMesh(mesh);
+            renderer->SetSharedMaterial(material);
+            renderer->SetCullDistance(cullDistance);
+        }
+    };
+    place(small, "StreetDetail", kSmallDetailCullDistance);
+    place(pavements, "Pavements", 0.0f);
 }
 
 // Windows on every building: the façade picture repeated in metres over their sides, in their colour.

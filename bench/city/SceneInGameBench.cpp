@@ -280,6 +280,7 @@ void Run(benchmark::State& state, bool headless, int cars) {
     state.counters["pool"] = run.poolSize();
     state.counters["traffic"] = run.trafficDriving();
     state.counters["own_car"] = run.ownCar() ? 1 : 0;
+    if (headless) return;  // a headless frame collects and draws nothing: no render figures
     state.counters["submitted"] = run.stats().submitted;
     state.counters["visible"] = run.stats().visible;
     state.counters["drawCalls"] = run.stats().drawCalls;
@@ -287,8 +288,8 @@ void Run(benchmark::State& state, bool headless, int cars) {
     state.counters["triangles"] = static_cast<double>(run.stats().triangles);
 }
 
-// The whole frame with the null renderer: simulation plus collecting, culling and ordering. The
-// argument is the traffic pool's size (the cost per added car is the slope).
+// The whole frame as the headless program runs it: the simulation, the cameras readied, nothing
+// collected or drawn (nobody sees it). The argument is the traffic pool's size (the cost per added car is the slope).
 void BM_SceneInGameHeadless(benchmark::State& state) { Run(state, true, static_cast<int>(state.range(0))); }
 
 // The same frame drawn into a 1280x720 window (Mesa's software renderer under Xvfb).

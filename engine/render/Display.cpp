@@ -84,7 +84,11 @@ std::unique_ptr<Display> Display::Start(const DisplayOptions& options) {
     } else {
         std::fprintf(stderr, "citydrive: running headless\n");
     }
-    if (!d->_renderer) d->_renderer = std::make_unique<RenderSystem>(std::make_unique<NullBackend>(options.window.width, options.window.height));
+    if (!d->_renderer) {
+        d->_renderer = std::make_unique<RenderSystem>(std::make_unique<NullBackend>(options.window.width, options.window.height));
+        // Nobody sees a headless frame: collecting and culling every renderer would be most of it.
+        d->_renderer->SetDrawing(false);
+    }
     d->_previous = RenderSystem::SetCurrent(d->_renderer.get());
     return d;
 }

@@ -29,20 +29,41 @@ Registry& TheRegistry() {
     return r;
 }
 
+// The eye all sources build camera-facing geometry for when no camera is main.
+const CameraView kNoCamera;
+
+// True when `camera` (whose frustum is `frustum`) draws `item`: layer mask, cull distance, frustum.
+bool CameraDraws(const CameraView& camera, const Frustum& frustum, const DrawItem& item) {
+    if (!item.mesh || !item.material || item.layer < 0 || item.layer > 31) return false;
+    if ((camera.cullingMask & (1u << static_cast<unsigned>(item.layer))) == 0) return false;
+    if (item.cullDistance > 0.0f && item.worldBounds.SqrDistance(camera.projection.Position()) > item.cullDistance * item.cullDistance)
+        return false;
+    return frustum.Intersects(item.worldBounds);
+}
+
+// Both return whether the list changed.
 template <typename T>
-void AddUnique(std::vector<T>& v, T x) {
-    if (x && std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
+bool AddUnique(std::vector<T>& v, T x) {
+    if (!x || std::find(v.begin(), v.end(), x) != v.end()) return false;
+    v.push_back(x);
+    return true;
 }
 template <typename T>
-void Erase(std::vector<T>& v, T x) {
+bool Erase(std::vector<T>& v, T x) {
+    const std::size_t before = v.size();
     v.erase(std::remove(v.begin(), v.end(), x), v.end());
+    return v.size() != before;
 }
 }  // namespace
 
 void RenderRegistry::Add(CameraView* c) { AddUnique(TheRegistry().cameras, c); }
 void RenderRegistry::Remove(CameraView* c) { Erase(TheRegistry().cameras, c); }
-void RenderRegistry::Add(RenderSource* s) { AddUnique(TheRegistry().sources, s); }
-void RenderRegistry::Remove(RenderSource* s) { Erase(TheRegistry().sources, s); }
+void RenderRegistry::Add(RenderSource* s) {
+    if (AddUnique(TheRegistry().sources, s)) ++s->_lists;
+}
+void RenderRegistry::Remove(RenderSource* s) {
+    if (Erase(TheRegistry().sources, s)) --s->_lists;
+}
 void RenderRegistry::Add(const LightData* l) { AddUnique(TheRegistry().lights, l); }
 void RenderRegistry::Remove(const LightData* l) { Erase(TheRegistry().lights, l); }
 void RenderRegistry::Add(PreRenderListener* l) { AddUnique(TheRegistry().listeners, l); }
@@ -53,7 +74,11 @@ const std::vector<const LightData*>& RenderRegistry::Lights() { return TheRegist
 const std::vector<PreRenderListener*>& RenderRegistry::Listeners() { return TheRegistry().listeners; }
 
 bool RenderSource::WasVisibleLastFrame() const {
-    return g_lastRenderer && _visibleFrame == g_lastRenderer->FrameCount();
+    if (!g_lastRenderer) return false;
+    // Collecting only updates the source's own cached placement and geometry, so asking is const
+    // to the caller.
+    if (!g_lastRenderer->Drawing()) return g_lastRenderer->WouldDraw(const_cast<RenderSource&>(*this));
+    return _visibleFrame == g_lastRenderer->FrameCount();
 }
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : _backend(std::move(backend)) {}
@@ -73,8 +98,12 @@ RenderSystem* RenderSystem::SetCurrent(RenderSystem* system) {
 
 void RenderSystem::AddCamera(CameraView* camera) { AddUnique(_cameras, camera); }
 void RenderSystem::RemoveCamera(CameraView* camera) { Erase(_cameras, camera); }
-void RenderSystem::AddSource(RenderSource* source) { AddUnique(_sources, source); }
-void RenderSystem::RemoveSource(RenderSource* source) { Erase(_sources, source); }
+void RenderSystem::AddSource(RenderSource* source) {
+    if (AddUnique(_sources, source)) ++source->_lists;
+}
+void RenderSystem::RemoveSource(RenderSource* source) {
+    if (Erase(_sources, source)) --source->_lists;
+}
 void RenderSystem::AddLight(const LightData* light) { AddUnique(_lights, light); }
 void RenderSystem::RemoveLight(const LightData* light) { Erase(_lights, light); }
 void RenderSystem::AddOverlay(RenderOverlay* overlay) { AddUnique(_overlays, overlay); }
@@ -129,6 +158,20 @@ void RenderSystem::FitToScreen(CameraView& camera) const {
         const glm::ivec2 s = _backend->ScreenSize();
         camera.projection.SetScreenSize(s.x, s.y);
     }
+}
+
+bool RenderSystem::WouldDraw(RenderSource& source) const {
+    if (source._lists == 0) return false;  // disabled, or never added
+    std::vector<DrawItem> items;
+    const CameraView* main = MainCamera();
+    source.CollectDraws(main ? *main : kNoCamera, items);
+    if (items.empty()) return false;
+    for (const CameraView* camera : CamerasByDepth()) {
+        const Frustum frustum = camera->projection.ViewFrustum();
+        for (const DrawItem& item : items)
+            if (CameraDraws(*camera, frustum, item)) return true;
+    }
+    return false;
 }
 
 void RenderSystem::Order(CameraPass& pass) {
@@ -193,6 +236,7 @@ void RenderSystem::Render() {
     for (PreRenderListener* l : listeners) l->OnPreRender();
     std::vector<CameraView*> cameras = CamerasByDepth();
     for (CameraView* c : cameras) FitToScreen(*c);
+    if (!_drawing) return;
 
     SceneLighting lighting;
     lighting.ambient = RenderSettings::ambientLight;
@@ -208,7 +252,6 @@ void RenderSystem::Render() {
 
     _backend->BeginFrame();
     CameraView* main = MainCamera();
-    static const CameraView kNoCamera;
     // Own sources (tests, tools) first, then the registered components. Both lists hold each source
     // once, so only the few own ones need checking against the registry's thousands.
     std::vector<RenderSource*> sources = _sources;
@@ -239,12 +282,8 @@ void RenderSystem::Render() {
         CameraPass pass;
         pass.camera = camera;
         const Frustum frustum = camera->projection.ViewFrustum();
-        const glm::vec3 eye = camera->projection.Position();
         for (const DrawItem& item : _items) {
-            if (!item.mesh || !item.material || item.layer < 0 || item.layer > 31) continue;
-            if ((camera->cullingMask & (1u << static_cast<unsigned>(item.layer))) == 0) continue;
-            if (item.cullDistance > 0.0f && item.worldBounds.SqrDistance(eye) > item.cullDistance * item.cullDistance) continue;
-            if (!frustum.Intersects(item.worldBounds)) continue;
+            if (!CameraDraws(*camera, frustum, item)) continue;
             pass.items.push_back(&item);
             if (item.source) item.source->_visibleFrame = _frame;
             _stats.triangles += static_cast<long>(item.mesh->Indices().size() / 3);

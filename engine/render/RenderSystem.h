@@ -14,12 +14,16 @@ public:
     virtual ~RenderSource() = default;
     /// Appends this frame's items. `eye` is the main camera, for camera-facing geometry.
     virtual void CollectDraws(const CameraView& eye, std::vector<DrawItem>& out) = 0;
-    /// True when some camera drew one of this source's items in the last rendered frame.
+    /// True when some camera drew one of this source's items in the last rendered frame. While the
+    /// renderer does not draw (headless), it answers on demand: whether the cameras of that frame
+    /// would draw the source as it stands now.
     bool WasVisibleLastFrame() const;
 
 private:
     friend class RenderSystem;
+    friend class RenderRegistry;
     long _visibleFrame = -1;
+    int _lists = 0;  // the registry and render systems holding it: none means it draws nowhere
 };
 
 /// Told just before a frame is collected (cameras and lights copy their transforms here).
@@ -85,8 +89,15 @@ public:
     /// Enabled cameras (own and registered) ordered by depth (stable for equal depths).
     std::vector<CameraView*> CamerasByDepth() const;
 
-    /// Collects, culls, orders and draws one frame (without presenting it).
+    /// Collects, culls, orders and draws one frame (without presenting it). While not drawing, only
+    /// readies the cameras and lights (what game code reads of them).
     void Render();
+    /// Off: frames collect, cull and draw nothing, for a display nobody sees (headless), where the
+    /// walk over every renderer was most of the frame. Visibility is then answered on demand.
+    void SetDrawing(bool on) { _drawing = on; }
+    bool Drawing() const { return _drawing; }
+    /// True when a camera of the last frame would draw one of `source`'s items as it stands now.
+    bool WouldDraw(RenderSource& source) const;
     /// Shows the frame drawn by Render.
     void Present() { _backend->Present(); }
 
@@ -118,6 +129,7 @@ private:
     std::vector<DrawItem> _items;
     FrameStats _stats;
     long _frame = 0;
+    bool _drawing = true;
 };
 
 }  // namespace engine

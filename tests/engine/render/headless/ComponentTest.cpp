@@ -110,6 +110,49 @@ TEST_F(RenderWorld, VisibilityAndBoundsHeadless) {
     EXPECT_TRUE(behind->isVisible());
 }
 
+// A renderer that does not draw (the headless program's) collects nothing, yet answers visibility
+// as the drawing one does, from the same cameras, masks and cull distances.
+TEST_F(RenderWorld, NotDrawingCollectsNothingAndAnswersVisibility) {
+    Camera* cam = MakeCamera({0, 0, 0}, {0, 0, 0});
+    cam->SetCullingMask(~(1u << 8));
+    MeshRenderer* ahead = MakeBox({0, 0, 10});
+    MeshRenderer* behind = MakeBox({0, 0, -10});
+    MeshRenderer* hiddenLayer = MakeBox({1, 0, 10}, 8);
+    MeshRenderer* farAway = MakeBox({0, 0, 90});
+    farAway->SetCullDistance(50.0f);
+    MeshRenderer* disabled = MakeBox({-1, 0, 10});
+    disabled->SetEnabled(false);
+    auto* lamp = GameObject::Create("Lamp")->AddComponent<SpriteRenderer>();
+    lamp->transform()->SetPosition({0, 1, 20});
+    lamp->billboard = BillboardMode::Facing;
+    const std::vector<const RenderSource*> all{ahead, behind, hiddenLayer, farAway, disabled, lamp};
+    auto answers = [&] {
+        std::vector<bool> seen;
+        for (const RenderSource* s : all) seen.push_back(s->WasVisibleLastFrame());
+        return seen;
+    };
+    Step();
+    const std::vector<bool> drawing = answers();
+    EXPECT_EQ(drawing, (std::vector<bool>{true, false, false, false, false, true}));
+    EXPECT_GT(renderer.LastFrame().submitted, 0);
+
+    renderer.SetDrawing(false);
+    Step();
+    EXPECT_EQ(answers(), drawing);
+    EXPECT_TRUE(renderer.LastItems().empty());
+    EXPECT_EQ(renderer.LastFrame().submitted, 0);
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 0);
+    // The answer follows the objects and the camera without another collect.
+    ahead->transform()->SetPosition({0, 0, -5});
+    EXPECT_FALSE(ahead->isVisible());
+    cam->transform()->SetEulerAngles({0, 180, 0});
+    Step();
+    EXPECT_TRUE(behind->isVisible());
+    EXPECT_TRUE(ahead->isVisible());
+    EXPECT_FALSE(lamp->isVisible());
+    renderer.SetDrawing(true);
+}
+
 // Renderers keep their world matrix while nothing moves; every change that moves them (their own,
 // a parent's or grandparent's, a new parent, a new mesh) still reaches the drawn item.
 TEST_F(RenderWorld, DrawnPlacementFollowsEveryMove) {
