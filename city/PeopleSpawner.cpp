@@ -27,11 +27,18 @@ void PeopleSpawner::Update() {
     _checkPeople = !_checkPeople;
     if (!_checkPeople) return;
     const engine::Transform& car = *_car;
-    for (auto& ref : _peopleList) {
-        People* slot = ref.Get();
+    _places.resize(_peopleList.size());
+    for (std::size_t i = 0; i < _peopleList.size(); ++i) {
+        People* slot = _peopleList[i].Get();
         if (!slot) continue;
+        const engine::Transform* t = slot->transform();
+        Place& place = _places[i];
+        if (place.version != t->worldVersion()) {
+            place.version = t->worldVersion();
+            place.position = t->position();
+        }
         engine::GameObject* go = slot->gameObject();
-        const bool inside = InWindow(car.InverseTransformPoint(slot->transform()->position()));
+        const bool inside = InWindow(car.InverseTransformPoint(place.position));
         if (inside != go->activeSelf()) go->SetActive(inside);
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -28,5 +29,12 @@ protected:
     void Update() override;
 
 private:
+    // A slot's world position as last read, and the transform version it was read at: slots hardly
+    // ever move, and reading one walks its parent chain.
+    struct Place {
+        std::uint64_t version = 0;
+        engine::Vector3 position{0.0f};
+    };
+    std::vector<Place> _places;
     bool _firstEnabled = true;
 };

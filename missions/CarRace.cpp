@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/MissionTypes.h"
 #include "engine/core/GameObject.h"
@@ -72,6 +73,20 @@ bool CarRace::BendBraking(float waypointAngle, float speedKmh) {
     return (u > MaxAngleFactor && r > MaxVelFactor) || (u > 2.0f * MaxAngleFactor && r > 0.5f * MaxVelFactor);
 }
 
+float CarRace::BendSpeedKmh(float waypointAngle) {
+    constexpr float kStraightBend = 0.05f;  // u of a bend taken flat out (within 9 degrees of straight)
+    const float u = 1.0f - std::clamp(waypointAngle, 0.0f, 180.0f) / 180.0f;
+    if (u <= kStraightBend) return std::numeric_limits<float>::max();
+    return kSquareCornerKmh * 0.5f / u;
+}
+
+bool CarRace::CornerBraking(float speedKmh, float bendKmh, float distance, float kmhPerMetrePerSecond) {
+    if (speedKmh <= bendKmh) return false;
+    // v^2 = v_bend^2 + 2 a d on the speedometer's scale: the speed the car can still shed in `distance`.
+    const float reach = 2.0f * kCornerDeceleration * std::max(distance, 0.0f) * kmhPerMetrePerSecond * kmhPerMetrePerSecond;
+    return speedKmh * speedKmh > bendKmh * bendKmh + reach;
+}
+
 float CarRace::SteerTarget(const engine::Vector3& position, const engine::Vector3& forward, const engine::Vector3& right,
                            const engine::Vector3& point) {
     const float magnitude = std::min(AngleDegrees(forward, point - position) / 90.0f, 1.0f);
@@ -86,6 +101,12 @@ float CarRace::EaseSteer(float steer, float target, float dt) {
 float CarRace::EaseThrottle(float throttle, float rearSlip, float dt) {
     const float target = std::abs(rearSlip) > kRearSlipCut ? 0.0f : 1.0f;
     return throttle + (target - throttle) * std::min(dt, 1.0f);
+}
+
+bool CarRace::BackingOver(float backTimer, float speedKmh, float forwardKmh) {
+    // Forwards too: a knock can carry a backing car through its stop sideways, never below 5 km/h
+    // in all, and it would then drive on at full throttle, unsteered, away from its route.
+    return backTimer <= 0.0f && (speedKmh < kSlowKmh || forwardKmh >= kSlowKmh);
 }
 
 bool CarRace::IsRolledOver(const engine::Vector3& up) { return std::abs(up.x) > up.y || up.y < std::abs(up.z); }
@@ -170,6 +191,38 @@ void CarRace::NextWaypointSelect() {
     _nextWaypoint = route->GetWaypoint(_waypointIndex + 1);
     if (_waypoint && _nextWaypoint)
         _waypointAngle = WaypointAngleAt(from, _waypoint->position(), _nextWaypoint->position());
+    FindBendsAhead();
+}
+
+void CarRace::FindBendsAhead() {
+    _bendCount = 0;
+    const RaceCarWayPoints* route = _waypoints.Get();
+    if (!route || !_waypoint) return;
+    _bends[_bendCount++] = {BendSpeedKmh(_waypointAngle), 0.0f};
+    const int count = route->GetWaypointCount();
+    engine::Vector3 previous = _waypoint->position();
+    float offset = 0.0f;
+    for (int k = 1; k < std::min(count, kBendsAhead); ++k) {
+        const engine::Transform* point = route->GetWaypoint((_waypointIndex + k) % count);
+        const engine::Transform* after = route->GetWaypoint((_waypointIndex + k + 1) % count);
+        if (!point || !after) break;
+        offset += glm::distance(previous, point->position());
+        if (offset > kCornerLookAhead) break;
+        const engine::Vector3 before = route->GetWaypoint((_waypointIndex + k - 1) % count)->position();
+        _bends[_bendCount++] = {BendSpeedKmh(WaypointAngleAt(before, point->position(), after->position())), offset};
+        previous = point->position();
+    }
+}
+
+bool CarRace::CornerAhead(float speedKmh) const {
+    const CarController* car = _carController.Get();
+    if (!car) return false;
+    for (int k = 0; k < _bendCount; ++k) {
+        // A bend is behind the car once it is within the advance of the bend's point.
+        const float distance = _distWaypoint + _bends[k].offset - kAdvanceDistance;
+        if (CornerBraking(speedKmh, _bends[k].kmh, distance, car->VeloToVeloKHM())) return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -246,7 +299,7 @@ void CarRace::Back(float dt) {
         _brake = 0.0f;
     }
     if (ObstacleAhead()) _backtimer = kBackSeconds;
-    if (SpeedMagnitudeKmh() < kSlowKmh && _backtimer <= 0.0f) _goBack = false;
+    if (BackingOver(_backtimer, SpeedMagnitudeKmh(), SpeedKmh())) _goBack = false;
     _controls->steerInput = 0.0f;
     WriteControls();
 }
@@ -259,6 +312,8 @@ void CarRace::Throttle(float dt) {
     if (!_ayuda) {
         bool bend = false;
         if (isDragRace) {
+            // No corner rule: a strip is straight, and its route's only bend is the turn-about of
+            // the wrap back to the start, beyond the finish.
             if (_waitForStop) {
                 _waitForStopLeft -= dt;
                 if (_waitForStopLeft <= 0.0f) _waitForStop = false;
@@ -268,7 +323,7 @@ void CarRace::Throttle(float dt) {
                 _waitForStopLeft = _stopFactor;
             }
         } else {
-            bend = BendBraking(_waypointAngle, speed);
+            bend = BendBraking(_waypointAngle, speed) || CornerAhead(speed);
         }
         _slip = car->GetFrontLateralSlip();
         brake = _slip > MaxSlipFactor || wall || bend;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -18,7 +19,7 @@ class CarUpgrades;
 class RaceCarWayPoints;
 
 /// The driver of one race or drag-race opponent. It follows the scene's `RaceCarWayPoints` point
-/// to point, eases the throttle in, brakes for sharp bends, walls and skids, backs away from
+/// to point, eases the throttle in, brakes for the bends ahead, walls and skids, backs away from
 /// obstacles, rights a rolled car and stops after the finish. It drives only through the car's
 /// input record (and, in help mode, forces on the car's body): the car's transform is never set.
 ///
@@ -75,6 +76,23 @@ public:
     static float WaypointAngleAt(const engine::Vector3& from, const engine::Vector3& current, const engine::Vector3& next);
     /// Whether a bend of `waypointAngle` degrees asks to brake at `speedKmh`.
     static bool BendBraking(float waypointAngle, float speedKmh);
+
+    // The corner rule: the bend rule above brakes at a square corner only above 105 km/h, and only
+    // once the corner is the point driven to, too late and too fast for the city's crossings. So
+    // the driver also looks along the route for the bends to come and brakes when it could no
+    // longer slow to a bend's speed by the time it reaches it.
+    static constexpr float kSquareCornerKmh = 40.0f;     ///< a 90-degree bend is taken at this speed
+    static constexpr float kCornerDeceleration = 6.0f;   ///< m/s2 the corner rule counts on when braking
+    static constexpr float kCornerLookAhead = 200.0f;    ///< metres of route searched for bends
+    static constexpr int kBendsAhead = 12;               ///< route points searched for bends, at most
+    /// The speed a bend of `waypointAngle` degrees is taken at (speedometer km/h): the square
+    /// corner's for 90 degrees, lower for sharper bends, higher for gentler ones, no limit (a very
+    /// large number) within 9 degrees of a straight.
+    static float BendSpeedKmh(float waypointAngle);
+    /// Whether a car at `speedKmh` must brake now to take a bend of `bendKmh` that lies `distance`
+    /// metres on, braking at `kCornerDeceleration`; `kmhPerMetrePerSecond` is the speedometer's
+    /// scale (`CarController::VeloToVeloKHM`).
+    static bool CornerBraking(float speedKmh, float bendKmh, float distance, float kmhPerMetrePerSecond);
     /// The signed steering target toward `point` (positive to the right), |target| <= 1.
     static float SteerTarget(const engine::Vector3& position, const engine::Vector3& forward, const engine::Vector3& right,
                              const engine::Vector3& point);
@@ -82,6 +100,10 @@ public:
     static float EaseSteer(float steer, float target, float dt);
     /// One easing step of the throttle: toward 0 while the rear slides (|slip| > 1), else toward 1.
     static float EaseThrottle(float throttle, float rearSlip, float dt);
+    /// Whether backing ends: the second after the obstacle has run out (`backTimer` 0) and the car
+    /// no longer reverses, stopped (`speedKmh`, whichever way, below 5) or driving forwards
+    /// (`forwardKmh` 5 or more).
+    static bool BackingOver(float backTimer, float speedKmh, float forwardKmh);
     /// True when the car lies on its side or roof, from its up direction.
     static bool IsRolledOver(const engine::Vector3& up);
     /// Whether the help mode's side force is applied: its direction is far (> 0.5) from the way the
@@ -95,6 +117,10 @@ protected:
 private:
     engine::Routine SetUp();
     void NextWaypointSelect();
+    /// The bends along the route from the point driven to, for the corner rule.
+    void FindBendsAhead();
+    /// Whether any bend ahead asks to brake at `speedKmh` (the corner rule).
+    bool CornerAhead(float speedKmh) const;
     void Drive(float dt);
     void Forward(float dt);
     void Back(float dt);
@@ -137,4 +163,10 @@ private:
     bool _waitForStop = false;
     float _waitForStopLeft = 0.0f;
     float _distCarDetection = 3.0f;
+    struct Bend {
+        float kmh;     ///< the speed it is taken at
+        float offset;  ///< metres along the route from the point driven to
+    };
+    std::array<Bend, kBendsAhead> _bends{};
+    int _bendCount = 0;
 };

@@ -34,7 +34,10 @@ RoutineHandle Scheduler::Start(Routine routine, Component* owner) {
     entry->id = ++_nextId;
     entry->handle = handle;
     entry->owner = owner;
-    if (owner) entry->ownerHandle = owner->handle();
+    if (owner) {
+        entry->ownerHandle = owner->handle();
+        _owners.insert(owner);
+    }
     Entry& e = *entry;
     _routines.push_back(std::move(entry));
     _live.insert(e.id);
@@ -83,7 +86,8 @@ void Scheduler::Stop(RoutineHandle routine) {
 }
 
 void Scheduler::StopRoutinesOf(const Component* owner) {
-    if (!owner) return;
+    // Most components never schedule anything; a city deactivating its props then walks no list.
+    if (!owner || !_owners.contains(owner)) return;
     for (auto& e : _routines)
         if (e->owner == owner && !e->stopped) {
             e->stopped = true;
@@ -93,9 +97,11 @@ void Scheduler::StopRoutinesOf(const Component* owner) {
 }
 
 void Scheduler::ForgetOwner(const Component* owner) {
+    if (!owner || !_owners.contains(owner)) return;
     StopRoutinesOf(owner);
     for (auto& inv : _invokes)
         if (inv->owner == owner) inv->cancelled = true;
+    _owners.erase(owner);
 }
 
 const Component* Scheduler::RunningOwner() const { return _runningStack.empty() ? nullptr : _runningStack.back()->owner; }
@@ -142,7 +148,10 @@ void Scheduler::Invoke(Component* owner, std::string name, std::function<void()>
     }
     auto inv = std::make_unique<Invocation>();
     inv->owner = owner;
-    if (owner) inv->ownerHandle = owner->handle();
+    if (owner) {
+        inv->ownerHandle = owner->handle();
+        _owners.insert(owner);
+    }
     inv->name = std::move(name);
     inv->call = std::move(call);
     inv->due = Time::timeAsDouble() + std::max(0.0f, delay);
@@ -219,8 +228,10 @@ void Scheduler::RunEndOfFrame() {
     std::size_t count = _routines.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = *_routines[i];
-        if (e.stopped || OwnerGone(e)) continue;
-        if (Ready(e, true)) Resume(e);
+        // The wait first: few routines wait for the end of the frame, and it is cheaper than
+        // resolving the owner.
+        if (e.stopped || !Ready(e, true) || OwnerGone(e)) continue;
+        Resume(e);
     }
     _stepping = false;
     Sweep();

@@ -85,6 +85,9 @@ private:
     std::unordered_set<std::uint64_t> _live;
     std::vector<Entry*> _runningStack;
     std::vector<std::unique_ptr<Invocation>> _invokes;
+    // Components that started a routine or a delayed call and are not forgotten: most never do,
+    // and a city deactivating or destroying its props then walks no list for them.
+    std::unordered_set<const Component*> _owners;
     std::uint64_t _nextId = 0;
     std::uint64_t _nextOrder = 0;
     bool _stepping = false;  // inside RunAfterUpdate / RunEndOfFrame: sweeping waits

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +64,58 @@ TEST(CarRaceRules, BendBrakingByAngleAndSpeed) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(CarRace::BendBraking(c.angle, c.kmh), c.brakes) << c.angle << " degrees at " << c.kmh;
+}
+
+// The corner rule: a bend's speed from its angle, and braking when the car could no longer shed
+// the speed above it in the metres left (6 m/s2 on the speedometer's scale of 5.5 km/h per m/s).
+TEST(CarRaceRules, CornerSpeedAndBrakingDistance) {
+    struct Bend {
+        float angle, kmh;  // kmh < 0: no limit
+    };
+    const Bend bends[] = {{180, -1}, {172, -1}, {150, 120}, {120, 60}, {90, 40}, {20, 22.5f}, {0, 20}};
+    for (const Bend& b : bends) {
+        if (b.kmh < 0)
+            EXPECT_GT(CarRace::BendSpeedKmh(b.angle), 1000.0f) << b.angle;
+        else
+            EXPECT_NEAR(CarRace::BendSpeedKmh(b.angle), b.kmh, 0.01f) << b.angle;
+    }
+    struct Case {
+        float kmh, bendKmh, distance;
+        bool brakes;
+    };
+    const Case cases[] = {
+        {100, 40, 0, true},     // at the bend, too fast
+        {39, 40, 0, false},     // at the bend's speed
+        {100, 40, 20, true},    // 20 m shed down to 40 from 94 km/h only
+        {100, 40, 50, false},   // 50 m shed down to 40 from 141 km/h
+        {200, 40, 100, true},   // 100 m shed down to 40 from 195 km/h
+        {190, 40, 100, false},
+        {60, 40, -5, true},     // already within the bend's advance
+        {300, CarRace::BendSpeedKmh(180), 0, false},  // a straight never brakes
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CarRace::CornerBraking(c.kmh, c.bendKmh, c.distance, 5.5f), c.brakes)
+            << c.kmh << " km/h, bend " << c.bendKmh << " in " << c.distance << " m";
+}
+
+// Backing is over once the second after the obstacle has run out and the car no longer reverses:
+// stopped, or already driving off forwards (a knock can carry it through the stop sideways).
+TEST(CarRaceRules, BackingOver) {
+    struct Case {
+        float backTimer, speedKmh, forwardKmh;
+        bool over;
+    };
+    const Case cases[] = {
+        {0.0f, 3.0f, 0.0f, true},     // stopped
+        {0.5f, 3.0f, 0.0f, false},    // the obstacle was seen less than a second ago
+        {0.0f, 20.0f, 0.0f, false},   // still reversing
+        {0.0f, 20.0f, 18.0f, true},   // sent forwards, sliding: never below 5 km/h in all
+        {0.3f, 20.0f, 18.0f, false},
+        {0.0f, 6.0f, 4.0f, false},    // creeping forwards while it slides back
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CarRace::BackingOver(c.backTimer, c.speedKmh, c.forwardKmh), c.over)
+            << c.backTimer << " s, " << c.speedKmh << " km/h, " << c.forwardKmh << " km/h forwards";
 }
 
 TEST(CarRaceRules, WaypointAngleSteerTargetAndEasing) {
@@ -290,8 +345,9 @@ TEST_F(CarRaceRoad, DriverWaitsThenAdvancesAndWraps) {
     EXPECT_LT(driver->TimeLap(), 0.5f) << "and started again at it";
 }
 
-// A straight never brakes; a hairpin brakes above 52.5 km/h; a car without automatic reverse keeps
-// the start's throttle and never gets a computed pedal.
+// A straight never brakes; a hairpin is braked for and reached at about its bend speed, below the
+// 52.5 km/h above which the bend rule brakes; a car without automatic reverse keeps the start's
+// throttle and never gets a computed pedal.
 TEST_F(CarRaceRoad, BendBrakingOnAStraightAndAHairpin) {
     struct Case {
         const char* what;
@@ -301,9 +357,10 @@ TEST_F(CarRaceRoad, BendBrakingOnAStraightAndAHairpin) {
     };
     const float a = glm::radians(20.0f);
     const std::vector<Case> cases = {
-        {"straight", {{0, 0, 30}, {0, 0, 400}, {0, 0, 800}}, true, false},
-        {"hairpin", {{0, 0, 30}, {0, 0, 400}, {300 * std::sin(a), 0, 400 - 300 * std::cos(a)}}, true, true},
-        {"hairpin without automatic reverse", {{0, 0, 30}, {0, 0, 400}, {300 * std::sin(a), 0, 400 - 300 * std::cos(a)}},
+        // Long enough that the wrap's turn-about lies beyond the look-ahead for the whole run.
+        {"straight", {{0, 0, 30}, {0, 0, 400}, {0, 0, 800}, {0, 0, 1200}, {0, 0, 1600}}, true, false},
+        {"hairpin", {{0, 0, 30}, {0, 0, 120}, {300 * std::sin(a), 0, 120 - 300 * std::cos(a)}}, true, true},
+        {"hairpin without automatic reverse", {{0, 0, 30}, {0, 0, 120}, {300 * std::sin(a), 0, 120 - 300 * std::cos(a)}},
          false, false},
     };
     for (const Case& c : cases) {
@@ -314,25 +371,23 @@ TEST_F(CarRaceRoad, BendBrakingOnAStraightAndAHairpin) {
         Race(c.route);
         Step(2);
         Start(*driver);
-        bool braked = false, brakedSlow = false, throttleKept = true;
-        for (int frame = 0; frame < 60 * 14; ++frame) {
+        bool braked = false, throttleKept = true;
+        float arrival = -1.0f;  // speed where the hairpin's point is passed
+        for (int frame = 0; frame < 60 * 20 && arrival < 0.0f; ++frame) {
             Step();
             if (driver->WaypointIndex() == 0) continue;  // the 180-degree turn-about of the wrap
-            if (controls->brakeInput > 0.0f) {
-                braked = true;
-                if (car->veloKmh < 52.0f && driver->WaypointIndex() == 1 && controls->brakeInput == 1.0f &&
-                    car->GetFrontLateralSlip() <= CarRace::MaxSlipFactor)
-                    brakedSlow = true;
-            }
+            if (controls->brakeInput > 0.0f) braked = true;
             if (controls->throttleInput != 1.0f) throttleKept = false;
+            if (driver->WaypointIndex() == 2) arrival = car->veloKmh;
         }
         EXPECT_EQ(braked, c.expectBrake);
-        EXPECT_FALSE(brakedSlow) << "braked for the bend below its speed";
         if (!c.autoReverse) {
             EXPECT_TRUE(throttleKept);
         }
         if (c.expectBrake) {
-            EXPECT_GT(driver->WaypointIndex(), 0) << "reached the hairpin";
+            ASSERT_GT(arrival, 0.0f) << "never reached the hairpin";
+            EXPECT_LT(arrival, 52.5f);
+            EXPECT_GT(arrival, 0.5f * CarRace::BendSpeedKmh(20.0f)) << "crawled to it";
         }
     }
 }
@@ -398,6 +453,72 @@ TEST_F(CarRaceRoad, FinishedCarStopsInNeutral) {
     const float z = car->transform()->position().z;
     Step(60 * 3);
     EXPECT_NEAR(car->transform()->position().z, z, 0.5f) << "a stopped car neither creeps nor reverses";
+}
+
+// The opponents' cars of the packaged race and drag-race templates, and the end-to-end test's.
+std::vector<std::string> OpponentCars() {
+    std::vector<std::string> cars = {"carGolf", "carCamaro", "carPorsche911"};
+    const std::filesystem::path missions = std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets/missions";
+    for (const char* mode : {"race", "dragrace"})
+        for (const auto& entry : std::filesystem::directory_iterator(missions / mode)) {
+            std::ifstream in(entry.path());
+            const nlohmann::json document = nlohmann::json::parse(in);
+            for (const auto& component : document.value("components", nlohmann::json::array()))
+                for (const auto& opponent : component.value("fields", nlohmann::json::object()).value("_raceCarList", nlohmann::json::array())) {
+                    const std::string name = opponent.value("_carType", "");
+                    if (!name.empty() && std::find(cars.begin(), cars.end(), name) == cars.end()) cars.push_back(name);
+                }
+        }
+    return cars;
+}
+
+// A square corner of the city's grid (docs/city.md): a 270 m street along x = 0 to the crossing
+// at z = 300, then along z = 300 to the right or the left, with the route points as the circuits
+// lay them (right-hand lane 2.5 m from the axis, one point in the middle of the turn). Every
+// opponent's car brakes for it after a fast straight and gets round without running wide of the
+// carriageway (8 m either side of the axis).
+TEST_F(CarRaceRoad, EveryOpponentTakesASquareCorner) {
+    const float kCrossing = 300.0f, kLane = 2.5f, kCarriageway = 8.0f;
+    for (const std::string& name : OpponentCars()) {
+        for (const float side : {1.0f, -1.0f}) {  // right, left
+            SCOPED_TRACE(name + (side > 0 ? " turning right" : " turning left"));
+            TearDown();
+            SetUp();
+            std::vector<Vector3> route;
+            for (float z = 30.0f; z <= 270.5f; z += 240.0f / 9.0f) route.push_back({kLane, 0, z});
+            // The middle of the lane's own turn: a quarter circle about the lanes' ends.
+            const Vector3 centre{side * 10.0f, 0, kCrossing - 10.0f};
+            const Vector3 end{kLane, 0, kCrossing - 10.0f};
+            const float radius = glm::distance(centre, end);
+            const Vector3 mid = centre + glm::normalize(Vector3(-side, 0, 1)) * radius;
+            route.push_back(mid);
+            for (float x = 30.0f; x <= 200.5f; x += 170.0f / 7.0f) route.push_back({side * x, 0, kCrossing - side * kLane});
+            CarRace* driver = Opponent(name, {kLane, 0.3f, 10.0f});
+            ASSERT_TRUE(driver);
+            Race(route);
+            Step(2);
+            Start(*driver);
+            const int corner = 10;  // the turn's point
+            float top = 0.0f, entry = -1.0f, wide = 0.0f;
+            bool round = false;
+            for (int frame = 0; frame < 60 * 40 && !round; ++frame) {
+                Step();
+                const Vector3 at = car->transform()->position();
+                if (driver->WaypointIndex() <= corner) top = std::max(top, car->veloKmh);
+                if (driver->WaypointIndex() == corner + 1 && entry < 0.0f) entry = car->veloKmh;
+                // Off the incoming street's carriageway, or out past the crossing and the outgoing
+                // street's far side (cutting the inside of the turn is a racing line).
+                if (at.z < kCrossing - kCarriageway) wide = std::max(wide, std::abs(at.x));
+                wide = std::max(wide, at.z - kCrossing);
+                round = driver->WaypointIndex() >= corner + 4;
+            }
+            std::printf("%-16s %s top %5.1f entry %5.1f widest %4.1f m %s\n", name.c_str(), side > 0 ? "right" : "left ",
+                        top, entry, wide, round ? "" : "NOT ROUND");
+            EXPECT_TRUE(round) << "never got round";
+            EXPECT_LT(wide, kCarriageway) << "ran off the carriageway";
+            EXPECT_GT(entry, 0.75f * CarRace::kSquareCornerKmh) << "crawled round";
+        }
+    }
 }
 
 TEST_F(CarRaceRoad, SettersReachTheDriverAndTheCar) {

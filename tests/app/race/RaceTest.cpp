@@ -222,7 +222,9 @@ TEST_F(RaceVsOpponents, ThreeOpponentsHomeFirstLoseTheRaceWithoutARevive) {
     }, 60 * 20));
     EXPECT_FALSE(offered) << "a revive was offered";
     GuiGameIsOver* result = engine::GameObject::FindObjectOfType<GuiGameIsOver>();
-    EXPECT_TRUE(result->_loseTitle && result->_loseTitle->activeInHierarchy());
+    // The screen lays itself out for the loss when it starts, a frame after it is created.
+    EXPECT_TRUE(road->Until([&] { return result->_loseTitle && result->_loseTitle->activeInHierarchy(); }, 60 * 5))
+        << "the result shows the loss";
     road->Frames(120);
     EXPECT_EQ(Silver(), before) << "a lost race pays nothing";
     EXPECT_NE(MissionsData::GetStateMission(eMission::Race, 0)->State, eMissionState::completed);

@@ -52,8 +52,16 @@ constexpr float kHumanPace = 10.0f;       // m/s: an average a human driver keep
 constexpr float kHumanMargin = 30.0f;     // s: the start and a scrape or two
 constexpr int kLaps = 2;
 
-// Three classes: C, B and A.
-const std::vector<RaceCarType> kOpponents = {{eCar::carGolf, 0, 1}, {eCar::carCamaro, 0, 2}, {eCar::carPorsche911, 0, 3}};
+// Three classes on every circuit: the packaged races' opponents of classes C and B in turn, and the
+// fastest car, of class A, on all. (The fixture road's corner table in tests/missions takes every
+// opponent's car, the last race's Charger too, round a square corner each way.)
+const std::vector<eCar> kClassC = {eCar::carClio, eCar::carCorolla, eCar::carMiniCooper, eCar::carTaxi, eCar::carCivic};
+const std::vector<eCar> kClassB = {eCar::carRX7, eCar::carDeLorean, eCar::carImpreza, eCar::carCamaro, eCar::carMustang};
+
+std::vector<RaceCarType> OpponentsOn(int circuit) {
+    const std::size_t c = static_cast<std::size_t>(circuit);
+    return {{kClassC[c % kClassC.size()], 0, 1}, {kClassB[c % kClassB.size()], 0, 2}, {eCar::carPorsche911, 0, 3}};
+}
 
 Json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -123,6 +131,7 @@ protected:
              {{{"name", "SpawnPoint"}, {"tag", "SpawnPoint"}, {"position", {spawn.x, 0.5, spawn.y}}, {"rotation", {0, yaw, 0}}},
               {{"name", "Route"}, {"template", "missions/circuits/" + circuit}}}}};
         std::ofstream(_assets.Path() / "missions" / "racetest" / "Race0.json") << race.dump(1);
+        _opponents = OpponentsOn(std::stoi(circuit.substr(std::string("Circuit").size())));
         _lapLength = 0.0f;
         const auto& points = course["children"];
         for (std::size_t i = 0; i < points.size(); ++i) {
@@ -138,7 +147,7 @@ protected:
         world = apptest::StartProgramWorld(_data.Path(), 1280, 720, _assets.Path());
         ASSERT_TRUE(world);
         MissionsComponents::RegisterMission<TestRace>("TestRace");
-        TestRace::Opponents() = kOpponents;
+        TestRace::Opponents() = _opponents;
         driver = std::make_unique<testsupport::InputDriver>(*world);
         apptest::PlayerSteps steps(*driver);
         ASSERT_TRUE(steps.LaunchToMenu());
@@ -204,6 +213,7 @@ protected:
     std::unique_ptr<engine::World> world;
     std::unique_ptr<testsupport::InputDriver> driver;
     float _lapLength = 0.0f;
+    std::vector<RaceCarType> _opponents;
 
 private:
     testsupport::TempDir _data;
@@ -219,7 +229,7 @@ TEST_P(RaceDriverCircuits, ThreeOpponentsDriveTwoLaps) {
     Game* game = Game::Instance();
     ASSERT_TRUE(game);
     const std::vector<CarController*> cars = game->OpponentIaCarControllers();
-    ASSERT_EQ(cars.size(), kOpponents.size());
+    ASSERT_EQ(cars.size(), 3u);
     for (CarController* car : cars) {
         ASSERT_TRUE(car->GetComponent<CarRace>()) << "an opponent without its driver";
         EXPECT_TRUE(car->AutoReverse());
