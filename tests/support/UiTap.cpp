@@ -145,4 +145,17 @@ void InputDriver::PressKey(engine::Key key) {
     Frame([&](engine::Input& in) { in.InjectKey(key, false); });
 }
 
+void InputDriver::HoldArrows(const std::set<engine::Key>& keys) {
+    using engine::Key;
+    Frame([&](engine::Input& in) {
+        for (Key k : {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow}) {
+            const bool down = keys.count(k) != 0;
+            if (down != (_heldArrows.count(k) != 0)) in.InjectKey(k, down);
+        }
+    });
+    _heldArrows.clear();
+    for (Key k : keys)
+        if (k == Key::UpArrow || k == Key::DownArrow || k == Key::LeftArrow || k == Key::RightArrow) _heldArrows.insert(k);
+}
+
 }  // namespace testsupport

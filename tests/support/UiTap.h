@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <set>
 
 #include <glm/glm.hpp>
 
@@ -62,12 +63,16 @@ public:
     void Drag(glm::vec2 from, glm::vec2 to, int frames, int finger = engine::Input::kMouseFingerId);
     /// A key down in one frame and up in the next.
     void PressKey(engine::Key key);
+    /// One frame with the arrow keys held as `keys` says: those newly named go down, those no
+    /// longer named come up, as a player's fingers on the arrow keys would.
+    void HoldArrows(const std::set<engine::Key>& keys);
 
 private:
     engine::World& _world;
     engine::InputModule* _module = nullptr;
     std::function<void()> _windowPump;
     std::function<void(engine::Input&)> _pending;
+    std::set<engine::Key> _heldArrows;
 };
 
 }  // namespace testsupport

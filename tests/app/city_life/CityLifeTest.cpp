@@ -70,13 +70,7 @@ protected:
 
     /// One frame with the arrow keys held as `keys` says (the others released).
     void Drive(const std::set<Key>& keys) {
-        driver->Frame([&](engine::Input& input) {
-            for (Key k : {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow}) {
-                const bool down = keys.count(k) != 0;
-                if (down != held.count(k)) input.InjectKey(k, down);
-            }
-        });
-        held = keys;
+        driver->HoldArrows(keys);
         ++frameCount;
         CheckBodiesInWindow();
     }
@@ -124,7 +118,6 @@ protected:
     testsupport::TempDir data;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<testsupport::InputDriver> driver;
-    std::set<Key> held;
     HitCounter hits;
     int bodiesSeen = 0;
     int frameCount = 0;

@@ -107,15 +107,7 @@ protected:
     }
 
     /// One frame with the arrow keys held as `keys` says (the others released).
-    void Drive(const std::set<Key>& keys) {
-        driver->Frame([&](engine::Input& input) {
-            for (Key k : {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow}) {
-                const bool down = keys.count(k) != 0;
-                if (down != (held.count(k) != 0)) input.InjectKey(k, down);
-            }
-        });
-        held = keys;
-    }
+    void Drive(const std::set<Key>& keys) { driver->HoldArrows(keys); }
     /// Keys that steer toward `target` and hold about `speed` m/s.
     std::set<Key> Toward(const Vector3& target, float speed) const {
         return apptest::KeysToward(*Game::Instance()->GetCarController(), target, speed, 0.02f);
@@ -135,7 +127,6 @@ protected:
     std::unique_ptr<engine::World> world;
     std::unique_ptr<testsupport::InputDriver> driver;
     std::unique_ptr<apptest::PlayerSteps<testsupport::InputDriver>> steps;
-    std::set<Key> held;
     Events events;
 };
 

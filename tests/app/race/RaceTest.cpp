@@ -20,6 +20,7 @@
 #include "core/MissionsData.h"
 #include "core/run/Game.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
@@ -203,12 +204,14 @@ TEST_F(RaceVsOpponents, ThreeOpponentsHomeFirstLoseTheRaceWithoutARevive) {
     ToRaceOne();
     if (HasFatalFailure()) return;
     MissionRace* race = Race();
-    auto* panel = engine::GameObject::FindObjectOfType<GuiMissionHud>();
-    ASSERT_NE(panel, nullptr);
+    // Held by a handle: the result screen takes the HUD away.
+    const engine::Ref<GuiMissionHud> panel(engine::GameObject::FindObjectOfType<GuiMissionHud>());
+    ASSERT_TRUE(panel);
     const float before = Silver();
     bool offered = false;
+    auto revive = [&] { return panel && panel->_continuePopup && panel->_continuePopup->activeInHierarchy(); };
     const int home = DriveTheRace(0.35f, [&] {
-        offered = offered || (panel->_continuePopup && panel->_continuePopup->activeInHierarchy());
+        offered = offered || revive();
         return false;
     });
     ASSERT_TRUE(race->Finished());
@@ -217,7 +220,7 @@ TEST_F(RaceVsOpponents, ThreeOpponentsHomeFirstLoseTheRaceWithoutARevive) {
     EXPECT_EQ(race->Timer(), 0.0f);
     // A race lost to the opponents is never revived: the result follows.
     ASSERT_TRUE(road->Until([&] {
-        offered = offered || (panel->_continuePopup && panel->_continuePopup->activeInHierarchy());
+        offered = offered || revive();
         return engine::GameObject::FindObjectOfType<GuiGameIsOver>() != nullptr;
     }, 60 * 20));
     EXPECT_FALSE(offered) << "a revive was offered";
