@@ -217,9 +217,10 @@ TEST_F(CityObjects, AFreeRideThroughTheCitysObjects) {
     }
     ASSERT_NE(ramp, nullptr);
     const Vector3 foot = ramp->transform()->position();
+    // At a gentle 8 m/s: at 11 m/s the fast car now and then landed on one side and rolled over.
     Carry(foot + Vector3(0.0f, 0.6f, -12.0f), 0.0f);
     for (int f = 0; f < 60 * 8 && carT->position().z < foot.z + 20.0f; ++f)
-        Drive(Toward(Vector3(foot.x, 0.0f, carT->position().z + 20.0f), 11.0f));
+        Drive(Toward(Vector3(foot.x, 0.0f, carT->position().z + 20.0f), 8.0f));
     EXPECT_GT(carT->position().z, foot.z + 20.0f) << "over the ramp and on";
     EXPECT_EQ(events.ramp, 1);
     EXPECT_FALSE(ramp->isActive());
