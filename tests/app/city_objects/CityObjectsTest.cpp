@@ -114,6 +114,9 @@ protected:
     }
     /// Carries the car to `at` facing `yaw`, at rest (the start of a stretch the test drives).
     void Carry(const Vector3& at, float yaw) {
+        // Off the pedals first: a key still held from the last stretch would drive or steer the car
+        // while it settles.
+        Drive({});
         CarController* car = Game::Instance()->GetCarController();
         auto* body = car->GetComponent<engine::Rigidbody>();
         car->transform()->SetPositionAndRotation(at, engine::Quat::Euler(0.0f, yaw, 0.0f));
@@ -236,19 +239,20 @@ TEST_F(CityObjects, AFreeRideThroughTheCitysObjects) {
     ASSERT_TRUE(gift->gameObject()->activeInHierarchy()) << "a live gift stands in free ride";
     Carry(Vector3(kGift.x, 0.6f, kGift.z - 30.0f), 0.0f);
     for (int f = 0; f < 60 * 8 && carT->position().z < kGift.z + 10.0f; ++f)
-        Drive(Toward(Vector3(kGift.x, 0.0f, carT->position().z + 20.0f), 12.0f));
-    EXPECT_EQ(events.gifts, std::vector<int>{kGiftKind});
+        Drive(Toward(Vector3(kGift.x, 0.0f, carT->position().z + 40.0f), 12.0f));
+    EXPECT_EQ(events.gifts, std::vector<int>{kGiftKind}) << "the car stands at " << carT->position().x << ", " << carT->position().z;
     EXPECT_FALSE(gift->getIsActive());
     EXPECT_TRUE(gifts->getSecretGiftsActives().empty());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("SecretGift" + SecretGift::PositionText(kGift), 1), 0) << "stored collected";
 
-    // Along an avenue's kerb into a lamp post at 12 m/s: it falls, once.
+    // Along an avenue's kerb into a lamp post at 14 m/s: it falls, once.
     GameObject* post = GameObject::Find("LampPost_NS_7_3_0");
     ASSERT_NE(post, nullptr);
     const Vector3 postAt = post->transform()->position();
-    Carry(Vector3(postAt.x, 0.6f, postAt.z - 25.0f), 0.0f);
+    // From just past the crossing (the cross traffic goes through its centre), at rest.
+    Carry(Vector3(postAt.x, 0.6f, postAt.z - 16.0f), 0.0f);
     for (int f = 0; f < 60 * 6 && carT->position().z < postAt.z - 3.0f && events.lamppost == 0; ++f)
-        Drive(Toward(Vector3(postAt.x, 0.0f, postAt.z), 12.0f));
+        Drive(Toward(Vector3(postAt.x, 0.0f, postAt.z), 14.0f));
     driver->Frames(30);
     EXPECT_EQ(events.lamppost, 1);
 
