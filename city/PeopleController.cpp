@@ -2,7 +2,9 @@
 
 #include "city/PeopleSpawner.h"
 #include "city/TrafficContext.h"
+#include "core/PrefabsList.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 
@@ -13,6 +15,9 @@ void PeopleController::OnEnable() {
     _firstEnabled = false;
     for (PeopleSpawner* group : GetComponentsInChildren<PeopleSpawner>(true)) _peopleSpawnersList.emplace_back(group);
     _car = TrafficContext::PlayerCar();
+    if (PrefabsList* list = PrefabsList::Instance(); list && !_peopleSpawnersList.empty())
+        for (const engine::TemplateRef& body : list->_Peoples)
+            if (auto loaded = engine::Template::Load(body.path)) _bodies.push_back(std::move(loaded));
 }
 
 void PeopleController::Update() {

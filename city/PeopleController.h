@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -6,6 +7,7 @@
 
 class PeopleSpawner;
 namespace engine {
+class Template;
 class Transform;
 template <class T> class TypeBuilder;
 }  // namespace engine
@@ -29,5 +31,8 @@ protected:
     void Update() override;
 
 private:
+    // The pedestrians' bodies, read when the city wakes: the first slots to switch on would
+    // otherwise read them from disk all in one frame of the drive.
+    std::vector<std::shared_ptr<const engine::Template>> _bodies;
     bool _firstEnabled = true;
 };

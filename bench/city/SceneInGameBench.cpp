@@ -49,6 +49,7 @@
 #include "city/AICarScript.h"
 #include "city/IaCarList.h"
 #include "city/TrafficContext.h"
+#include "core/run/Game.h"
 #include "core/run/InGameScene.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -69,6 +70,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "missions/MissionScreens.h"
+#include "missions/MissionScriptable.h"
 #include "vehicle/CarControls.h"
 #include "vehicle/CarController.h"
 #include "vehicle/ControlsManager.h"
@@ -137,6 +140,12 @@ public:
         RegisterGameTypes();
         engine::Random::Global().InitState(7);
         TrafficContext::Reset();
+        // The mission catalogue start-up holds, linked where the program links it: the run
+        // controller and the city's access points read it from the scene's first frame.
+        _catalogue = MissionScriptable::Load();
+        if (_catalogue) _catalogue->LoadStates();
+        Game::SetMissionCatalogueSource([this] { return _catalogue.get(); });
+        MissionScreens::Services().missionManager = [this] { return _catalogue.get(); };
         _world->sceneManager().AddSceneLoadedListener([city = City(cars)](engine::Scene& scene, engine::LoadSceneMode) {
             if (scene.name() == "SceneInGame") CityBuilder::Build(city, scene);
         });
@@ -179,6 +188,8 @@ public:
 
     ~InGameRun() {
         _world.reset();
+        Game::SetMissionCatalogueSource({});
+        MissionScreens::Services().missionManager = nullptr;
         TrafficContext::Reset();
         engine::Resources::SetRoot({});
     }
@@ -229,6 +240,7 @@ private:
         _pressing = true;
     }
 
+    std::unique_ptr<MissionScriptable> _catalogue;
     std::unique_ptr<engine::World> _world;
     engine::Input* _input = nullptr;
     glm::vec2 _throttleAt{0.0f};

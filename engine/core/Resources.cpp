@@ -16,6 +16,9 @@ struct AssetCache {
     std::filesystem::path root;
     std::map<std::string, std::shared_ptr<const nlohmann::json>> json;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> assets;
+    // Cache keys of paths already resolved to a file: working one out asks the file system, and
+    // instantiating a template asks it for every mesh and material the template names.
+    std::map<std::string, std::string, std::less<>> keys;
 };
 AssetCache& GetCache() {
     static AssetCache cache;
@@ -51,6 +54,7 @@ void Resources::SetRoot(std::filesystem::path root) {
     c.root = std::move(root);
     c.json.clear();
     c.assets.clear();
+    c.keys.clear();
 }
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) {
@@ -119,11 +123,22 @@ std::map<std::type_index, Resources::ErasedLoader>& Resources::Loaders() {
 }
 
 std::string Resources::CacheKey(std::string_view path) {
+    AssetCache& c = GetCache();
+    {
+        std::lock_guard lock(c.mutex);
+        if (auto it = c.keys.find(path); it != c.keys.end()) return it->second;
+    }
     if (auto file = Resolve(path)) {
         std::error_code ec;
         auto relative = std::filesystem::relative(*file, Root(), ec);
-        if (!ec) return relative.generic_string();
+        if (!ec) {
+            std::string key = relative.generic_string();
+            std::lock_guard lock(c.mutex);
+            c.keys.emplace(std::string(path), key);
+            return key;
+        }
     }
+    // Not a file (yet): asked again next time, in case it appears.
     return Normalise(path);
 }
 
@@ -174,6 +189,7 @@ void Resources::UnloadUnusedAssets() {
     std::lock_guard lock(c.mutex);
     c.json.clear();
     c.assets.clear();
+    c.keys.clear();
 }
 
 }  // namespace engine

@@ -35,6 +35,10 @@ std::uint64_t NextVersion() {
 
 void SceneIndex::Invalidate() {
     _kinds.clear();
+    _types.clear();
+    _typesBuilt = false;
+    _filedSinceSweep = 0;
+    _filedAtSweep = 0;
     _names.clear();
     _tags.clear();
     _namesBuilt = false;
@@ -42,11 +46,23 @@ void SceneIndex::Invalidate() {
 }
 
 void SceneIndex::OnComponentAdded(Component& component) {
+    if (_typesBuilt) {
+        _types[&typeid(component)].push_back({component.handle(), _nextOrder++});
+        // Pedestrians and effects come and go all run long: sweep the destroyed out now and then,
+        // so the filing grows with what lives, not with what ever lived.
+        if (++_filedSinceSweep > std::max<std::size_t>(4096, _filedAtSweep)) CompactTypes();
+    }
     for (auto& [kind, entry] : _kinds)
-        if (entry.test(&component)) {
+        if (entry.Is(component)) {
             entry.items.push_back(component.handle());
             entry.version = NextVersion();
         }
+}
+
+bool SceneIndex::Kind::Is(const Component& c) {
+    auto [it, added] = verdicts.try_emplace(&typeid(c), false);
+    if (added) it->second = test(&c);
+    return it->second;
 }
 
 std::uint64_t SceneIndex::Version(std::type_index kind) const {
@@ -76,11 +92,19 @@ std::vector<Component*> SceneIndex::Components(std::type_index kind, KindTest te
     if (added) {
         entry.test = test;
         entry.version = NextVersion();
-        ++_walks;
-        WalkLoadedScenes([&](GameObject& go) {
-            for (const auto& c : go.components())
-                if (test(c.get())) entry.items.push_back(c->handle());
-        });
+        BuildTypes();
+        // Every component of one concrete type answers the test alike: one live one is asked.
+        std::vector<const Filed*> gathered;
+        for (const auto& [type, filed] : _types) {
+            const Component* sample = nullptr;
+            for (const Filed& f : filed)
+                if ((sample = static_cast<const Component*>(ObjectTable::Resolve(f.handle)))) break;
+            if (!sample || !entry.Is(*sample)) continue;
+            for (const Filed& f : filed) gathered.push_back(&f);
+        }
+        std::sort(gathered.begin(), gathered.end(), [](const Filed* a, const Filed* b) { return a->order < b->order; });
+        entry.items.reserve(gathered.size());
+        for (const Filed* f : gathered) entry.items.push_back(f->handle);
     }
     std::vector<Component*> found;
     std::size_t out = 0;
@@ -100,6 +124,27 @@ std::vector<Component*> SceneIndex::Components(std::type_index kind, KindTest te
     }
     entry.items.resize(out);
     return found;
+}
+
+void SceneIndex::BuildTypes() {
+    if (_typesBuilt) return;
+    ++_walks;
+    WalkLoadedScenes([&](GameObject& go) {
+        for (const auto& c : go.components()) _types[&typeid(*c)].push_back({c->handle(), _nextOrder++});
+    });
+    _typesBuilt = true;
+    _filedSinceSweep = 0;
+    _filedAtSweep = 0;
+    for (const auto& [type, filed] : _types) _filedAtSweep += filed.size();
+}
+
+void SceneIndex::CompactTypes() {
+    _filedAtSweep = 0;
+    for (auto& [type, filed] : _types) {
+        std::erase_if(filed, [](const Filed& f) { return ObjectTable::Resolve(f.handle) == nullptr; });
+        _filedAtSweep += filed.size();
+    }
+    _filedSinceSweep = 0;
 }
 
 void SceneIndex::BuildNames() {

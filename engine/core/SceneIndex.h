@@ -1,8 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -17,7 +19,9 @@ class GameObject;
 ///
 /// Each table is built by one walk of the loaded scenes the first time it is asked after a scene
 /// load, in hierarchy order; objects and components made later are added as they appear, renames
-/// and re-tags too. Entries are checked when read (still alive, still that name or tag, in a loaded
+/// and re-tags too. The kinds share one walk: it files every component under its concrete type, and
+/// a kind asked later is gathered from the types that are of it, one test a type, so a kind first
+/// asked in the middle of a run costs a pass over its own components, not over the city's. Entries are checked when read (still alive, still that name or tag, in a loaded
 /// scene, active where asked), so what was destroyed or renamed simply drops out. A traffic car
 /// looking for its nearest waypoint then reads the waypoint list, not every object of the city.
 class SceneIndex {
@@ -53,7 +57,16 @@ private:
         KindTest test = nullptr;
         std::vector<ObjectHandle> items;
         std::uint64_t version = 0;
+        // The test's answer for each concrete type met so far: one test a type, not one a component.
+        std::unordered_map<const std::type_info*, bool> verdicts;
+        bool Is(const Component& c);
     };
+    // A component filed under its concrete type, with its place in hierarchy then creation order.
+    struct Filed {
+        ObjectHandle handle;
+        std::uint64_t order = 0;
+    };
+    using TypeTable = std::unordered_map<const std::type_info*, std::vector<Filed>>;
     struct Keyed {
         std::vector<ObjectHandle> items;
         bool mayRepeat = false;  // an object re-added after a rename or re-tag
@@ -64,12 +77,20 @@ private:
     };
     using KeyedTable = std::unordered_map<std::string, Keyed, KeyHash, std::equal_to<>>;
 
+    void BuildTypes();
+    void CompactTypes();
     void BuildNames();
     void BuildTags();
     static void Add(KeyedTable& table, const std::string& key, ObjectHandle handle);
     static std::vector<GameObject*> Read(Keyed& entry, std::string_view key, bool byName, bool first);
 
     std::unordered_map<std::type_index, Kind> _kinds;
+    TypeTable _types;
+    bool _typesBuilt = false;
+    std::uint64_t _nextOrder = 0;
+    // Entries filed since the last sweep of destroyed ones, and how many the sweep left.
+    std::size_t _filedSinceSweep = 0;
+    std::size_t _filedAtSweep = 0;
     KeyedTable _names;
     KeyedTable _tags;
     bool _namesBuilt = false;

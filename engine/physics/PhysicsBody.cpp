@@ -194,6 +194,15 @@ void PhysicsBody::setCenterOfMass(const glm::vec3& local) {
     _world->bulletWorld()->updateSingleAabb(_body.get());
 }
 
+void PhysicsBody::setShapes(std::vector<ShapeDesc> shapes, const glm::vec3& centerOfMass) {
+    if (!finite(centerOfMass)) {
+        setShapes(std::move(shapes));
+        return;
+    }
+    _shapes = std::move(shapes);
+    setCenterOfMass(centerOfMass);
+}
+
 glm::vec3 PhysicsBody::worldCenterOfMass() const { return toGlm(_body->getWorldTransform().getOrigin()); }
 
 void PhysicsBody::setUseGravity(bool use) {

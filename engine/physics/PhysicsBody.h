@@ -101,6 +101,8 @@ public:
     const std::vector<ShapeDesc>& shapes() const { return _shapes; }
     /// Replaces the shapes (colliders added or removed at run time).
     void setShapes(std::vector<ShapeDesc> shapes);
+    /// Replaces the shapes and the centre of mass together: the body is rebuilt once, not twice.
+    void setShapes(std::vector<ShapeDesc> shapes, const glm::vec3& centerOfMass);
     const PhysicsMaterial& material() const { return _material; }
     void setMaterial(const PhysicsMaterial& material);
     /// The point of the body's shapes nearest to `worldPoint` (itself when inside).

@@ -181,8 +181,7 @@ void Rigidbody::RebuildShapes() {
         if (std::find(found.begin(), found.end(), old) == found.end()) old->_rigidbody = nullptr;
     _colliders = std::move(found);
     const glm::vec3 com = _centerOfMassSet ? _centerOfMass : ShapeBuilder::centroid(shapes);
-    _body->setShapes(std::move(shapes));
-    _body->setCenterOfMass(com);
+    _body->setShapes(std::move(shapes), com);
     // One body has one surface: the first collider's material stands for all of them.
     if (!_colliders.empty()) _body->setMaterial(_colliders.front()->material());
 }

@@ -20,7 +20,11 @@ bool g_collecting = false;
 
 struct Registry {
     std::vector<CameraView*> cameras;
+    // Each source knows its place, so registering and leaving cost the same with ten thousand as
+    // with ten: a source that leaves leaves a hole, and the holes close (order kept) when the list
+    // is next read.
     std::vector<RenderSource*> sources;
+    std::size_t sourceHoles = 0;
     std::vector<const LightData*> lights;
     std::vector<PreRenderListener*> listeners;
 };
@@ -59,17 +63,34 @@ bool Erase(std::vector<T>& v, T x) {
 void RenderRegistry::Add(CameraView* c) { AddUnique(TheRegistry().cameras, c); }
 void RenderRegistry::Remove(CameraView* c) { Erase(TheRegistry().cameras, c); }
 void RenderRegistry::Add(RenderSource* s) {
-    if (AddUnique(TheRegistry().sources, s)) ++s->_lists;
+    if (!s || s->_registryAt >= 0) return;
+    Registry& r = TheRegistry();
+    s->_registryAt = static_cast<long>(r.sources.size());
+    r.sources.push_back(s);
+    ++s->_lists;
 }
 void RenderRegistry::Remove(RenderSource* s) {
-    if (Erase(TheRegistry().sources, s)) --s->_lists;
+    if (!s || s->_registryAt < 0) return;
+    Registry& r = TheRegistry();
+    r.sources[static_cast<std::size_t>(s->_registryAt)] = nullptr;
+    ++r.sourceHoles;
+    s->_registryAt = -1;
+    --s->_lists;
 }
 void RenderRegistry::Add(const LightData* l) { AddUnique(TheRegistry().lights, l); }
 void RenderRegistry::Remove(const LightData* l) { Erase(TheRegistry().lights, l); }
 void RenderRegistry::Add(PreRenderListener* l) { AddUnique(TheRegistry().listeners, l); }
 void RenderRegistry::Remove(PreRenderListener* l) { Erase(TheRegistry().listeners, l); }
 const std::vector<CameraView*>& RenderRegistry::Cameras() { return TheRegistry().cameras; }
-const std::vector<RenderSource*>& RenderRegistry::Sources() { return TheRegistry().sources; }
+const std::vector<RenderSource*>& RenderRegistry::Sources() {
+    Registry& r = TheRegistry();
+    if (r.sourceHoles > 0) {
+        std::erase(r.sources, nullptr);
+        for (std::size_t i = 0; i < r.sources.size(); ++i) r.sources[i]->_registryAt = static_cast<long>(i);
+        r.sourceHoles = 0;
+    }
+    return r.sources;
+}
 const std::vector<const LightData*>& RenderRegistry::Lights() { return TheRegistry().lights; }
 const std::vector<PreRenderListener*>& RenderRegistry::Listeners() { return TheRegistry().listeners; }
 

@@ -11,6 +11,10 @@ namespace engine {
 /// Anything that puts draw items into a frame (mesh renderers, lines, particles, text).
 class RenderSource {
 public:
+    RenderSource() = default;
+    // A copy is a new source: it is in no list until it is added itself.
+    RenderSource(const RenderSource&) {}
+    RenderSource& operator=(const RenderSource&) { return *this; }
     virtual ~RenderSource() = default;
     /// Appends this frame's items. `eye` is the main camera, for camera-facing geometry.
     virtual void CollectDraws(const CameraView& eye, std::vector<DrawItem>& out) = 0;
@@ -24,6 +28,7 @@ private:
     friend class RenderRegistry;
     long _visibleFrame = -1;
     int _lists = 0;  // the registry and render systems holding it: none means it draws nowhere
+    long _registryAt = -1;  // its place in the registry's list, -1 while not registered
 };
 
 /// Told just before a frame is collected (cameras and lights copy their transforms here).
