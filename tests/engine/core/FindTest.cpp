@@ -107,6 +107,35 @@ TEST_F(FindTest, IndexFollowsNewRenamedRetaggedAndDestroyedObjects) {
     EXPECT_EQ(index.walks(), walks);
 }
 
+// Kinds share one walk of the scenes: a kind first asked in the middle of a run is gathered from
+// what that walk filed and what was made since, in hierarchy then creation order, without
+// destroyed components and without walking again.
+TEST_F(FindTest, AKindAskedLateIsGatheredWithoutAWalk) {
+    SceneIndex& index = world->sceneIndex();
+    GameObject* a = GameObject::Create("A");
+    auto* first = a->AddComponent<Siren>();
+    GameObject* b = GameObject::Create("B");
+    b->AddComponent<Engine>();
+    auto* child = GameObject::Create("Child", a->transform())->AddComponent<PoliceSiren>();
+    EXPECT_EQ(GameObject::FindObjectsOfType<Engine>().size(), 1u);  // the one walk
+    const int walks = index.walks();
+
+    auto* later = GameObject::Create("Later")->AddComponent<PoliceSiren>();
+    auto* gone = GameObject::Create("Gone")->AddComponent<Siren>();
+    Object::DestroyImmediate(gone->gameObject());
+    struct Case {
+        const char* what;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"base kind, hierarchy then creation order", GameObject::FindObjectsOfType<Siren>() == (std::vector<Siren*>{first, child, later})},
+        {"derived kind", GameObject::FindObjectsOfType<PoliceSiren>() == (std::vector<PoliceSiren*>{child, later})},
+        {"first of a kind", GameObject::FindObjectOfType<PoliceSiren>() == child},
+    };
+    for (const Case& k : cases) EXPECT_TRUE(k.ok) << k.what;
+    EXPECT_EQ(index.walks(), walks);
+}
+
 namespace {
 // Counts its own Update calls; the plain Engine above has none of its own.
 class Ticker : public Component {
