@@ -1,5 +1,9 @@
 #include "city/PeopleSpawner.h"
 
+#include <cmath>
+
+#include <glm/glm.hpp>
+
 #include "city/People.h"
 #include "city/TrafficContext.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +31,13 @@ void PeopleSpawner::Update() {
     _checkPeople = !_checkPeople;
     if (!_checkPeople) return;
     const engine::Transform& car = *_car;
+    // Into the car's frame with one matrix for all the slots: asking the car for each slot walks
+    // its parent chain once a slot. A car scaled flat has no inverse; it is asked point by point.
+    const engine::Matrix4x4 toCarMatrix = car.worldToLocalMatrix();
+    const bool invertible = std::fabs(glm::determinant(car.localToWorldMatrix())) > 1e-12f;
+    const auto toCar = [&](const engine::Vector3& p) {
+        return invertible ? engine::Vector3(toCarMatrix * glm::vec4(p, 1.0f)) : car.InverseTransformPoint(p);
+    };
     _places.resize(_peopleList.size());
     for (std::size_t i = 0; i < _peopleList.size(); ++i) {
         People* slot = _peopleList[i].Get();
@@ -38,7 +49,7 @@ void PeopleSpawner::Update() {
             place.position = t->position();
         }
         engine::GameObject* go = slot->gameObject();
-        const bool inside = InWindow(car.InverseTransformPoint(place.position));
+        const bool inside = InWindow(toCar(place.position));
         if (inside != go->activeSelf()) go->SetActive(inside);
     }
 }
