@@ -280,41 +280,15 @@ void GuiMissionSelection::OnPointerUp(const engine::Vector3& screen) {
             engine::PlayerPrefs::SetFloat("SpawnZ", 80.0f);
             SetSelection(eMission::Freeride, 0);
             AnalyticsMode("freeride");
-        } else if (is(_btnArrive.Get())) {
-            createMenuArrive();
-            AnalyticsMode("arrive");
-        } else if (is(_btnPark.Get())) {
-            createMenuPark();
-            AnalyticsMode("park");
-        } else if (is(_btnCheckpoints.Get())) {
-            createMenuCheckpoints();
-            AnalyticsMode("checkpoint");
-        } else if (isObject(_btnExtreme)) {
-            createMenuExtreme();
-            AnalyticsMode("extreme");
-        } else if (is(_btnRace.Get())) {
-            createMenuRace();
-            AnalyticsMode("race");
-        } else if (is(_btnTruck.Get())) {
-            createMenuTruck();
-            AnalyticsMode("truck");
-        } else if (is(_btnRandom.Get())) {
-            SelectRandom();
-            AnalyticsMode("random");
+        } else if (const ModeEntry* mode = FindMode(hit)) {
+            (this->*mode->open)();
+            AnalyticsMode(mode->analytics);
         } else if (isObject(_btnBack)) {
             LoadScene(eScene::SceneMenu);
-        } else if (isObject(_btnGetTruck)) {
-            Configuration::Instance().Car.setCar(eCar::carMercedesTruck);
+        } else if (const CarButton* offer = FindCarOffer(hit)) {
+            Configuration::Instance().Car.setCar(offer->car);
             LoadScene(eScene::SceneMenu);
-            if (MissionScriptable* missions = Missions()) missions->MissionInfo.MissionType = eMission::Truck;
-        } else if (isObject(_btnGetClassAS)) {
-            Configuration::Instance().Car.setCar(eCar::carMustang);
-            LoadScene(eScene::SceneMenu);
-            if (MissionScriptable* missions = Missions()) missions->MissionInfo.MissionType = eMission::Extreme;
-        } else if (isObject(_btnGetCar)) {
-            Configuration::Instance().Car.setCar(eCar::carGolf);
-            LoadScene(eScene::SceneMenu);
-            if (MissionScriptable* missions = Missions()) missions->MissionInfo.MissionType = eMission::Park;
+            if (MissionScriptable* missions = Missions()) missions->MissionInfo.MissionType = offer->mode;
         } else if (isObject(_btnPlay)) {
             AnalyticsUtils::CheckSendModeSelected();
             if (canGoIngame) goIngame();
@@ -325,6 +299,40 @@ void GuiMissionSelection::OnPointerUp(const engine::Vector3& screen) {
     }
     for (const ButtonModes& entry : _btnModes)
         if (ButtonMove* button = entry._object.Get()) button->setCanMove(false);
+}
+
+const GuiMissionSelection::ModeEntry* GuiMissionSelection::FindMode(const engine::GameObject* hit) const {
+    static const ModeEntry kModes[] = {
+        {&GuiMissionSelection::_btnArrive, nullptr, &GuiMissionSelection::createMenuArrive, "arrive"},
+        {&GuiMissionSelection::_btnPark, nullptr, &GuiMissionSelection::createMenuPark, "park"},
+        {&GuiMissionSelection::_btnCheckpoints, nullptr, &GuiMissionSelection::createMenuCheckpoints, "checkpoint"},
+        {nullptr, &GuiMissionSelection::_btnExtreme, &GuiMissionSelection::createMenuExtreme, "extreme"},
+        {&GuiMissionSelection::_btnRace, nullptr, &GuiMissionSelection::createMenuRace, "race"},
+        {&GuiMissionSelection::_btnTruck, nullptr, &GuiMissionSelection::createMenuTruck, "truck"},
+        {&GuiMissionSelection::_btnRandom, nullptr, &GuiMissionSelection::SelectRandom, "random"},
+    };
+    for (const ModeEntry& mode : kModes) {
+        const engine::GameObject* object = nullptr;
+        if (mode.button) {
+            if (const ButtonMove* button = (this->*mode.button).Get()) object = button->gameObject();
+        } else {
+            object = (this->*mode.object).Get();
+        }
+        if (object && object == hit) return &mode;
+    }
+    return nullptr;
+}
+
+const GuiMissionSelection::CarButton* GuiMissionSelection::FindCarOffer(const engine::GameObject* hit) const {
+    // Each offer chooses its car and the mode it suits, and goes back to the menu to drive it.
+    static const CarButton kOffers[] = {
+        {&GuiMissionSelection::_btnGetTruck, eCar::carMercedesTruck, eMission::Truck},
+        {&GuiMissionSelection::_btnGetClassAS, eCar::carMustang, eMission::Extreme},
+        {&GuiMissionSelection::_btnGetCar, eCar::carGolf, eMission::Park},
+    };
+    for (const CarButton& offer : kOffers)
+        if (const engine::GameObject* object = (this->*offer.object).Get(); object && object == hit) return &offer;
+    return nullptr;
 }
 
 void GuiMissionSelection::OnMissionTapped(ButtonMission* button) {

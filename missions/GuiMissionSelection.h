@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CarTypes.h"
 #include "core/MissionTypes.h"
 #include "core/eScene.h"
 #include "engine/core/Component.h"
@@ -146,6 +147,24 @@ private:
     engine::GameObject* CarPopupFor(eMission mode) const;
     /// The nearest menu object under `screen`, or null.
     engine::GameObject* CastRay(const engine::Vector3& screen) const;
+    // A mode button of the column: the button (a 3D mode button, or a plain object), the menu it opens and the
+    // name analytics gets.
+    struct ModeEntry {
+        engine::Ref<ButtonMove> GuiMissionSelection::*button;
+        engine::Ref<engine::GameObject> GuiMissionSelection::*object;
+        void (GuiMissionSelection::*open)();
+        const char* analytics;
+    };
+    // A car offer of the mode popups: the car it chooses and the mode it suits.
+    struct CarButton {
+        engine::Ref<engine::GameObject> GuiMissionSelection::*object;
+        eCar car;
+        eMission mode;
+    };
+    /// The mode button `hit` is, or null.
+    const ModeEntry* FindMode(const engine::GameObject* hit) const;
+    /// The car offer `hit` is, or null.
+    const CarButton* FindCarOffer(const engine::GameObject* hit) const;
     void OnMissionTapped(ButtonMission* button);
     void SetSelection(eMission mode, int number);
     void AnalyticsMode(const char* name);

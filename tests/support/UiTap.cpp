@@ -153,9 +153,8 @@ void InputDriver::HoldArrows(const std::set<engine::Key>& keys) {
             if (down != (_heldArrows.count(k) != 0)) in.InjectKey(k, down);
         }
     });
-    _heldArrows.clear();
-    for (Key k : keys)
-        if (k == Key::UpArrow || k == Key::DownArrow || k == Key::LeftArrow || k == Key::RightArrow) _heldArrows.insert(k);
+    // Only the arrows are ever compared, so the set is kept as given.
+    _heldArrows = keys;
 }
 
 }  // namespace testsupport
