@@ -33,8 +33,9 @@ void PeopleSpawner::Update() {
     const engine::Transform& car = *_car;
     // Into the car's frame with one matrix for all the slots: asking the car for each slot walks
     // its parent chain once a slot. A car scaled flat has no inverse; it is asked point by point.
-    const engine::Matrix4x4 toCarMatrix = car.worldToLocalMatrix();
-    const bool invertible = std::fabs(glm::determinant(car.localToWorldMatrix())) > 1e-12f;
+    const engine::Matrix4x4 carMatrix = car.localToWorldMatrix();
+    const bool invertible = std::fabs(glm::determinant(carMatrix)) > 1e-12f;
+    const engine::Matrix4x4 toCarMatrix = invertible ? glm::inverse(carMatrix) : engine::Matrix4x4(1.0f);
     const auto toCar = [&](const engine::Vector3& p) {
         return invertible ? engine::Vector3(toCarMatrix * glm::vec4(p, 1.0f)) : car.InverseTransformPoint(p);
     };

@@ -21,8 +21,9 @@ class GameObject;
 /// load, in hierarchy order; objects and components made later are added as they appear, renames
 /// and re-tags too. The kinds share one walk: it files every component under its concrete type, and
 /// a kind asked later is gathered from the types that are of it, one test a type, so a kind first
-/// asked in the middle of a run costs a pass over its own components, not over the city's. Entries are checked when read (still alive, still that name or tag, in a loaded
-/// scene, active where asked), so what was destroyed or renamed simply drops out. A traffic car
+/// asked in the middle of a run costs a pass over its own components, not over the city's.
+/// Entries are checked when read (still alive, still that name or tag, in a loaded scene, active
+/// where asked), so what was destroyed or renamed simply drops out. A traffic car
 /// looking for its nearest waypoint then reads the waypoint list, not every object of the city.
 class SceneIndex {
 public:
