@@ -6,11 +6,6 @@ std::vector<std::uint32_t> g_free;
 std::size_t g_live = 0;
 }  // namespace
 
-std::vector<ObjectTable::Slot>& ObjectTable::Slots() {
-    static std::vector<Slot> slots;
-    return slots;
-}
-
 ObjectHandle ObjectTable::Register(Object* object) {
     auto& slots = Slots();
     std::uint32_t index;

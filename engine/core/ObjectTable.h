@@ -33,7 +33,10 @@ private:
         Object* object = nullptr;
         std::uint32_t generation = 1;
     };
-    static std::vector<Slot>& Slots();
+    // Constant-initialised (an empty vector needs no constructor run), so it is ready before any
+    // static object registers, and reading it costs no guard: every handle resolves through it.
+    static inline std::vector<Slot> _slots;
+    static std::vector<Slot>& Slots() { return _slots; }
 };
 
 }  // namespace engine

@@ -112,14 +112,13 @@ bool Scheduler::OwnerGone(const Entry& e) const {
     return !c || c->IsDestroyRequested();
 }
 
-bool Scheduler::Ready(const Entry& e, bool endOfFrame) const {
+bool Scheduler::Ready(const Entry& e, int frame, double scaledNow) const {
     const RoutineWait& w = e.handle.promise().wait;
-    if (endOfFrame) return w.kind == RoutineWait::Kind::EndOfFrame;
-    bool laterFrame = Time::frameCount() > w.frame;
+    bool laterFrame = frame > w.frame;
     switch (w.kind) {
         case RoutineWait::Kind::None:
         case RoutineWait::Kind::NextFrame: return laterFrame;
-        case RoutineWait::Kind::ScaledSeconds: return laterFrame && Time::timeAsDouble() + kTimeSlack >= w.until;
+        case RoutineWait::Kind::ScaledSeconds: return laterFrame && scaledNow + kTimeSlack >= w.until;
         case RoutineWait::Kind::RealSeconds: return laterFrame && Time::realtimeSinceStartupAsDouble() + kTimeSlack >= w.until;
         case RoutineWait::Kind::Until: return laterFrame && w.condition && w.condition();
         case RoutineWait::Kind::OtherRoutine: return !IsRunning(w.routine);
@@ -208,6 +207,9 @@ void Scheduler::RunAfterUpdate() {
     }
     std::erase_if(_invokes, [](const std::unique_ptr<Invocation>& inv) { return inv->cancelled; });
 
+    // The clock is read once: a city's traffic lights alone keep close to a thousand routines asleep.
+    const int frame = Time::frameCount();
+    const double scaledNow = Time::timeAsDouble();
     std::size_t count = _routines.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = *_routines[i];
@@ -217,7 +219,7 @@ void Scheduler::RunAfterUpdate() {
             _live.erase(e.id);
             continue;
         }
-        if (Ready(e, false)) Resume(e);
+        if (Ready(e, frame, scaledNow)) Resume(e);
     }
     _stepping = false;
     Sweep();
@@ -230,7 +232,7 @@ void Scheduler::RunEndOfFrame() {
         Entry& e = *_routines[i];
         // The wait first: few routines wait for the end of the frame, and it is cheaper than
         // resolving the owner.
-        if (e.stopped || !Ready(e, true) || OwnerGone(e)) continue;
+        if (e.stopped || e.handle.promise().wait.kind != RoutineWait::Kind::EndOfFrame || OwnerGone(e)) continue;
         Resume(e);
     }
     _stepping = false;

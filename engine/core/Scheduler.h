@@ -76,7 +76,8 @@ private:
 
     void Resume(Entry& entry);
     bool OwnerGone(const Entry& entry) const;
-    bool Ready(const Entry& entry, bool endOfFrame) const;
+    // Whether a routine's wait after Update is over, at `frame` and scaled time `scaledNow`.
+    bool Ready(const Entry& entry, int frame, double scaledNow) const;
     void Sweep();
     // The owner of the routine running now (for routines started by awaiting a routine).
     const Component* RunningOwner() const;

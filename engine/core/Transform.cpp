@@ -44,13 +44,27 @@ void Transform::SetLocalScale(const Vector3& scale) {
 Vector3 Transform::localEulerAngles() const { return Quat::EulerAngles(_localRotation); }
 void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quat::Euler(degrees)); }
 
-Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+Vector3 Transform::position() const {
+    if (!_parent) return _localPosition;
+    if (_positionVersion != _worldVersion) {
+        _worldPosition = _parent->TransformPoint(_localPosition);
+        _positionVersion = _worldVersion;
+    }
+    return _worldPosition;
+}
 
 void Transform::SetPosition(const Vector3& position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quaternion Transform::rotation() const {
+    if (!_parent) return _localRotation;
+    if (_rotationVersion != _worldVersion) {
+        _worldRotation = _parent->rotation() * _localRotation;
+        _rotationVersion = _worldVersion;
+    }
+    return _worldRotation;
+}
 
 void Transform::SetRotation(const Quaternion& rotation) {
     SetLocalRotation(_parent ? glm::inverse(_parent->rotation()) * rotation : rotation);

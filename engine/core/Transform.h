@@ -14,8 +14,9 @@ class GameObject;
 /// Position, rotation and scale of a game object relative to its parent, and the parent/children
 /// hierarchy (children in a kept order, the sibling index).
 ///
-/// World values are derived from the parent chain on every read, so they are always current; local
-/// values are what is stored. Rotations are quaternions; Euler angles are in degrees (0..360 when read).
+/// Local values are what is stored. World position and rotation are derived from the parent chain
+/// and kept until the world version moves, so they are always current and a standing object's are
+/// worked out once. Rotations are quaternions; Euler angles are in degrees (0..360 when read).
 class Transform final : public Component {
 public:
     ~Transform() override;
@@ -115,6 +116,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> _children;
     bool _hasChanged = true;
     std::uint64_t _worldVersion = 1;
+    // World position and rotation as last derived, and the world version each was derived at
+    // (0: never). Physics, traffic and people read them many times a frame for objects that stand.
+    mutable std::uint64_t _positionVersion = 0;
+    mutable std::uint64_t _rotationVersion = 0;
+    mutable Vector3 _worldPosition{0.0f};
+    mutable Quaternion _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace engine
