@@ -39,9 +39,10 @@ PhysicsBody::PhysicsBody(PhysicsWorld& world, std::uint32_t id, const BodyDesc& 
       _shapes(desc.shapes) {
     const glm::vec3 pos = finite(desc.position) ? desc.position : glm::vec3(0.0f);
     const glm::quat rot = finite(desc.rotation) ? glm::normalize(desc.rotation) : glm::quat(1, 0, 0, 0);
+    if (finite(desc.centerOfMass)) _centerOfMass = desc.centerOfMass;
     _built = ShapeBuilder::build(_shapes, _centerOfMass);
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, _built->root);
-    info.m_startWorldTransform = toBt(pos, rot);
+    info.m_startWorldTransform = toBt(pos + rot * _centerOfMass, rot);
     _body = std::make_unique<btRigidBody>(info);
     _body->setUserPointer(this);
     _body->setDamping(0.0f, 0.0f);  // drag is applied by us, the way game engines define it
@@ -109,7 +110,7 @@ void PhysicsBody::setPosition(const glm::vec3& p) {
     _body->setInterpolationWorldTransform(t);
     _previousPosition = p;
     _kinematicTargetPosition = p;
-    _world->bulletWorld()->updateSingleAabb(_body.get());
+    _world->refreshBounds(*this);
     wakeUp();
 }
 
@@ -121,7 +122,7 @@ void PhysicsBody::setRotation(const glm::quat& q) {
     _body->setInterpolationWorldTransform(_body->getWorldTransform());
     _previousRotation = r;
     _kinematicTargetRotation = r;
-    _world->bulletWorld()->updateSingleAabb(_body.get());
+    _world->refreshBounds(*this);
     wakeUp();
 }
 
@@ -191,7 +192,7 @@ void PhysicsBody::setCenterOfMass(const glm::vec3& local) {
     rebuildShape();
     _body->setWorldTransform(toBt(pos + rot * _centerOfMass, rot));
     _body->setInterpolationWorldTransform(_body->getWorldTransform());
-    _world->bulletWorld()->updateSingleAabb(_body.get());
+    _world->refreshBounds(*this);
 }
 
 void PhysicsBody::setShapes(std::vector<ShapeDesc> shapes, const glm::vec3& centerOfMass) {

@@ -113,6 +113,8 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class QueryTree;
+    static constexpr std::uint32_t kNoQuerySlot = ~0u;
     PhysicsBody(PhysicsWorld& world, std::uint32_t id, const BodyDesc& desc);
 
     void rebuildShape();
@@ -137,6 +139,7 @@ private:
     std::vector<ShapeDesc> _shapes;
     std::unique_ptr<BuiltShape> _built;
     std::unique_ptr<btRigidBody> _body;
+    std::uint32_t _querySlot = kNoQuerySlot;  // where the world's query tree files this body
     glm::vec3 _previousPosition{0.0f};
     glm::quat _previousRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _stepStartVelocity{0.0f};

@@ -77,6 +77,7 @@ struct BodyDesc {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     std::vector<ShapeDesc> shapes;
+    glm::vec3 centerOfMass{0.0f};  ///< in the body's frame; `position` stays the body's origin
     bool trigger = false;       ///< reports overlaps, never pushes
     int layer = 0;              ///< 0..31
     PhysicsMaterial material;

@@ -10,6 +10,7 @@
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/BodyJoint.h"
+#include "engine/physics/QueryTree.h"
 #include "engine/physics/ShapeBuilder.h"
 
 namespace engine {
@@ -130,8 +131,11 @@ struct ExactRay : btBroadphaseRayCallback {
         m_lambda_max = dir.dot(to - from);
     }
     bool process(const btBroadphaseProxy* proxy) override {
-        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (!queryAccepts(object, mask, triggers, ignore)) return true;
+        visit(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+    void visit(btCollisionObject* object) {
+        if (!queryAccepts(object, mask, triggers, ignore)) return;
         const btCollisionShape* shape = object->getCollisionShape();
         auto consider = [&](const btCollisionShape* s, const btTransform& t, int index) {
             float f = 0.0f;
@@ -146,14 +150,19 @@ struct ExactRay : btBroadphaseRayCallback {
         } else {
             consider(shape, object->getWorldTransform(), 0);
         }
-        // One hit per body and shape is enough; for the closest hit keep only the nearest of all.
+        // One hit per body and shape is enough; for the closest hit keep only the nearest of all,
+        // and of two as near the older body, whatever order the bodies were met in.
         if (!keepAll && hits.size() > 1) {
-            auto best = std::min_element(hits.begin(), hits.end(),
-                                         [](const RayHitCandidate& x, const RayHitCandidate& y) { return x.fraction < y.fraction; });
-            RayHitCandidate keep = *best;
+            auto nearer = [](const RayHitCandidate& x, const RayHitCandidate& y) {
+                if (x.fraction != y.fraction) return x.fraction < y.fraction;
+                const PhysicsBody* a = bodyOf(x.object);
+                const PhysicsBody* b = bodyOf(y.object);
+                if (a != b) return a && b ? a->id() < b->id() : a != nullptr;
+                return x.shapeIndex < y.shapeIndex;
+            };
+            RayHitCandidate keep = *std::min_element(hits.begin(), hits.end(), nearer);
             hits.assign(1, keep);
         }
-        return true;
     }
     btVector3 from, to;
     std::uint32_t mask;
@@ -282,6 +291,7 @@ struct PhysicsWorld::Impl {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     LayerFilter filter;
     HollowTriggerDispatch hollowTrigger;
+    QueryTree queries;  // rays and overlaps look here, not in the broadphase
 };
 
 PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
@@ -327,6 +337,7 @@ PhysicsBody* PhysicsWorld::createBody(const BodyDesc& desc) {
     // Bullet files a new body with its bare bounds and adds the contact margin only when it
     // refreshes them; a body that never steps awake (a static one) must get the margin here.
     _impl->world.updateSingleAabb(raw->bulletBody());
+    _impl->queries.touch(*raw);
     _bodies.push_back(std::move(body));
     return raw;
 }
@@ -347,6 +358,7 @@ void PhysicsWorld::destroyBody(PhysicsBody* body) {
     const std::vector<PhysicsStepListener*> listeners = _listeners;
     for (PhysicsStepListener* l : listeners) l->onBodyDestroyed(body);
     _impl->world.removeRigidBody(body->bulletBody());
+    _impl->queries.remove(*body);
     _bodies.erase(it);
 }
 
@@ -394,6 +406,12 @@ void PhysicsWorld::refilter(PhysicsBody& body) {
     _impl->world.addRigidBody(rb, static_cast<int>(1u << body.layer()), static_cast<int>(_matrix.maskOf(body.layer())));
     body.applyMassProperties();
     _impl->world.updateSingleAabb(rb);
+    _impl->queries.touch(body);
+}
+
+void PhysicsWorld::refreshBounds(PhysicsBody& body) {
+    _impl->world.updateSingleAabb(body.bulletBody());
+    _impl->queries.touch(body);
 }
 
 void PhysicsWorld::replaceShape(PhysicsBody& body, std::unique_ptr<BuiltShape> shape) {
@@ -404,6 +422,7 @@ void PhysicsWorld::replaceShape(PhysicsBody& body, std::unique_ptr<BuiltShape> s
     _impl->world.addRigidBody(rb, static_cast<int>(1u << body.layer()), static_cast<int>(_matrix.maskOf(body.layer())));
     body.applyMassProperties();
     _impl->world.updateSingleAabb(rb);
+    _impl->queries.touch(body);
 }
 
 void PhysicsWorld::addStepListener(PhysicsStepListener* listener) {
@@ -436,7 +455,9 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
     const float distance = std::min(maxDistance, 1e6f);
     const btVector3 from = toBt(origin), to = toBt(origin + direction / len * distance);
     ExactRay cb(from, to, layerMask, triggers, ignore, false);
-    _impl->broadphase.rayTest(from, to, cb);
+    _impl->queries.sync(_stepCount);
+    _impl->queries.rayTest(from, cb.m_rayDirectionInverse, cb.m_signs, cb.m_lambda_max,
+                           [&cb](btCollisionObject* o) { cb.visit(o); });
     if (cb.hits.empty()) return std::nullopt;
     const RayHitCandidate& best = cb.hits.front();
     RaycastHit hit;
@@ -455,7 +476,9 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const 
     const float distance = std::min(maxDistance, 1e6f);
     const btVector3 from = toBt(origin), to = toBt(origin + direction / len * distance);
     ExactRay cb(from, to, layerMask, triggers, nullptr, true);
-    _impl->broadphase.rayTest(from, to, cb);
+    _impl->queries.sync(_stepCount);
+    _impl->queries.rayTest(from, cb.m_rayDirectionInverse, cb.m_signs, cb.m_lambda_max,
+                           [&cb](btCollisionObject* o) { cb.visit(o); });
     std::vector<RaycastHit> out;
     for (const RayHitCandidate& c : cb.hits) {
         RaycastHit hit;
@@ -509,7 +532,13 @@ std::vector<PhysicsBody*> PhysicsWorld::overlap(btCollisionShape& shape, const g
     probe.setWorldTransform(toBt(center, glm::normalize(rotation)));
     MaskedOverlap cb(layerMask, triggers);
     cb.probe = &probe;
-    _impl->world.contactTest(&probe, cb);
+    // What Bullet's contact test does, with the candidates taken from the query tree.
+    btVector3 lo, hi;
+    shape.getAabb(probe.getWorldTransform(), lo, hi);
+    _impl->queries.sync(_stepCount);
+    _impl->queries.aabbTest(lo, hi, [&](btCollisionObject* other) {
+        if (cb.needsCollision(other->getBroadphaseHandle())) _impl->world.contactPairTest(&probe, other, cb);
+    });
     std::sort(cb.found.begin(), cb.found.end(), [](const PhysicsBody* a, const PhysicsBody* b) { return a->id() < b->id(); });
     cb.found.erase(std::unique(cb.found.begin(), cb.found.end()), cb.found.end());
     return cb.found;

@@ -95,6 +95,7 @@ private:
     struct Impl;
 
     void refilter(PhysicsBody& body);  // re-adds a body after a layer or type change
+    void refreshBounds(PhysicsBody& body);  // after code placed or reshaped a body
     void replaceShape(PhysicsBody& body, std::unique_ptr<BuiltShape> shape);
     std::vector<PhysicsBody*> overlap(btCollisionShape& shape, const glm::vec3& center, const glm::quat& rotation,
                                       std::uint32_t layerMask, QueryTriggers triggers) const;

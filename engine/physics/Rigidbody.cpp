@@ -136,13 +136,15 @@ void Rigidbody::CreateBody() {
     d.useGravity = _useGravity;
     d.neverSleep = _neverSleep;
     d.userData = reinterpret_cast<std::uint64_t>(static_cast<BodyOwner*>(this));
+    // Made with its shapes: reshaping a body just made would file it with Bullet twice.
+    d.centerOfMass = GatherShapes(d.shapes);
     _body = _system->world().createBody(d);
     if (_constraints != RigidbodyConstraints::None) _body->setLinearFactor(LinearFactorOf(_constraints));
     _syncedPosition = d.position;
     _syncedRotation = d.rotation;
     _syncedVersion = 0;
     _system->Register(this);
-    RebuildShapes();
+    if (!_colliders.empty()) _body->setMaterial(_colliders.front()->material());
 }
 
 void Rigidbody::DestroyBody() {
@@ -161,10 +163,17 @@ void Rigidbody::DestroyBody() {
 
 void Rigidbody::RebuildShapes() {
     if (!_body) return;
+    std::vector<ShapeDesc> shapes;
+    const glm::vec3 com = GatherShapes(shapes);
+    _body->setShapes(std::move(shapes), com);
+    // One body has one surface: the first collider's material stands for all of them.
+    if (!_colliders.empty()) _body->setMaterial(_colliders.front()->material());
+}
+
+glm::vec3 Rigidbody::GatherShapes(std::vector<ShapeDesc>& shapes) {
     const Transform* t = transform();
     const Quaternion inverse = glm::inverse(t->rotation());
     std::vector<Collider*> found;
-    std::vector<ShapeDesc> shapes;
     for (Collider* c : gameObject()->GetComponentsInChildren<Collider>()) {
         if (!c->Live() || c->isTrigger() || c->GetComponentInParent<Rigidbody>() != this) continue;
         c->DestroyOwnBody();
@@ -180,10 +189,7 @@ void Rigidbody::RebuildShapes() {
     for (Collider* old : _colliders)
         if (std::find(found.begin(), found.end(), old) == found.end()) old->_rigidbody = nullptr;
     _colliders = std::move(found);
-    const glm::vec3 com = _centerOfMassSet ? _centerOfMass : ShapeBuilder::centroid(shapes);
-    _body->setShapes(std::move(shapes), com);
-    // One body has one surface: the first collider's material stands for all of them.
-    if (!_colliders.empty()) _body->setMaterial(_colliders.front()->material());
+    return _centerOfMassSet ? _centerOfMass : ShapeBuilder::centroid(shapes);
 }
 
 }  // namespace engine

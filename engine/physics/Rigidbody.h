@@ -85,6 +85,9 @@ private:
     friend class PhysicsSystem;
 
     void RebuildShapes();
+    // The shapes of the colliders this body carries, in its own frame, claiming those colliders;
+    // answers the centre of mass to use.
+    glm::vec3 GatherShapes(std::vector<ShapeDesc>& shapes);
     void CreateBody();
     void DestroyBody();
     void ApplySettings();

@@ -184,3 +184,107 @@ TEST(PhysicsQuery, RaysHitLargeShapesExactlyFarFromTheirCentre) {
     EXPECT_NEAR(sphere->point.y, 3.0f, 1e-4f);
     EXPECT_FALSE(world.raycast({0, -0.2f, 0}, {0, -1, 0}, 0.1f).has_value()) << "starting inside is no hit";
 }
+
+// A city's worth of bodies: a grid of standing boxes (enough to be built into one tree), a ground
+// wider than the map's streets, boxes that fall and tumble, a standing box placed anew and one
+// destroyed. Every ray and overlap must find exactly the boxes a plain test of each box says.
+TEST(PhysicsQuery, RaysAndOverlapsFindExactlyTheBodiesOfABusyCity) {
+    PhysicsWorld world;
+    struct Box {
+        PhysicsBody* body;
+        glm::vec3 half;
+    };
+    const glm::vec3 groundHalf(500.0f, 0.5f, 500.0f);
+    std::vector<Box> boxes{{addBox(world, {0, -0.5f, 0}, 1.0f, BodyType::Static, 1, false, groundHalf), groundHalf}};
+    for (int x = 0; x < 40; ++x)
+        for (int z = 0; z < 40; ++z) {
+            const glm::vec3 half(1.0f + (x % 3) * 0.5f, 1.0f + (z % 4), 1.0f);
+            boxes.push_back({addBox(world, {x * 6.0f - 120.0f, half.y, z * 6.0f - 120.0f}, 1.0f, BodyType::Static, 1,
+                                    false, half),
+                             half});
+        }
+    for (int i = 0; i < 30; ++i)
+        boxes.push_back({addBox(world, {i * 7.0f - 100.0f, 12.0f + i % 5, 3.0f - i * 2.0f}, 1.0f, BodyType::Dynamic, 1),
+                         glm::vec3(0.5f)});
+    world.raycast({0, 50, 0}, {0, -1, 0}, 1.0f);  // files everything standing
+    boxes[5].body->setPosition({300.0f, 3.0f, 300.0f});
+    world.destroyBody(boxes[77].body);
+    boxes.erase(boxes.begin() + 77);
+    physicstest::stepFor(world, 1.5f);
+
+    // Bodies whose box a segment crosses (the slab test in each box's frame); a ray that starts
+    // inside a body does not hit it.
+    auto crossed = [&](const glm::vec3& from, const glm::vec3& to) {
+        std::vector<const PhysicsBody*> out;
+        for (const Box& b : boxes) {
+            const glm::quat toLocal = glm::inverse(b.body->rotation());
+            const glm::vec3 o = toLocal * (from - b.body->position());
+            const glm::vec3 d = toLocal * (to - from);
+            if (glm::all(glm::lessThanEqual(glm::abs(o), b.half))) continue;
+            float enter = 0.0f, leave = 1.0f;
+            for (int k = 0; k < 3 && enter <= leave; ++k) {
+                if (std::abs(d[k]) < 1e-9f) {
+                    if (std::abs(o[k]) > b.half[k]) leave = -1.0f;
+                    continue;
+                }
+                const float t0 = (-b.half[k] - o[k]) / d[k], t1 = (b.half[k] - o[k]) / d[k];
+                enter = std::max(enter, std::min(t0, t1));
+                leave = std::min(leave, std::max(t0, t1));
+            }
+            if (enter <= leave) out.push_back(b.body);
+        }
+        return out;
+    };
+    std::uint32_t seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / float(1u << 24);
+    };
+    for (int i = 0; i < 60; ++i) {
+        const glm::vec3 from(next() * 280.0f - 140.0f, next() * 6.0f + 0.5f, next() * 280.0f - 140.0f);
+        const glm::vec3 dir = glm::normalize(glm::vec3(next() - 0.5f, (next() - 0.5f) * 0.1f, next() - 0.5f));
+        const float length = 2.0f + next() * 30.0f;
+        std::vector<const PhysicsBody*> hits;
+        for (const RaycastHit& h : world.raycastAll(from, dir, length, 1u << 1)) hits.push_back(h.body);
+        std::vector<const PhysicsBody*> expected = crossed(from, from + dir * length);
+        std::sort(hits.begin(), hits.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(hits, expected) << "ray " << i;
+        const auto first = world.raycast(from, dir, length, 1u << 1);
+        EXPECT_EQ(first.has_value(), !expected.empty()) << "ray " << i;
+
+        const glm::vec3 centre(next() * 280.0f - 140.0f, next() * 4.0f, next() * 280.0f - 140.0f);
+        std::vector<const PhysicsBody*> near;
+        for (PhysicsBody* b : world.overlapSphere(centre, 3.0f, 1u << 1)) near.push_back(b);
+        for (const Box& b : boxes) {
+            const glm::vec3 local = glm::inverse(b.body->rotation()) * (centre - b.body->position());
+            // Bullet's sphere-box test rounds an edge by its margin: a band either side is left open.
+            const bool touches = glm::length(local - glm::clamp(local, -b.half, b.half)) <= 3.0f - 0.1f;
+            const bool clear = glm::length(local - glm::clamp(local, -b.half, b.half)) > 3.0f + 0.1f;
+            const bool found = std::find(near.begin(), near.end(), b.body) != near.end();
+            if (touches) {
+                EXPECT_TRUE(found) << "overlap " << i << ", body " << b.body->id();
+            }
+            if (clear) {
+                EXPECT_FALSE(found) << "overlap " << i << ", body " << b.body->id();
+            }
+        }
+    }
+    const auto moved = world.raycast({300.0f, 8.0f, 300.0f}, {0, -1, 0}, 10.0f, 1u << 1);
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_EQ(moved->body, boxes[5].body);
+}
+
+TEST(PhysicsQuery, OfTwoBodiesHitAsNearTheOlderIsTheFirstHit) {
+    PhysicsWorld world;
+    PhysicsBody* older = addBox(world, {0, 0, 5}, 1.0f, BodyType::Static);
+    for (int i = 0; i < 100; ++i) addBox(world, {i * 4.0f + 10.0f, 0, 0}, 1.0f, BodyType::Static);
+    PhysicsBody* newer = addBox(world, {0, 0, 5}, 1.0f, BodyType::Static);
+    for (int i = 0; i < 3; ++i) {
+        const auto hit = world.raycast({0, 0, 0}, {0, 0, 1}, 10.0f);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->body, older);
+        world.step(0.02f);
+    }
+    EXPECT_NE(newer, older);
+}
