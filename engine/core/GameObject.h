@@ -136,6 +136,12 @@ namespace engine {
 template <class T> T* GameObject::GetComponent() const {
     if constexpr (std::is_same_v<T, Transform>) {
         return _transform.get();
+    } else if constexpr (std::is_final_v<T>) {
+        // Nothing derives from a final type: comparing types is enough, and cheaper than a cast
+        // (the interface asks every element for its rectangle at each layout).
+        for (const auto& c : _components)
+            if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        return nullptr;
     } else {
         for (const auto& c : _components)
             if (auto* found = dynamic_cast<T*>(c.get())) return found;

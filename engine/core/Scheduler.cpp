@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -52,6 +53,10 @@ void Scheduler::Resume(Entry& e) {
     e.handle.resume();
     _runningStack.pop_back();
     e.running = false;
+    if (!e.handle.done()) {
+        const RoutineWait& w = e.handle.promise().wait;
+        e.wakeAt = w.kind == RoutineWait::Kind::ScaledSeconds ? w.until : -std::numeric_limits<double>::infinity();
+    }
     if (e.handle.done()) {
         if (auto error = e.handle.promise().error) {
             // A failing routine ends; the game goes on.
@@ -219,6 +224,7 @@ void Scheduler::RunAfterUpdate() {
             _live.erase(e.id);
             continue;
         }
+        if (scaledNow + kTimeSlack < e.wakeAt) continue;  // asleep: Ready would say no
         if (Ready(e, frame, scaledNow)) Resume(e);
     }
     _stepping = false;

@@ -60,6 +60,9 @@ private:
         ObjectHandle ownerHandle;
         bool stopped = false;
         bool running = false;
+        // The scaled time a routine waiting for seconds waits for (-infinity for other waits): the
+        // loop skips a sleeping routine without reaching into its frame for the wait.
+        double wakeAt = 0.0;
     };
     struct Invocation {
         const Component* owner = nullptr;

@@ -126,6 +126,21 @@ void PhysicsBody::setRotation(const glm::quat& q) {
     wakeUp();
 }
 
+void PhysicsBody::setPose(const glm::vec3& p, const glm::quat& q) {
+    const bool placed = finite(p), turned = finite(q);
+    if (!placed && !turned) return;
+    const glm::vec3 at = placed ? p : position();
+    const glm::quat r = turned ? glm::normalize(q) : rotation();
+    _body->setWorldTransform(toBt(at + r * _centerOfMass, r));
+    _body->setInterpolationWorldTransform(_body->getWorldTransform());
+    _previousPosition = at;
+    _previousRotation = r;
+    _kinematicTargetPosition = at;
+    _kinematicTargetRotation = r;
+    _world->refreshBounds(*this);
+    wakeUp();
+}
+
 void PhysicsBody::movePosition(const glm::vec3& p) {
     if (!finite(p)) return;
     if (_type != BodyType::Kinematic) {

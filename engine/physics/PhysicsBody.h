@@ -37,6 +37,8 @@ public:
     /// Teleports the body; velocities are kept.
     void setPosition(const glm::vec3& position);
     void setRotation(const glm::quat& rotation);
+    /// Both at once: Bullet refiles the body's bounds once, not twice. A non-finite part is ignored.
+    void setPose(const glm::vec3& position, const glm::quat& rotation);
     /// Kinematic bodies: moves there during the next step, so bodies it pushes get the right velocity.
     void movePosition(const glm::vec3& position);
     void moveRotation(const glm::quat& rotation);

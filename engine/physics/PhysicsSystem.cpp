@@ -84,8 +84,7 @@ void PhysicsSystem::SyncBodiesFromTransforms() {
                     body->movePosition(p);
                     body->moveRotation(q);
                 } else {
-                    body->setPosition(p);
-                    body->setRotation(q);
+                    body->setPose(p, q);
                 }
                 syncedPosition = p;
                 syncedRotation = q;

@@ -338,6 +338,7 @@ PhysicsBody* PhysicsWorld::createBody(const BodyDesc& desc) {
     // refreshes them; a body that never steps awake (a static one) must get the margin here.
     _impl->world.updateSingleAabb(raw->bulletBody());
     _impl->queries.touch(*raw);
+    if (raw->type() != BodyType::Static) _movable.push_back(raw);
     _bodies.push_back(std::move(body));
     return raw;
 }
@@ -359,6 +360,7 @@ void PhysicsWorld::destroyBody(PhysicsBody* body) {
     for (PhysicsStepListener* l : listeners) l->onBodyDestroyed(body);
     _impl->world.removeRigidBody(body->bulletBody());
     _impl->queries.remove(*body);
+    if (body->type() != BodyType::Static) std::erase(_movable, body);
     _bodies.erase(it);
 }
 
@@ -436,7 +438,7 @@ void PhysicsWorld::removeStepListener(PhysicsStepListener* listener) {
 
 void PhysicsWorld::step(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
-    for (auto& b : _bodies) b->beginStep(dt);
+    for (PhysicsBody* b : _movable) b->beginStep(dt);
     // A listener may remove itself while being called; walk a copy.
     const std::vector<PhysicsStepListener*> listeners = _listeners;
     for (PhysicsStepListener* l : listeners)

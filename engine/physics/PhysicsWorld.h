@@ -104,6 +104,9 @@ private:
     CollisionMatrix _matrix;
     ContactTracker _tracker;
     std::vector<std::unique_ptr<PhysicsBody>> _bodies;  // creation order
+    // The bodies that are not static (a body never changes between the two): only they have a
+    // step to begin, and a city stands on a thousand static ones.
+    std::vector<PhysicsBody*> _movable;
     std::vector<std::unique_ptr<BodyJoint>> _joints;
     std::vector<PhysicsStepListener*> _listeners;
     std::uint32_t _nextId = 1;

@@ -9,7 +9,7 @@ class TypeBuilder;
 /// Fades and switches a whole branch of the interface at once: its alpha multiplies every graphic
 /// below, `interactable` off disables every selectable below, `blocksRaycasts` off lets pointer
 /// events pass through to whatever lies behind.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     /// Its fields and methods for templates.
     static void Reflect(TypeBuilder<CanvasGroup>& type);

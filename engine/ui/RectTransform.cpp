@@ -107,7 +107,8 @@ void RectTransform::Place(const RectTransform* parent, const UiRect& rootRect) {
     if (parent) {
         // The turn about the screen's axis: where the element's x axis points after its rotation.
         const glm::vec3 x = transform()->localRotation() * glm::vec3(1.0f, 0.0f, 0.0f);
-        const float angle = std::atan2(x.y, x.x);
+        // Most elements are not turned: no arc tangent for them (it is 0 exactly then anyway).
+        const float angle = x.y == 0.0f && x.x > 0.0f ? 0.0f : std::atan2(x.y, x.x);
         turned = std::fabs(angle) > 1e-6f;
         if (turned) {
             const float c = std::cos(angle), s = std::sin(angle);

@@ -32,7 +32,7 @@ class RectMask2D;
 ///
 /// The computed rectangles are refreshed by the canvas layout pass (Canvas::Layout), so they read
 /// what the last pass placed.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     /// Its fields and methods for templates.
     static void Reflect(TypeBuilder<RectTransform>& type);

@@ -1,5 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include <typeinfo>
+
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -26,7 +28,11 @@ bool Selectable::IsInteractable() const {
     if (!interactable) return false;
     for (Transform* t = transform(); t; t = t->parent()) {
         bool stop = false;
-        for (const CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
+        // Every button asks each frame, all the way up its parents: the groups are picked out by
+        // their exact type (nothing derives from one), not by a cast tried on every component.
+        for (const auto& c : t->gameObject()->components()) {
+            if (typeid(*c) != typeid(CanvasGroup)) continue;
+            const auto* g = static_cast<const CanvasGroup*>(c.get());
             if (!g->enabled()) continue;
             if (!g->interactable) return false;
             stop = stop || g->ignoreParentGroups;

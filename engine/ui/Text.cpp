@@ -66,10 +66,19 @@ Text::Key Text::MakeKey() const {
     return k;
 }
 
+bool Text::KeyHolds() const {
+    const Key& k = _key;
+    const RectTransform* rt = rectTransform();
+    return k.text == text && k.font == font && k.language == language && k.spriteSheet == spriteSheet &&
+           k.fontSize == fontSize && k.minSize == resizeTextMinSize && k.maxSize == resizeTextMaxSize &&
+           k.style == fontStyle && k.lineSpacing == lineSpacing && k.rich == supportRichText &&
+           k.bestFit == resizeTextForBestFit && k.alignment == alignment && k.h == horizontalOverflow &&
+           k.v == verticalOverflow && k.color == color && k.rect == (rt ? rt->rect() : UiRect{});
+}
+
 void Text::Rebuild() {
-    Key key = MakeKey();
-    if (_built && key == _key) return;
-    _key = std::move(key);
+    if (_built && KeyHolds()) return;
+    _key = MakeKey();
     _built = true;
     _glyphs.clear();
     _rich = supportRichText ? RichText::Parse(text) : RichText::Literal(text);

@@ -100,6 +100,9 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key MakeKey() const;
+    // Whether the cached layout was made from what the text holds now (MakeKey() == _key, without
+    // copying four strings: it is asked for every text at every layout).
+    bool KeyHolds() const;
 
     std::vector<PlacedGlyph> _glyphs;
     RichTextResult _rich;
