@@ -147,8 +147,8 @@ private:
     engine::GameObject* CarPopupFor(eMission mode) const;
     /// The nearest menu object under `screen`, or null.
     engine::GameObject* CastRay(const engine::Vector3& screen) const;
-    // A mode button of the column: the button (a 3D mode button, or a plain object), the menu it opens and the
-    // name analytics gets.
+    // A mode button of the column: the button (a 3D mode button, or a plain object), the menu it
+    // opens and the name analytics gets.
     struct ModeEntry {
         engine::Ref<ButtonMove> GuiMissionSelection::*button;
         engine::Ref<engine::GameObject> GuiMissionSelection::*object;

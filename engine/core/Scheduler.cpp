@@ -54,30 +54,30 @@ void Scheduler::Resume(Entry& e) {
     _runningStack.pop_back();
     e.running = false;
     if (!e.handle.done()) {
+        // Where a routine waiting for seconds wakes: the loop skips it until then.
         const RoutineWait& w = e.handle.promise().wait;
         e.wakeAt = w.kind == RoutineWait::Kind::ScaledSeconds ? w.until : -std::numeric_limits<double>::infinity();
+        return;
     }
-    if (e.handle.done()) {
-        if (auto error = e.handle.promise().error) {
-            // A failing routine ends; the game goes on.
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& ex) {
-                Log::Error(fmt::format("Routine failed: {}", ex.what()));
-            } catch (...) {
-                Log::Error("Routine failed with an unknown exception");
-            }
+    if (auto error = e.handle.promise().error) {
+        // A failing routine ends; the game goes on.
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& ex) {
+            Log::Error(fmt::format("Routine failed: {}", ex.what()));
+        } catch (...) {
+            Log::Error("Routine failed with an unknown exception");
         }
-        e.stopped = true;
-        _live.erase(e.id);
-        // A routine waiting for this one goes on at once, in the same step.
-        std::uint64_t finished = e.id;
-        for (std::size_t i = 0; i < _routines.size(); ++i) {
-            Entry& waiter = *_routines[i];
-            if (waiter.stopped || waiter.running || OwnerGone(waiter)) continue;
-            const RoutineWait& w = waiter.handle.promise().wait;
-            if (w.kind == RoutineWait::Kind::OtherRoutine && w.routine == finished) Resume(waiter);
-        }
+    }
+    e.stopped = true;
+    _live.erase(e.id);
+    // A routine waiting for this one goes on at once, in the same step.
+    std::uint64_t finished = e.id;
+    for (std::size_t i = 0; i < _routines.size(); ++i) {
+        Entry& waiter = *_routines[i];
+        if (waiter.stopped || waiter.running || OwnerGone(waiter)) continue;
+        const RoutineWait& w = waiter.handle.promise().wait;
+        if (w.kind == RoutineWait::Kind::OtherRoutine && w.routine == finished) Resume(waiter);
     }
 }
 

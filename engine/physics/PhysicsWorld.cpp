@@ -120,20 +120,10 @@ bool rayShape(const btCollisionShape* shape, const btTransform& t, const btVecto
     }
 }
 
-struct ExactRay : btBroadphaseRayCallback {
+// The exact tests of one ray against the bodies the query tree meets along it.
+struct ExactRay {
     ExactRay(const btVector3& f, const btVector3& t, std::uint32_t m, QueryTriggers tr, const PhysicsBody* i, bool all)
-        : from(f), to(t), mask(m), triggers(tr), ignore(i), keepAll(all) {
-        const btVector3 dir = (to - from).normalized();
-        for (int k = 0; k < 3; ++k) {
-            m_rayDirectionInverse[k] = dir[k] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[k];
-            m_signs[k] = m_rayDirectionInverse[k] < 0.0f;
-        }
-        m_lambda_max = dir.dot(to - from);
-    }
-    bool process(const btBroadphaseProxy* proxy) override {
-        visit(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return true;
-    }
+        : from(f), to(t), mask(m), triggers(tr), ignore(i), keepAll(all) {}
     void visit(btCollisionObject* object) {
         if (!queryAccepts(object, mask, triggers, ignore)) return;
         const btCollisionShape* shape = object->getCollisionShape();
@@ -458,8 +448,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
     const btVector3 from = toBt(origin), to = toBt(origin + direction / len * distance);
     ExactRay cb(from, to, layerMask, triggers, ignore, false);
     _impl->queries.sync(_stepCount);
-    _impl->queries.rayTest(from, cb.m_rayDirectionInverse, cb.m_signs, cb.m_lambda_max,
-                           [&cb](btCollisionObject* o) { cb.visit(o); });
+    _impl->queries.rayTest(QueryTree::Ray(from, to), [&cb](btCollisionObject* o) { cb.visit(o); });
     if (cb.hits.empty()) return std::nullopt;
     const RayHitCandidate& best = cb.hits.front();
     RaycastHit hit;
@@ -479,8 +468,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const 
     const btVector3 from = toBt(origin), to = toBt(origin + direction / len * distance);
     ExactRay cb(from, to, layerMask, triggers, nullptr, true);
     _impl->queries.sync(_stepCount);
-    _impl->queries.rayTest(from, cb.m_rayDirectionInverse, cb.m_signs, cb.m_lambda_max,
-                           [&cb](btCollisionObject* o) { cb.visit(o); });
+    _impl->queries.rayTest(QueryTree::Ray(from, to), [&cb](btCollisionObject* o) { cb.visit(o); });
     std::vector<RaycastHit> out;
     for (const RayHitCandidate& c : cb.hits) {
         RaycastHit hit;

@@ -36,6 +36,15 @@ bool wide(const btDbvtVolume& v) {
 
 }  // namespace
 
+QueryTree::Ray::Ray(const btVector3& f, const btVector3& to) : from(f) {
+    const btVector3 dir = (to - from).normalized();
+    for (int k = 0; k < 3; ++k) {
+        inverse[k] = dir[k] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[k];
+        signs[k] = inverse[k] < 0.0f;
+    }
+    length = dir.dot(to - from);
+}
+
 void QueryTree::touch(PhysicsBody& body) {
     if (body._querySlot == PhysicsBody::kNoQuerySlot) {
         std::uint32_t slot;

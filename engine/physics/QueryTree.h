@@ -34,33 +34,9 @@ public:
     /// tree after many arrivals, and once per `stepCount` refreshes the bounds of moving bodies.
     void sync(std::uint64_t stepCount);
 
-    /// Calls `visit(object)` for each body whose bounds the ray from `from` crosses within
-    /// `length`, given the direction's inverse and signs as a Bullet ray callback holds them.
-    template <class Visit>
-    void rayTest(const btVector3& from, const btVector3& directionInverse, const unsigned signs[3], float length,
-                 Visit&& visit) const {
-        const Ray ray{from, directionInverse, {signs[0], signs[1], signs[2]}, length};
-        walk(_fixed.m_root, ray, visit);
-        walk(_moving.m_root, ray, visit);
-        for (const Wide& w : _wide)
-            if (ray.crosses(w.bounds)) visit(w.object);
-    }
-    /// Calls `visit(object)` for each body whose bounds overlap the box `lo`-`hi`.
-    template <class Visit>
-    void aabbTest(const btVector3& lo, const btVector3& hi, Visit&& visit) const {
-        Visitor<Visit> policy(visit);
-        const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
-        if (_fixed.m_root) _fixed.collideTV(_fixed.m_root, box, policy);
-        if (_moving.m_root) _moving.collideTV(_moving.m_root, box, policy);
-        for (const Wide& w : _wide)
-            if (Intersect(w.bounds, box)) visit(w.object);
-    }
-
-private:
+    /// A segment as the walk tests it against bounds.
     struct Ray {
-        btVector3 from, inverse;
-        unsigned signs[3];
-        float length;
+        Ray(const btVector3& from, const btVector3& to);
         // The slab test, as Bullet's broadphase answers it (or a hair more generously: a candidate
         // too many only costs its exact test).
         bool crosses(const btDbvtVolume& v) const {
@@ -80,7 +56,31 @@ private:
             tmax = zmax < tmax ? zmax : tmax;
             return tmin <= length && tmax >= 0.0f;
         }
+        btVector3 from;
+        btVector3 inverse;  // of the unit direction, a large number for a zero component
+        bool signs[3];      // which components of the direction are negative
+        float length;
     };
+    /// Calls `visit(object)` for each body whose bounds `ray` crosses.
+    template <class Visit>
+    void rayTest(const Ray& ray, Visit&& visit) const {
+        walk(_fixed.m_root, ray, visit);
+        walk(_moving.m_root, ray, visit);
+        for (const Wide& w : _wide)
+            if (ray.crosses(w.bounds)) visit(w.object);
+    }
+    /// Calls `visit(object)` for each body whose bounds overlap the box `lo`-`hi`.
+    template <class Visit>
+    void aabbTest(const btVector3& lo, const btVector3& hi, Visit&& visit) const {
+        Visitor<Visit> policy(visit);
+        const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+        if (_fixed.m_root) _fixed.collideTV(_fixed.m_root, box, policy);
+        if (_moving.m_root) _moving.collideTV(_moving.m_root, box, policy);
+        for (const Wide& w : _wide)
+            if (Intersect(w.bounds, box)) visit(w.object);
+    }
+
+private:
     // Bullet's own tree walk for rays spends most of its time widening each node by a box the
     // ray does not have; this one tests the node as it is.
     template <class Visit>
