@@ -27,7 +27,7 @@ public:
 
     /// Bodies of each template built when the city wakes: about as many as switch on together at
     /// the start of a run, spread over the templates.
-    static constexpr int kKeptPerBody = 3;
+    static constexpr int kKeptPerBody = 4;
     /// The bodies kept for the city's slots.
     PeoplePool& pool() { return _pool; }
 
