@@ -392,7 +392,16 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
     const btVector3 from = toBt(origin), to = toBt(origin + direction / len * distance);
     ExactRay cb(from, to, layerMask, triggers, ignore, false);
     _impl->queries.sync(_stepCount);
-    _impl->queries.rayTest(QueryTree::Ray(from, to), [&cb](btCollisionObject* o) { cb.visit(o); });
+    QueryTree::Ray ray(from, to);
+    const float length = ray.length;
+    _impl->queries.rayTest(ray, [&](btCollisionObject* o) {
+        cb.visit(o);
+        // Nothing beyond the nearest hit can be the answer; a body as near still can (the older
+        // body wins a tie), so the ray keeps a hair past it.
+        if (cb.hits.empty()) return;
+        const float d = cb.hits.front().fraction * length;
+        ray.length = std::min(ray.length, d + 1e-4f * std::max(1.0f, d));
+    });
     if (cb.hits.empty()) return std::nullopt;
     const RayHitCandidate& best = cb.hits.front();
     RaycastHit hit;
@@ -412,7 +421,8 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const 
     const btVector3 from = toBt(origin), to = toBt(origin + direction / len * distance);
     ExactRay cb(from, to, layerMask, triggers, nullptr, true);
     _impl->queries.sync(_stepCount);
-    _impl->queries.rayTest(QueryTree::Ray(from, to), [&cb](btCollisionObject* o) { cb.visit(o); });
+    QueryTree::Ray ray(from, to);
+    _impl->queries.rayTest(ray, [&cb](btCollisionObject* o) { cb.visit(o); });
     std::vector<RaycastHit> out;
     for (const RayHitCandidate& c : cb.hits) {
         RaycastHit hit;
