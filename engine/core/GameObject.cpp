@@ -16,6 +16,10 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t g_layerChanges = 0;  // every world's objects: readers only compare it with what they saw
+}  // namespace
+
 GameObject::GameObject(std::string name) : Object(std::move(name)), _transform(new Transform(this)) {
     if (World* world = World::Current()) world->sceneIndex().OnObjectNamed(*this);
 }
@@ -65,8 +69,12 @@ void GameObject::SetLayer(int layer) {
         Log::Warning(fmt::format("GameObject '{}': layer {} is outside 0..31; clamped", name(), layer));
         layer = std::clamp(layer, 0, 31);
     }
+    if (_layer == layer) return;
     _layer = layer;
+    ++g_layerChanges;
 }
+
+std::uint64_t GameObject::LayerChangeCount() { return g_layerChanges; }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;

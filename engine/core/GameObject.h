@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ public:
     /// Layer 0..31 (physics and cameras select by layer); other values are clamped with a warning.
     int layer() const { return _layer; }
     void SetLayer(int layer);
+    /// Grows whenever any object's layer changes: what files things by layer (physics bodies) need
+    /// look at every object again only then.
+    static std::uint64_t LayerChangeCount();
 
     /// The object's own flag.
     bool activeSelf() const { return _activeSelf; }

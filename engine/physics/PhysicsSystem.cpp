@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Collision.h"
 #include "engine/core/GameObject.h"
@@ -39,9 +40,9 @@ PhysicsSystem::~PhysicsSystem() {
         rb->_system = nullptr;
         rb->_colliders.clear();
     }
-    for (Collider* c : _colliders) {
-        c->_body = nullptr;
-        c->_system = nullptr;
+    for (StandingCollider& s : _colliders) {
+        s.collider->_body = nullptr;
+        s.collider->_system = nullptr;
     }
     if (g_current == this) g_current = nullptr;
 }
@@ -58,9 +59,11 @@ void PhysicsSystem::Register(Rigidbody* body) { _rigidbodies.push_back(body); }
 void PhysicsSystem::Unregister(Rigidbody* body) {
     _rigidbodies.erase(std::remove(_rigidbodies.begin(), _rigidbodies.end(), body), _rigidbodies.end());
 }
-void PhysicsSystem::Register(Collider* collider) { _colliders.push_back(collider); }
+void PhysicsSystem::Register(Collider* collider) { _colliders.push_back({collider, collider->transform(), 0}); }
 void PhysicsSystem::Unregister(Collider* collider) {
-    _colliders.erase(std::remove(_colliders.begin(), _colliders.end(), collider), _colliders.end());
+    _colliders.erase(std::remove_if(_colliders.begin(), _colliders.end(),
+                                    [collider](const StandingCollider& s) { return s.collider == collider; }),
+                     _colliders.end());
 }
 
 void PhysicsSystem::OnFixedStep(float dt) {
@@ -97,16 +100,28 @@ void PhysicsSystem::SyncBodiesFromTransforms() {
         if (rb->_body)
             follow(rb->_body, rb->transform(), rb->_syncedPosition, rb->_syncedRotation, rb->_syncedVersion,
                    rb->gameObject()->layer());
-    for (Collider* c : _colliders)
+    // A collider is looked at again when its transform moved since, or when any object's layer did.
+    const bool layersMoved = GameObject::LayerChangeCount() != _layerChangesSeen;
+    _layerChangesSeen = GameObject::LayerChangeCount();
+    for (StandingCollider& s : _colliders) {
+        if (!layersMoved && s.transform->worldVersion() == s.seenVersion) continue;
+        s.seenVersion = s.transform->worldVersion();
+        Collider* c = s.collider;
         if (c->_body)
-            follow(c->_body, c->transform(), c->_syncedPosition, c->_syncedRotation, c->_syncedVersion,
+            follow(c->_body, s.transform, c->_syncedPosition, c->_syncedRotation, c->_syncedVersion,
                    c->gameObject()->layer());
+    }
 }
 
 void PhysicsSystem::SyncTransformsFromBodies() {
     for (Rigidbody* rb : _rigidbodies) {
         if (!rb->_body) continue;
         Transform* t = rb->transform();
+        // A kinematic body that went where its unmoved transform sent it has nothing to give back:
+        // read back from Bullet its pose differs from what it was sent only by rounding, and writing
+        // that over the transform would move it, and everything under it, every step.
+        const bool movedByCode = std::exchange(rb->_movedByCode, false);
+        if (rb->_body->isKinematic() && !movedByCode && t->worldVersion() == rb->_syncedVersion) continue;
         const Vector3 p = rb->_body->position();
         const Quaternion q = rb->_body->rotation();
         // A body at rest under an unmoved transform leaves it alone, so what hangs below it (wheels,

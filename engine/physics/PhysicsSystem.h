@@ -10,6 +10,7 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+class Transform;
 
 /// What a query hit, as components.
 struct PhysicsHit {
@@ -72,7 +73,16 @@ private:
 
     PhysicsWorld _world;
     std::vector<Rigidbody*> _rigidbodies;  // registration order: deterministic
-    std::vector<Collider*> _colliders;     // colliders with a body of their own
+    // A collider with a body of its own (static scenery, mostly), its transform, and the world
+    // version it had when last looked at: the city's thousands of standing colliders then cost one
+    // read of their transform a step, not of the collider, its object and its body too.
+    struct StandingCollider {
+        Collider* collider;
+        const Transform* transform;
+        std::uint64_t seenVersion;
+    };
+    std::vector<StandingCollider> _colliders;  // registration order
+    std::uint64_t _layerChangesSeen = 0;
 };
 
 }  // namespace engine

@@ -205,6 +205,48 @@ struct MaskedClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
     std::vector<PhysicsBody*> startInside;  // bodies the swept shape overlaps where it starts
 };
 
+// Whether a ball meets a shape: 1 or 0, or -1 for a shape left to Bullet's contact test. Boxes and
+// balls are answered as Bullet's own pair tests answer them (a box's edges rounded by its margin),
+// capsules exactly; Bullet's general contact test costs some thousands of instructions a pair, and
+// the traffic's crash checks ask it for every car near every car.
+int sphereMeets(const btCollisionShape* shape, const btTransform& t, const btVector3& centre, float radius) {
+    switch (shape->getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+        const auto* box = static_cast<const btBoxShape*>(shape);
+        const btVector3 p = t.invXform(centre);
+        const btVector3& h = box->getHalfExtentsWithoutMargin();
+        const btVector3 closest(btClamped(p.x(), -h.x(), h.x()), btClamped(p.y(), -h.y(), h.y()),
+                                btClamped(p.z(), -h.z(), h.z()));
+        const float reach = radius + box->getMargin();
+        return (p - closest).length2() <= reach * reach ? 1 : 0;
+    }
+    case SPHERE_SHAPE_PROXYTYPE: {
+        const float reach = radius + static_cast<const btSphereShape*>(shape)->getRadius();
+        return (t.getOrigin() - centre).length2() <= reach * reach ? 1 : 0;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+        btVector3 p = t.invXform(centre);
+        const int up = capsule->getUpAxis();
+        p[up] -= btClamped(p[up], -capsule->getHalfHeight(), capsule->getHalfHeight());
+        const float reach = radius + capsule->getRadius();
+        return p.length2() <= reach * reach ? 1 : 0;
+    }
+    case COMPOUND_SHAPE_PROXYTYPE: {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        int meets = 0;
+        for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+            const int child = sphereMeets(compound->getChildShape(i), t * compound->getChildTransform(i), centre, radius);
+            if (child < 0) return -1;
+            meets |= child;
+        }
+        return meets;
+    }
+    default:
+        return -1;
+    }
+}
+
 struct MaskedOverlap : btCollisionWorld::ContactResultCallback {
     MaskedOverlap(std::uint32_t m, QueryTriggers t) : mask(m), triggers(t) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -233,6 +275,15 @@ struct PhysicsWorld::Impl {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     LayerFilter filter;
     QueryTree queries;  // rays and overlaps look here, not in the broadphase
+
+    // Bullet looks for a new body's pairs as it files it, by its bare bounds, and again when its
+    // bounds are first refreshed with the contact margin, which every caller does straight after:
+    // that second look finds every pair the first would, so the first is left out.
+    void add(btRigidBody* body, int group, int mask) {
+        broadphase.m_deferedcollide = true;
+        world.addRigidBody(body, group, mask);
+        broadphase.m_deferedcollide = false;
+    }
 };
 
 PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
@@ -246,6 +297,10 @@ PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
     // Each step refreshes the bounds of awake bodies only: standing ones (the city's ~1,300 static
     // boxes) keep theirs, and every way code moves or reshapes a body refreshes its bounds itself.
     _impl->world.setForceUpdateAllAabbs(false);
+    // A moving body's broadphase bounds reach half its size ahead along its motion: Bullet files a
+    // body again, and looks for new pairs right then, only when it leaves those bounds. Without the
+    // reach a car left them every step and a walker every other one.
+    _impl->broadphase.setVelocityPrediction(1.0f);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -266,7 +321,7 @@ PhysicsBody* PhysicsWorld::createBody(const BodyDesc& desc) {
     std::unique_ptr<PhysicsBody> body(new PhysicsBody(*this, _nextId++, desc));
     PhysicsBody* raw = body.get();
     const int layerBit = static_cast<int>(1u << raw->layer());
-    _impl->world.addRigidBody(raw->bulletBody(), layerBit, static_cast<int>(_matrix.maskOf(raw->layer())));
+    _impl->add(raw->bulletBody(), layerBit, static_cast<int>(_matrix.maskOf(raw->layer())));
     raw->applyMassProperties();  // adding a body resets its gravity to the world's
     // Bullet files a new body with its bare bounds and adds the contact margin only when it
     // refreshes them; a body that never steps awake (a static one) must get the margin here.
@@ -339,7 +394,7 @@ void PhysicsWorld::refilter(PhysicsBody& body) {
     btRigidBody* rb = body.bulletBody();
     _impl->world.removeRigidBody(rb);
     body.applyMassProperties();
-    _impl->world.addRigidBody(rb, static_cast<int>(1u << body.layer()), static_cast<int>(_matrix.maskOf(body.layer())));
+    _impl->add(rb, static_cast<int>(1u << body.layer()), static_cast<int>(_matrix.maskOf(body.layer())));
     body.applyMassProperties();
     _impl->world.updateSingleAabb(rb);
     _impl->queries.touch(body);
@@ -355,7 +410,7 @@ void PhysicsWorld::replaceShape(PhysicsBody& body, std::unique_ptr<BuiltShape> s
     _impl->world.removeRigidBody(rb);
     rb->setCollisionShape(shape->root);
     body._built = std::move(shape);
-    _impl->world.addRigidBody(rb, static_cast<int>(1u << body.layer()), static_cast<int>(_matrix.maskOf(body.layer())));
+    _impl->add(rb, static_cast<int>(1u << body.layer()), static_cast<int>(_matrix.maskOf(body.layer())));
     body.applyMassProperties();
     _impl->world.updateSingleAabb(rb);
     _impl->queries.touch(body);
@@ -480,8 +535,15 @@ std::vector<PhysicsBody*> PhysicsWorld::overlap(btCollisionShape& shape, const g
     btVector3 lo, hi;
     shape.getAabb(probe.getWorldTransform(), lo, hi);
     _impl->queries.sync(_stepCount);
+    const float ball = shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE ? static_cast<btSphereShape&>(shape).getRadius() : -1.0f;
     _impl->queries.aabbTest(lo, hi, [&](btCollisionObject* other) {
-        if (cb.needsCollision(other->getBroadphaseHandle())) _impl->world.contactPairTest(&probe, other, cb);
+        if (!cb.needsCollision(other->getBroadphaseHandle())) return;
+        const int meets = ball > 0.0f ? sphereMeets(other->getCollisionShape(), other->getWorldTransform(), probe.getWorldTransform().getOrigin(), ball) : -1;
+        if (meets < 0) {
+            _impl->world.contactPairTest(&probe, other, cb);
+        } else if (meets > 0) {
+            if (PhysicsBody* b = bodyOf(other)) cb.found.push_back(b);
+        }
     });
     std::sort(cb.found.begin(), cb.found.end(), [](const PhysicsBody* a, const PhysicsBody* b) { return a->id() < b->id(); });
     cb.found.erase(std::unique(cb.found.begin(), cb.found.end()), cb.found.end());

@@ -101,7 +101,9 @@ void QueryTree::unfile(Filing& f) {
 
 void QueryTree::file(Filing& f) {
     btDbvtVolume bounds;
-    if (!boundsOf(*f.body, bounds)) {  // not in the world just now
+    // Not in the world just now, or without shapes: Bullet holds a body with no collider as a 1 cm
+    // ball, which no ray or overlap should meet (a walking pedestrian's limbs are such bodies).
+    if (!boundsOf(*f.body, bounds) || f.body->shapes().empty()) {
         unfile(f);
         return;
     }

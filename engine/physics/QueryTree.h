@@ -17,8 +17,9 @@ class PhysicsBody;
 /// never move (static, and not placed again since filed) are built into one tree from the top
 /// down, and the few that span much of the map (the ground, the world's edges) stand beside it,
 /// where they would otherwise widen every node they share. Every other body sits in a small tree
-/// of loose bounds refreshed once a step. A query meets every body whose bounds it crosses,
-/// whichever part holds it, so answers do not change; only the order bodies are met in does.
+/// of loose bounds refreshed once a step; a body without shapes is filed nowhere. A query meets
+/// every body with shapes whose bounds it crosses, whichever part holds it: only the order bodies
+/// are met in depends on the parts.
 class QueryTree {
 public:
     QueryTree() = default;

@@ -82,10 +82,14 @@ Vector3 Rigidbody::position() const { return _body ? _body->position() : transfo
 Quaternion Rigidbody::rotation() const { return _body ? _body->rotation() : transform()->rotation(); }
 
 void Rigidbody::MovePosition(const Vector3& p) {
-    if (_body) _body->movePosition(p);
+    if (!_body) return;
+    _body->movePosition(p);
+    _movedByCode = true;
 }
 void Rigidbody::MoveRotation(const Quaternion& q) {
-    if (_body) _body->moveRotation(q);
+    if (!_body) return;
+    _body->moveRotation(q);
+    _movedByCode = true;
 }
 
 void Rigidbody::AddForce(const Vector3& f, ForceMode mode) {

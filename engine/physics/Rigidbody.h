@@ -108,6 +108,7 @@ private:
     Vector3 _syncedPosition{0.0f};
     Quaternion _syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     std::uint64_t _syncedVersion = 0;  // the transform's worldVersion when the body last matched it
+    bool _movedByCode = false;         // MovePosition or MoveRotation since the last step
 };
 
 }  // namespace engine

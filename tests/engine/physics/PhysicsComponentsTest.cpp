@@ -409,3 +409,24 @@ TEST_F(PhysicsComponents, FrozenAxesHoldTheBodyWhileTheOthersMove) {
         Run(0.05f);
     }
 }
+
+// A kinematic body follows its transform; only a move asked of the body itself comes back to the
+// transform. Read back from the physics engine a pose differs by rounding, and writing it over the
+// transform every step would move the transform (and all under it) while nothing moved.
+TEST_F(PhysicsComponents, AKinematicBodyGivesBackOnlyTheMovesAskedOfIt) {
+    GameObject* limb = Crate({0, 2, 0});
+    auto* rb = limb->GetComponent<Rigidbody>();
+    rb->SetIsKinematic(true);
+    const Quaternion turned = glm::normalize(Quaternion(0.9f, 0.1f, 0.37f, -0.21f));
+    limb->transform()->SetPositionAndRotation({1.25f, 2.0f, -3.5f}, turned);
+    Run(0.1f);
+    const std::uint64_t version = limb->transform()->worldVersion();
+    Run(0.5f);
+    EXPECT_EQ(limb->transform()->worldVersion(), version) << "the transform was written while nothing moved";
+    EXPECT_EQ(limb->transform()->rotation(), turned);
+    EXPECT_NEAR(glm::length(rb->position() - Vector3(1.25f, 2.0f, -3.5f)), 0.0f, 1e-5f);
+
+    rb->MovePosition({4.0f, 2.0f, 0.0f});
+    Run(0.1f);
+    EXPECT_NEAR(glm::length(limb->transform()->position() - Vector3(4.0f, 2.0f, 0.0f)), 0.0f, 1e-5f);
+}

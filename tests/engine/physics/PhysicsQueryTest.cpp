@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <btBulletDynamicsCommon.h>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsTestWorld.h"
 
@@ -287,4 +290,79 @@ TEST(PhysicsQuery, OfTwoBodiesHitAsNearTheOlderIsTheFirstHit) {
         world.step(0.02f);
     }
     EXPECT_NE(newer, older);
+}
+
+// A ball's overlap is answered without Bullet's contact test for boxes, balls, capsules and bodies
+// made of them; the answers must be the ones that test gives, edges and caps included.
+TEST(PhysicsQuery, OverlapSphereAnswersAsBulletsContactTestDoes) {
+    PhysicsWorld world;
+    const glm::quat turned = glm::angleAxis(0.7f, glm::normalize(glm::vec3(0.3f, 1.0f, -0.2f)));
+    auto add = [&](const glm::vec3& at, std::vector<ShapeDesc> shapes) {
+        BodyDesc d;
+        d.type = BodyType::Static;
+        d.position = at;
+        d.rotation = turned;
+        d.shapes = std::move(shapes);
+        return world.createBody(d);
+    };
+    const std::vector<PhysicsBody*> bodies = {
+        add({0, 0, 0}, {ShapeDesc::Box({1.5f, 0.4f, 0.8f})}),
+        add({10, 0, 0}, {ShapeDesc::Sphere(0.9f)}),
+        add({20, 0, 0}, {ShapeDesc::Capsule(0.4f, 2.0f, 0)}),
+        add({30, 0, 0}, {ShapeDesc::Capsule(0.35f, 1.8f, 1)}),
+        add({40, 0, 0}, {ShapeDesc::Capsule(0.3f, 1.2f, 2)}),
+        add({50, 0, 0}, {ShapeDesc::Box({2.0f, 0.5f, 0.9f}, {0, 0.5f, 0}), ShapeDesc::Box({1.0f, 0.4f, 0.8f}, {-0.3f, 1.3f, 0}),
+                         ShapeDesc::Sphere(0.3f, {1.8f, 0.2f, 0})}),
+    };
+    struct Touch : btCollisionWorld::ContactResultCallback {
+        btScalar addSingleResult(btManifoldPoint& pt, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*, int,
+                                 int) override {
+            if (pt.getDistance() <= 0.0f) touched = true;
+            return 0;
+        }
+        bool touched = false;
+    };
+    std::uint32_t seed = 11;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / float(1u << 24);
+    };
+    int touches = 0, misses = 0;
+    for (std::size_t k = 0; k < bodies.size(); ++k) {
+        for (int i = 0; i < 400; ++i) {
+            const glm::vec3 centre = bodies[k]->position() + glm::vec3(next() - 0.5f, next() - 0.5f, next() - 0.5f) * 4.0f;
+            const float radius = 0.05f + next() * 1.2f;
+            btSphereShape ball(radius);
+            btCollisionObject probe;
+            probe.setCollisionShape(&ball);
+            probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(centre.x, centre.y, centre.z)));
+            Touch bullet;
+            world.bulletWorld()->contactPairTest(&probe, bodies[k]->bulletBody(), bullet);
+            const std::vector<PhysicsBody*> found = world.overlapSphere(centre, radius);
+            const bool ours = std::find(found.begin(), found.end(), bodies[k]) != found.end();
+            EXPECT_EQ(ours, bullet.touched) << "body " << k << ", ball " << i;
+            (bullet.touched ? touches : misses) += 1;
+        }
+    }
+    EXPECT_GT(touches, 500);
+    EXPECT_GT(misses, 500) << touches;
+}
+
+// A body without shapes (a rigidbody with no collider on) is Bullet's 1 cm stand-in ball, not
+// something a ray or an overlap may meet; given a shape it is met again.
+TEST(PhysicsQuery, ABodyWithoutShapesIsMetByNoQuery) {
+    PhysicsWorld world;
+    BodyDesc d;
+    d.type = BodyType::Kinematic;
+    d.position = {0, 0, 5};
+    PhysicsBody* limb = world.createBody(d);
+    world.step(0.02f);
+    EXPECT_FALSE(world.raycast({0, 0, 0}, {0, 0, 1}, 10.0f).has_value());
+    EXPECT_TRUE(world.raycastAll({0, 0, 0}, {0, 0, 1}, 10.0f).empty());
+    EXPECT_TRUE(world.overlapSphere({0, 0, 5}, 0.5f).empty());
+    limb->setShapes({ShapeDesc::Sphere(0.3f)});
+    const auto hit = world.raycast({0, 0, 0}, {0, 0, 1}, 10.0f);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->body, limb);
+    EXPECT_EQ(world.overlapSphere({0, 0, 5}, 0.5f), (std::vector<PhysicsBody*>{limb}));
 }
