@@ -46,6 +46,40 @@ void MeshRenderer::Awake() {
     _material = RenderComponents::SharedMaterial(m);
 }
 
+void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
+    _mesh = std::move(mesh);
+    RenderRegistry::Stir(this);
+}
+
+void MeshRenderer::SetCullDistance(float metres) {
+    _cullDistance = metres > 0.0f ? metres : 0.0f;
+    RenderRegistry::Stir(this);
+}
+
+void MeshRenderer::OnDisable() {
+    RenderRegistry::Remove(static_cast<RenderSource*>(this));
+    Transform* t = transform();
+    if (t && t->watcher() == this) t->SetWatcher(nullptr);
+    _stillFrames = 0;
+}
+
+bool MeshRenderer::Rest(Bounds& bounds, float& cullDistance) {
+    Transform* t = transform();
+    // One watcher a transform: a second renderer on the same object keeps being walked.
+    if (!_mesh || (t->watcher() && t->watcher() != this)) return false;
+    Place();
+    t->SetWatcher(this);
+    _mesh->Pin();
+    bounds = _placedBounds;
+    cullDistance = _cullDistance;
+    return true;
+}
+
+void MeshRenderer::OnTransformMoved(Transform&) {
+    _stillFrames = 0;
+    RenderRegistry::Stir(this);
+}
+
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<const Material> material) {
     _material = std::move(material);
     _own.reset();
@@ -66,7 +100,17 @@ Bounds MeshRenderer::bounds() const {
 
 void MeshRenderer::Place() {
     const Transform* t = transform();
-    if (t->worldVersion() == _placedVersion && _mesh.get() == _placedMesh && _mesh->Version() == _placedMeshVersion) return;
+    if (t->worldVersion() == _placedVersion && _mesh.get() == _placedMesh && _mesh->Version() == _placedMeshVersion) {
+        // Standing renderers rest in the registry's grid; the ask only counts while a frame
+        // collects. One woken from the grid (its box or cull distance changed) counts again.
+        if (_stillFrames < kStillFrames) {
+            if (++_stillFrames == kStillFrames && !RenderRegistry::Settle(this)) _stillFrames = 0;
+        } else if (!RenderRegistry::Resting(this)) {
+            _stillFrames = 0;
+        }
+        return;
+    }
+    _stillFrames = 0;
     _placedModel = t->localToWorldMatrix();
     _placedBounds = _mesh->LocalBounds().Transformed(_placedModel);
     _placedVersion = t->worldVersion();
