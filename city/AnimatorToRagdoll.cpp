@@ -17,6 +17,7 @@ void AnimatorToRagdoll::Awake() {
 }
 
 void AnimatorToRagdoll::SetChildRigidBodiesKinimatic(bool isKinematic) {
+    _kinematic = isKinematic;
     for (auto& body : childRigidBodies)
         if (body.Get()) body->SetIsKinematic(isKinematic);
     for (auto& collider : childCollider) {

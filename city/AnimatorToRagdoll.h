@@ -22,7 +22,12 @@ public:
     /// Every child body kinematic (true) or free (false); every child collider and its object the
     /// opposite, so a walking body has no loose physics parts.
     void SetChildRigidBodiesKinimatic(bool isKinematic);
+    /// Whether the limbs were last made kinematic (a walking body) rather than free (a ragdoll).
+    bool kinematic() const { return _kinematic; }
 
 protected:
     void Awake() override;
+
+private:
+    bool _kinematic = true;
 };

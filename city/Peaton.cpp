@@ -19,6 +19,12 @@ void Peaton::OnEnable() {
     _atr = GetComponentInChildren<AnimatorToRagdoll>(true);
 }
 
+bool Peaton::standing() const {
+    if (_animator.Get() && !_animator->enabled()) return false;
+    if (_cCollider.Get() && !_cCollider->enabled()) return false;
+    return !_atr.Get() || _atr->kinematic();
+}
+
 void Peaton::OnTriggerEnter(engine::Collider& other) {
     if (!other.gameObject()->CompareTag(CityTags::kCar)) return;
     // The capsule goes off with the first contact: a car touching with several colliders in one

@@ -21,6 +21,9 @@ public:
     engine::Ref<engine::CapsuleCollider> _cCollider;
     engine::Ref<AnimatorToRagdoll> _atr;
 
+    /// Still as built: not knocked down (its animator and capsule on, its limbs kinematic).
+    bool standing() const;
+
 protected:
     void OnEnable() override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -39,6 +39,7 @@ void People::OnEnable() {
         _firstEnabled = false;
         _startPosition = transform()->position();
         _startRotation = transform()->rotation();
+        _city = GetComponentInParent<PeopleController>(true);
     }
     ActivatePeople();
 }
@@ -56,10 +57,11 @@ void People::SetCollision() {
 void People::ActivatePeople() {
     PrefabsList* list = PrefabsList::Instance();
     const engine::TemplateRef ref = list ? list->getRandomPeople(CityLifeRandom::Source()) : engine::TemplateRef{};
-    engine::GameObject* body = ref.path.empty() ? nullptr : engine::Template::Instantiate(ref, transform());
+    PeopleController* city = _city.Get();
+    engine::GameObject* body = nullptr;
+    if (!ref.path.empty()) body = city ? city->pool().Take(ref, *transform()) : engine::Template::Instantiate(ref, transform());
     if (!body) {
         // One line per city (or per lone slot), not one per slot and frame.
-        PeopleController* city = GetComponentInParent<PeopleController>(true);
         bool& warned = city ? city->_warnedNoPeople : _warnedNoPeople;
         if (!warned) engine::Log::Warning("People: the pedestrian list is empty, no pedestrian walks");
         warned = true;
@@ -67,6 +69,7 @@ void People::ActivatePeople() {
     }
     body->transform()->SetLocalPosition(engine::Vector3(0.0f));
     _bodyActive = body;
+    _bodyTemplate = ref;
     engine::Random& random = CityLifeRandom::Source();
     _state = random.Range(0, 2) == 0 ? ePeopleStates::walk : ePeopleStates::rotate;
     _objectivePosition = random.Range(0, 2) == 1 ? _limitLeft : _limitRight;
@@ -79,7 +82,14 @@ void People::DeactivatePeople() {
     // A body lying hit waits for this: switched off early, the pending clear would otherwise take
     // the next body the slot makes.
     CancelInvoke(kClear);
-    if (_bodyActive.Get()) engine::Object::Destroy(_bodyActive.Get());
+    if (engine::GameObject* body = _bodyActive.Get()) {
+        // A slot going with its scene takes its body along; otherwise the city keeps it for the next.
+        PeopleController* city = _city.Get();
+        if (city && !IsDestroyRequested() && !city->IsDestroyRequested())
+            city->pool().Give(_bodyTemplate, *body);
+        else
+            engine::Object::Destroy(body);
+    }
     _bodyActive = nullptr;
     _isActive = false;
     transform()->SetPositionAndRotation(_startPosition, _startRotation);

@@ -4,7 +4,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TemplateRef.h"
 
+class PeopleController;
 namespace engine {
 class GameObject;
 template <class T> class TypeBuilder;
@@ -12,7 +14,8 @@ template <class T> class TypeBuilder;
 
 /// One pedestrian slot on a pavement: while it is switched on, a random pedestrian body walks back
 /// and forth between its two limit markers, turning round at each end (and now and then on the
-/// way), and turns back before the player's car. Switched off, the body is gone.
+/// way), and turns back before the player's car. Switched off, the body is gone (back to the
+/// city's pool of bodies).
 class People : public engine::Component {
 public:
     enum class ePeopleStates : int { walk = 0, rotate = 1 };
@@ -51,4 +54,6 @@ private:
     engine::GameObject* OtherLimit() const;
     bool _firstEnabled = true;
     bool _warnedNoPeople = false;  // a slot outside any city warns for itself
+    engine::Ref<PeopleController> _city;  // the city above, whose pool lends the bodies
+    engine::TemplateRef _bodyTemplate;    // what the current body was made from
 };

@@ -4,7 +4,6 @@
 #include "city/TrafficContext.h"
 #include "core/PrefabsList.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 
@@ -15,9 +14,10 @@ void PeopleController::OnEnable() {
     _firstEnabled = false;
     for (PeopleSpawner* group : GetComponentsInChildren<PeopleSpawner>(true)) _peopleSpawnersList.emplace_back(group);
     _car = TrafficContext::PlayerCar();
-    if (PrefabsList* list = PrefabsList::Instance(); list && !_peopleSpawnersList.empty())
-        for (const engine::TemplateRef& body : list->_Peoples)
-            if (auto loaded = engine::Template::Load(body.path)) _bodies.push_back(std::move(loaded));
+    if (PrefabsList* list = PrefabsList::Instance(); list && !_peopleSpawnersList.empty()) {
+        engine::GameObject* holder = engine::GameObject::Create("PeoplePool", transform());
+        _pool.Fill(*holder->transform(), list->_Peoples, kKeptPerBody);
+    }
 }
 
 void PeopleController::Update() {

@@ -1,13 +1,12 @@
 #pragma once
-#include <memory>
 #include <vector>
 
+#include "city/PeoplePool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 class PeopleSpawner;
 namespace engine {
-class Template;
 class Transform;
 template <class T> class TypeBuilder;
 }  // namespace engine
@@ -26,13 +25,19 @@ public:
     /// The empty-list warning has been logged for this city.
     bool _warnedNoPeople = false;
 
+    /// Bodies of each template built when the city wakes: about as many as switch on together at
+    /// the start of a run, spread over the templates.
+    static constexpr int kKeptPerBody = 4;
+    /// The bodies kept for the city's slots.
+    PeoplePool& pool() { return _pool; }
+
 protected:
     void OnEnable() override;
     void Update() override;
 
 private:
-    // The pedestrians' bodies, read when the city wakes: the first slots to switch on would
-    // otherwise read them from disk all in one frame of the drive.
-    std::vector<std::shared_ptr<const engine::Template>> _bodies;
+    // The pedestrians' bodies, read and built when the city wakes (in the scene's load): the first
+    // slots to switch on would otherwise read and build them all in one frame of the drive.
+    PeoplePool _pool;
     bool _firstEnabled = true;
 };

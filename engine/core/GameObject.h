@@ -133,18 +133,21 @@ private:
 
 namespace engine {
 
+// The component as a T, or null. Nothing derives from a final type, so comparing types is enough,
+// and cheaper than a cast (the interface asks every element for its rectangle at each layout).
+template <class T> T* ComponentAs(Component* c) {
+    if constexpr (std::is_final_v<T>)
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
+
 template <class T> T* GameObject::GetComponent() const {
     if constexpr (std::is_same_v<T, Transform>) {
         return _transform.get();
-    } else if constexpr (std::is_final_v<T>) {
-        // Nothing derives from a final type: comparing types is enough, and cheaper than a cast
-        // (the interface asks every element for its rectangle at each layout).
-        for (const auto& c : _components)
-            if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
-        return nullptr;
     } else {
         for (const auto& c : _components)
-            if (auto* found = dynamic_cast<T*>(c.get())) return found;
+            if (T* found = ComponentAs<T>(c.get())) return found;
         return nullptr;
     }
 }
@@ -155,7 +158,7 @@ template <class T> std::vector<T*> GameObject::GetComponents() const {
         result.push_back(_transform.get());
     } else {
         for (const auto& c : _components)
-            if (auto* found = dynamic_cast<T*>(c.get())) result.push_back(found);
+            if (T* found = ComponentAs<T>(c.get())) result.push_back(found);
     }
     return result;
 }

@@ -172,64 +172,16 @@ struct LayerFilter : btOverlapFilterCallback {
         if (!a || !b) return (p0->m_collisionFilterGroup & p1->m_collisionFilterMask) &&
                              (p1->m_collisionFilterGroup & p0->m_collisionFilterMask);
         if (!matrix->collides(a->layer(), b->layer())) return false;
+        // A body without shapes of its own (a rigidbody with no collider on, which Bullet holds as a
+        // 1 cm ball) has nothing to tell a trigger: the ball has no collider to name, and a trigger
+        // pushes nothing. Left to Bullet, every walking pedestrian's limbs would keep a pair, an
+        // algorithm and a manifold with their own capsule and their street corner's box each step.
+        // Reshaping a body files it again, so a collider switched on inside a trigger meets it then.
+        if ((a->isTrigger() && b->shapes().empty()) || (b->isTrigger() && a->shapes().empty())) return false;
         const bool aMoves = a->type() == BodyType::Dynamic, bMoves = b->type() == BodyType::Dynamic;
         if (aMoves || bMoves) return true;
         if (a->type() == BodyType::Static && b->type() == BodyType::Static) return false;
         return a->isTrigger() || b->isTrigger();
-    }
-};
-
-// A trigger meeting a body without shapes of its own (a rigidbody with no collider on, which Bullet
-// holds as a 1 cm ball) has nothing to report: the ball has no collider to name, and a trigger pushes
-// nothing. Bullet would still run its general convex test on the pair every step (a walking
-// pedestrian's limbs inside a street corner's trigger box: a penetration-depth search per limb and
-// step, most of the city's narrow phase). This stand-in keeps the pair's manifold, made and freed
-// exactly when Bullet's convex algorithm would make and free it, so every other manifold keeps its
-// place in the dispatcher and the solver its order; it only leaves the manifold empty.
-class HollowTriggerAlgorithm : public btCollisionAlgorithm {
-public:
-    HollowTriggerAlgorithm(btPersistentManifold* shared, const btCollisionAlgorithmConstructionInfo& ci)
-        : btCollisionAlgorithm(ci), _manifold(shared) {}
-    ~HollowTriggerAlgorithm() override {
-        if (_own && _manifold) m_dispatcher->releaseManifold(_manifold);
-    }
-    void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b, const btDispatcherInfo&,
-                          btManifoldResult* result) override {
-        if (!_manifold) {
-            _manifold = m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
-            _own = true;
-        }
-        result->setPersistentManifold(_manifold);
-    }
-    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&, btManifoldResult*) override {
-        return 1.0f;
-    }
-    void getAllContactManifolds(btManifoldArray& out) override {
-        if (_manifold && _own) out.push_back(_manifold);
-    }
-
-private:
-    btPersistentManifold* _manifold;
-    bool _own = false;
-};
-
-// Bullet's default configuration, with its general convex algorithm in reach.
-struct CollisionConfiguration : btDefaultCollisionConfiguration {
-    btCollisionAlgorithmCreateFunc* convexConvex() const { return m_convexConvexCreateFunc; }
-};
-
-// Bullet's general convex algorithm, but the stand-in above for a trigger and a body without shapes.
-struct HollowTriggerDispatch : btCollisionAlgorithmCreateFunc {
-    btCollisionAlgorithmCreateFunc* convexConvex = nullptr;
-    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* a,
-                                                   const btCollisionObjectWrapper* b) override {
-        const PhysicsBody* pa = bodyOf(a->getCollisionObject());
-        const PhysicsBody* pb = bodyOf(b->getCollisionObject());
-        if (pa && pb && (pa->isTrigger() || pb->isTrigger()) && (pa->shapes().empty() || pb->shapes().empty())) {
-            void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(HollowTriggerAlgorithm));
-            return new (memory) HollowTriggerAlgorithm(ci.m_manifold, ci);
-        }
-        return convexConvex->CreateCollisionAlgorithm(ci, a, b);
     }
 };
 
@@ -274,13 +226,12 @@ struct MaskedOverlap : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 struct PhysicsWorld::Impl {
-    CollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     LayerFilter filter;
-    HollowTriggerDispatch hollowTrigger;
     QueryTree queries;  // rays and overlaps look here, not in the broadphase
 };
 
@@ -289,13 +240,6 @@ PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
     gCalculateCombinedRestitutionCallback = &meanRestitution;
     _impl->filter.matrix = &_matrix;
     _impl->world.getPairCache()->setOverlapFilterCallback(&_impl->filter);
-    // A body without shapes is Bullet's 1 cm sphere: wherever Bullet meets it with its general convex
-    // algorithm (boxes and capsules), the dispatch above looks for a trigger first.
-    _impl->hollowTrigger.convexConvex = _impl->configuration.convexConvex();
-    for (int shape : {BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE})
-        for (auto [first, second] : {std::pair<int, int>{SPHERE_SHAPE_PROXYTYPE, shape}, std::pair<int, int>{shape, SPHERE_SHAPE_PROXYTYPE}})
-            if (_impl->configuration.getCollisionAlgorithmCreateFunc(first, second) == _impl->hollowTrigger.convexConvex)
-                _impl->dispatcher.registerCollisionCreateFunc(first, second, &_impl->hollowTrigger);
     _impl->world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // Same answers for the same inputs: no random solver order, no warm-start surprises between runs.
     _impl->world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
@@ -448,7 +392,16 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
     const btVector3 from = toBt(origin), to = toBt(origin + direction / len * distance);
     ExactRay cb(from, to, layerMask, triggers, ignore, false);
     _impl->queries.sync(_stepCount);
-    _impl->queries.rayTest(QueryTree::Ray(from, to), [&cb](btCollisionObject* o) { cb.visit(o); });
+    QueryTree::Ray ray(from, to);
+    const float length = ray.length;
+    _impl->queries.rayTest(ray, [&](btCollisionObject* o) {
+        cb.visit(o);
+        // Nothing beyond the nearest hit can be the answer; a body as near still can (the older
+        // body wins a tie), so the ray keeps a hair past it.
+        if (cb.hits.empty()) return;
+        const float d = cb.hits.front().fraction * length;
+        ray.length = std::min(ray.length, d + 1e-4f * std::max(1.0f, d));
+    });
     if (cb.hits.empty()) return std::nullopt;
     const RayHitCandidate& best = cb.hits.front();
     RaycastHit hit;
@@ -468,7 +421,8 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const 
     const btVector3 from = toBt(origin), to = toBt(origin + direction / len * distance);
     ExactRay cb(from, to, layerMask, triggers, nullptr, true);
     _impl->queries.sync(_stepCount);
-    _impl->queries.rayTest(QueryTree::Ray(from, to), [&cb](btCollisionObject* o) { cb.visit(o); });
+    QueryTree::Ray ray(from, to);
+    _impl->queries.rayTest(ray, [&cb](btCollisionObject* o) { cb.visit(o); });
     std::vector<RaycastHit> out;
     for (const RayHitCandidate& c : cb.hits) {
         RaycastHit hit;

@@ -61,9 +61,10 @@ public:
         bool signs[3];      // which components of the direction are negative
         float length;
     };
-    /// Calls `visit(object)` for each body whose bounds `ray` crosses.
+    /// Calls `visit(object)` for each body whose bounds `ray` crosses. `visit` may shorten
+    /// `ray.length` (a closest-hit query, once it has a hit): nodes beyond the new length are skipped.
     template <class Visit>
-    void rayTest(const Ray& ray, Visit&& visit) const {
+    void rayTest(Ray& ray, Visit&& visit) const {
         walk(_fixed.m_root, ray, visit);
         walk(_moving.m_root, ray, visit);
         for (const Wide& w : _wide)
@@ -83,21 +84,36 @@ public:
 private:
     // Bullet's own tree walk for rays spends most of its time widening each node by a box the
     // ray does not have; this one tests the node as it is.
+    // A node's children are tested before they are stacked, so most nodes are stacked never.
     template <class Visit>
     void walk(const btDbvtNode* root, const Ray& ray, Visit& visit) const {
-        if (!root) return;
+        if (!root || !ray.crosses(root->volume)) return;
         _stack.clear();
-        _stack.push_back(root);
-        while (!_stack.empty()) {
-            const btDbvtNode* node = _stack.back();
-            _stack.pop_back();
-            if (!ray.crosses(node->volume)) continue;
+        const float fullLength = ray.length;
+        const btDbvtNode* node = root;
+        for (;;) {
             if (node->isinternal()) {
-                _stack.push_back(node->childs[0]);
-                _stack.push_back(node->childs[1]);
+                const btDbvtNode* first = node->childs[0];
+                const btDbvtNode* second = node->childs[1];
+                const bool a = ray.crosses(first->volume), b = ray.crosses(second->volume);
+                if (a && b) {
+                    _stack.push_back(second);
+                    node = first;
+                    continue;
+                }
+                if (a || b) {
+                    node = a ? first : second;
+                    continue;
+                }
             } else {
                 visit(static_cast<btCollisionObject*>(node->data));
             }
+            // A stacked node is tested again only if the ray has been shortened since.
+            do {
+                if (_stack.empty()) return;
+                node = _stack.back();
+                _stack.pop_back();
+            } while (ray.length != fullLength && !ray.crosses(node->volume));
         }
     }
     template <class Visit>

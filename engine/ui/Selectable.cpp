@@ -1,7 +1,5 @@
 #include "engine/ui/Selectable.h"
 
-#include <typeinfo>
-
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,11 +26,7 @@ bool Selectable::IsInteractable() const {
     if (!interactable) return false;
     for (Transform* t = transform(); t; t = t->parent()) {
         bool stop = false;
-        // Every button asks each frame, all the way up its parents: the groups are picked out by
-        // their exact type (nothing derives from one), not by a cast tried on every component.
-        for (const auto& c : t->gameObject()->components()) {
-            if (typeid(*c) != typeid(CanvasGroup)) continue;
-            const auto* g = static_cast<const CanvasGroup*>(c.get());
+        for (const CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;
             if (!g->interactable) return false;
             stop = stop || g->ignoreParentGroups;

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "city/AnimatorToRagdoll.h"
 #include "city/CityLifeRandom.h"
@@ -82,14 +84,36 @@ protected:
         return slot;
     }
 
-    /// A switched-on slot with a walking body (state and objective set by the test).
-    People* WalkingSlot(Vector3 at = {0.0f, 0.0f, 0.0f}) {
+    /// A switched-on slot with a walking body (state and objective set by the test); `parent` is
+    /// a city's group, or none for a lone slot.
+    People* WalkingSlot(Vector3 at = {0.0f, 0.0f, 0.0f}, engine::Transform* parent = nullptr) {
         if (!PrefabsList::Instance()) Registry();
-        People* slot = MakeSlot(nullptr, at);
+        People* slot = MakeSlot(parent, at);
         slot->gameObject()->SetActive(true);
         EXPECT_TRUE(slot->_bodyActive.Get());
         return slot;
     }
+
+    /// A switched-on pedestrian city ("PeopleController") with one group holding a switched-off
+    /// slot at each of `places`; with `city` false the group stands alone, its slots making and
+    /// destroying their bodies themselves.
+    PeopleSpawner* Group(bool city, const std::vector<Vector3>& places) {
+        GameObject* top = city ? GameObject::Create("PeopleController") : nullptr;
+        if (top) {
+            top->SetActive(false);
+            top->AddComponent<PeopleController>();
+        }
+        auto* group = GameObject::Create("PeopleSpawner", top ? top->transform() : nullptr);
+        group->SetActive(false);
+        auto* spawner = group->AddComponent<PeopleSpawner>();
+        for (const Vector3& at : places) MakeSlot(group->transform(), at);
+        group->SetActive(true);
+        if (top) top->SetActive(true);
+        return spawner;
+    }
+
+    /// Every pedestrian body in the world, switched on or kept.
+    static std::size_t Bodies() { return GameObject::FindObjectsOfType<Peaton>(true).size(); }
 
     HitListener hits;
 
@@ -299,9 +323,12 @@ TEST_F(Pedestrians, LookAheadTurnsBackFromThePlayersCarOnly) {
 
 class PedestrianHit : public Pedestrians {
 protected:
-    /// A walking slot in the player's path, and the player's car driving into it at 6 m/s.
-    void DriveInto() {
-        slot = WalkingSlot({0.0f, 0.12f, 0.0f});
+    /// A walking slot in the player's path (in a city's group, or alone), and the player's car
+    /// driving into it at 6 m/s.
+    void DriveInto(bool inCity = false) {
+        if (!PrefabsList::Instance()) Registry();
+        engine::Transform* group = inCity ? Group(true, {})->transform() : nullptr;
+        slot = WalkingSlot({0.0f, 0.12f, 0.0f}, group);
         slot->_layer = 0;  // no look-ahead: the walker stays in the car's way
         car = MakePlayer({0.0f, 0.8f, -6.0f});
         auto* rb = car->AddComponent<engine::Rigidbody>();
@@ -374,6 +401,176 @@ TEST_F(Pedestrians, SkeletonStaysKinematicUntilHit) {
             EXPECT_EQ(c->enabled(), !kinematic);
             EXPECT_EQ(c->gameObject()->activeSelf(), !kinematic);
         }
+    }
+}
+
+// The city lends kept bodies where a lone group makes new ones: driven the same way, the same
+// pedestrians stand in the same places, turned the same way, frame after frame.
+TEST_F(Pedestrians, KeptBodiesWalkAsNewOnesDo) {
+    Registry();
+    std::vector<Vector3> places;
+    for (int i = 0; i < 24; ++i) places.push_back({i % 2 ? 20.0f : -20.0f, 0.0f, 35.0f * static_cast<float>(i)});
+    for (int i = 0; i < 6; ++i) places.push_back({65.0f + static_cast<float>(i), 0.0f, 100.0f * static_cast<float>(i)});
+    struct Seen {
+        bool on;
+        std::string body;
+        Vector3 position;
+        engine::Quaternion rotation;
+    };
+    struct Run {
+        std::vector<std::vector<Seen>> frames;
+        int switchedOn = 0;
+        std::size_t distinctBodies = 0;
+    };
+    auto drive = [&](bool city) {
+        CityLifeRandom::Source().InitState(77);
+        GameObject* player = MakePlayer({0.0f, 0.0f, -60.0f});
+        PeopleSpawner* group = Group(city, places);
+        Run run;
+        std::set<const GameObject*> bodies;
+        std::vector<const GameObject*> last(places.size(), nullptr);
+        for (int f = 0; f < 400; ++f) {
+            // Up the line and back (within the city switch's 800 m of the group), turned round now
+            // and then: slots switch on and off many times.
+            const float z = 370.0f - 420.0f * std::cos(static_cast<float>(f) * 0.03f);
+            player->transform()->SetPosition({0.0f, 0.0f, z});
+            player->transform()->SetEulerAngles({0.0f, (f / 50) % 3 == 2 ? 180.0f : 0.0f, 0.0f});
+            Step(1);
+            auto& seen = run.frames.emplace_back();
+            for (std::size_t i = 0; i < group->_peopleList.size(); ++i) {
+                People* slot = group->_peopleList[i].Get();
+                const GameObject* body = slot->_bodyActive.Get();
+                if (body && body != last[i]) ++run.switchedOn;
+                last[i] = body;
+                if (body) bodies.insert(body);
+                seen.push_back({slot->gameObject()->activeSelf(), body ? body->name() : "",
+                                body ? body->transform()->position() : Vector3(0.0f),
+                                body ? body->transform()->rotation() : engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f)});
+            }
+        }
+        run.distinctBodies = bodies.size();
+        engine::Object::DestroyImmediate(group->transform()->root()->gameObject());
+        engine::Object::DestroyImmediate(player);
+        return run;
+    };
+    const Run made = drive(false), lent = drive(true);
+    EXPECT_GT(made.switchedOn, 60) << "slots switched on many times";
+    EXPECT_EQ(lent.switchedOn, made.switchedOn);
+    EXPECT_LT(lent.distinctBodies * 3, static_cast<std::size_t>(lent.switchedOn)) << "the city's bodies were lent again and again";
+    ASSERT_EQ(lent.frames.size(), made.frames.size());
+    int differing = 0;
+    for (std::size_t f = 0; f < made.frames.size(); ++f)
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const Seen &a = made.frames[f][i], &b = lent.frames[f][i];
+            const bool same = a.on == b.on && a.body == b.body && glm::distance(a.position, b.position) < 1e-4f &&
+                              std::fabs(glm::dot(a.rotation, b.rotation)) > 1.0f - 1e-6f;
+            if (!same && differing++ < 5) ADD_FAILURE() << "frame " << f << ", slot " << i << ": " << a.body << " / " << b.body;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
+// However often slots or the whole city switch, each switched-on slot has one body of its own,
+// standing as built at the slot's place, and a body is either in a slot or kept: none is lost,
+// none made twice; a city going with its scene takes all of its bodies along.
+TEST_F(Pedestrians, KeptBodiesAreNeitherLostNorDoubled) {
+    struct Case {
+        const char* what;
+        int slots;
+        int cycles;
+        bool wholeCity;  // the frame-rate culling switches the city itself
+    };
+    const Case cases[] = {
+        {"one slot switched on and off 40 times", 1, 40, false},
+        {"more slots than bodies kept", 20, 6, false},
+        {"the whole city switched off and on", 8, 6, true},
+    };
+    Registry();  // two templates
+    const std::size_t kept = 2u * PeopleController::kKeptPerBody;
+    // A body's parts, below its root (which the slot turns toward its objective).
+    auto pose = [](GameObject& body) {
+        std::vector<std::pair<Vector3, engine::Quaternion>> parts;
+        body.ForEachInHierarchy([&](GameObject& g) {
+            if (&g != &body) parts.emplace_back(g.transform()->localPosition(), g.transform()->localRotation());
+        });
+        return parts;
+    };
+    for (const Case& c : cases) {
+        std::vector<Vector3> places;
+        for (int i = 0; i < c.slots; ++i) places.push_back({0.0f, 0.0f, 30.0f * static_cast<float>(i)});
+        PeopleSpawner* group = Group(true, places);  // no car: the test switches the slots itself
+        auto* city = group->GetComponentInParent<PeopleController>();
+        EXPECT_EQ(city->pool().waiting(), kept) << c.what << ": built when the city wakes";
+        EXPECT_EQ(Bodies(), kept) << c.what;
+        std::map<std::string, std::vector<std::pair<Vector3, engine::Quaternion>>> asBuilt;
+        auto switchAll = [&](bool on) {
+            if (c.wholeCity && city->gameObject()->activeSelf() != on) return city->gameObject()->SetActive(on);
+            for (auto& slot : group->_peopleList) slot->gameObject()->SetActive(on);
+        };
+        for (int cycle = 0; cycle < c.cycles; ++cycle) {
+            switchAll(true);
+            std::set<GameObject*> out;
+            for (auto& ref : group->_peopleList) {
+                People* slot = ref.Get();
+                GameObject* body = slot->_bodyActive.Get();
+                ASSERT_TRUE(body) << c.what;
+                EXPECT_TRUE(out.insert(body).second) << c.what << ": one body in two slots";
+                EXPECT_EQ(body->transform()->parent(), slot->transform()) << c.what;
+                EXPECT_TRUE(body->activeInHierarchy()) << c.what;
+                EXPECT_LT(glm::distance(body->transform()->position(), slot->transform()->position()), 1e-4f) << c.what;
+                auto* walker = body->GetComponent<Peaton>();
+                ASSERT_TRUE(walker && walker->standing()) << c.what;
+                for (auto& collider : walker->_atr->childCollider) EXPECT_FALSE(collider->gameObject()->activeSelf()) << c.what;
+                auto [known, first] = asBuilt.try_emplace(body->name(), pose(*body));
+                EXPECT_TRUE(first || known->second == pose(*body)) << c.what << ", cycle " << cycle << ": its limbs as built";
+                // Halfway through its walk before it is handed back.
+                body->GetComponent<engine::Animator>()->Advance(0.37f, 0.37f);
+                slot->Walk(0.5f);
+            }
+            EXPECT_EQ(Bodies(), city->pool().waiting() + out.size()) << c.what;
+            Step(1);
+            switchAll(false);
+            for (auto& slot : group->_peopleList) EXPECT_EQ(slot->_bodyActive.Get(), nullptr) << c.what;
+            Step(1);
+            EXPECT_EQ(city->pool().waiting(), Bodies()) << c.what << ": every body kept";
+            EXPECT_LE(Bodies(), 2u * std::max<std::size_t>(PeopleController::kKeptPerBody, places.size())) << c.what;
+        }
+        // The scene unloads with some bodies out and the others kept.
+        switchAll(true);
+        engine::Object::Destroy(city->gameObject());
+        Step(1);
+        EXPECT_EQ(Bodies(), 0u) << c.what << ": gone with the city";
+    }
+}
+
+// A knocked-down body lies where it fell: the city does not keep it, and the slot's next body is
+// a standing one.
+TEST_F(PedestrianHit, KnockedDownBodyIsNotKept) {
+    for (bool switchedOffEarly : {false, true}) {
+        DriveInto(true);
+        ASSERT_EQ(hits.events, 1);
+        auto* city = slot->GetComponentInParent<PeopleController>();
+        const std::size_t waiting = city->pool().waiting();
+        GameObject* fallen = slot->_bodyActive.Get();
+        ASSERT_TRUE(fallen);
+        if (switchedOffEarly) {
+            Step(30);
+            slot->gameObject()->SetActive(false);
+        } else {
+            Step(5 * 60 + 10);
+        }
+        Step(1);
+        EXPECT_EQ(slot->_bodyActive.Get(), nullptr);
+        EXPECT_EQ(city->pool().waiting(), waiting) << "not kept";
+        EXPECT_EQ(Bodies(), waiting) << "destroyed";
+        slot->gameObject()->SetActive(false);
+        slot->gameObject()->SetActive(true);
+        GameObject* next = slot->_bodyActive.Get();
+        ASSERT_TRUE(next);
+        EXPECT_TRUE(next->GetComponent<Peaton>()->standing());
+        engine::Object::DestroyImmediate(car);
+        engine::Object::DestroyImmediate(city->gameObject());
+        GameMessenger::RemoveListener(GameMessageType::pedestrian, &hits, &HitListener::OnPedestrian);
+        hits.events = 0;
     }
 }
 
