@@ -56,12 +56,7 @@ void MeshRenderer::SetCullDistance(float metres) {
     RenderRegistry::Stir(this);
 }
 
-void MeshRenderer::OnDisable() {
-    RenderRegistry::Remove(static_cast<RenderSource*>(this));
-    Transform* t = transform();
-    if (t && t->watcher() == this) t->SetWatcher(nullptr);
-    _stillFrames = 0;
-}
+void MeshRenderer::OnDisable() { LeaveRegistry(transform(), this); }
 
 bool MeshRenderer::Rest(Bounds& bounds, float& cullDistance) {
     Transform* t = transform();
@@ -76,7 +71,7 @@ bool MeshRenderer::Rest(Bounds& bounds, float& cullDistance) {
 }
 
 void MeshRenderer::OnTransformMoved(Transform&) {
-    _stillFrames = 0;
+    CountStill(false);
     RenderRegistry::Stir(this);
 }
 
@@ -101,16 +96,10 @@ Bounds MeshRenderer::bounds() const {
 void MeshRenderer::Place() {
     const Transform* t = transform();
     if (t->worldVersion() == _placedVersion && _mesh.get() == _placedMesh && _mesh->Version() == _placedMeshVersion) {
-        // Standing renderers rest in the registry's grid; the ask only counts while a frame
-        // collects. One woken from the grid (its box or cull distance changed) counts again.
-        if (_stillFrames < kStillFrames) {
-            if (++_stillFrames == kStillFrames && !RenderRegistry::Settle(this)) _stillFrames = 0;
-        } else if (!RenderRegistry::Resting(this)) {
-            _stillFrames = 0;
-        }
+        CountStill(true);  // standing renderers rest in the registry's grid
         return;
     }
-    _stillFrames = 0;
+    CountStill(false);
     _placedModel = t->localToWorldMatrix();
     _placedBounds = _mesh->LocalBounds().Transformed(_placedModel);
     _placedVersion = t->worldVersion();

@@ -40,8 +40,6 @@ public:
     void SetCullDistance(float metres);
 
     void CollectDraws(const CameraView& eye, std::vector<DrawItem>& out) override;
-    /// Frames a renderer stands still, collected, before it rests.
-    static constexpr int kStillFrames = 30;
 
 protected:
     void Awake() override;
@@ -75,7 +73,6 @@ private:
     std::uint64_t _placedMeshVersion = 0;
     glm::mat4 _placedModel{1.0f};
     Bounds _placedBounds;
-    int _stillFrames = 0;  // collected frames in a row the placement was kept
     void Place();
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderGrid.h"
 #include "engine/render/RenderSettings.h"
@@ -161,6 +162,23 @@ const std::vector<const LightData*>& RenderRegistry::Lights() { return TheRegist
 const std::vector<PreRenderListener*>& RenderRegistry::Listeners() { return TheRegistry().listeners; }
 
 bool RenderSource::Rest(Bounds&, float&) { return false; }
+
+void RenderSource::CountStill(bool kept) {
+    if (!kept) {
+        _stillFrames = 0;
+    } else if (_stillFrames < kStillFrames) {
+        // The ask only counts while a frame collects.
+        if (++_stillFrames == kStillFrames && !RenderRegistry::Settle(this)) _stillFrames = 0;
+    } else if (_gridCell < 0) {
+        _stillFrames = 0;  // woken from the grid (its box changed): counts again
+    }
+}
+
+void RenderSource::LeaveRegistry(Transform* transform, TransformWatcher* watcher) {
+    RenderRegistry::Remove(this);
+    if (transform && transform->watcher() == watcher) transform->SetWatcher(nullptr);
+    _stillFrames = 0;
+}
 
 bool RenderSource::WasVisibleLastFrame() const {
     if (!g_lastRenderer) return false;

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+class Transform;
+class TransformWatcher;
+
 /// Anything that puts draw items into a frame (mesh renderers, lines, particles, text).
 class RenderSource {
 public:
@@ -32,6 +35,17 @@ protected:
     /// or it next moves. False (the default) keeps it collected every frame.
     virtual bool Rest(Bounds& bounds, float& cullDistance);
 
+public:
+    /// Collected frames a source keeps its placement before it asks to rest.
+    static constexpr int kStillFrames = 30;
+
+protected:
+    /// Called while collecting, with whether the placement was kept since the last frame: after
+    /// `kStillFrames` kept frames in a row the source asks to rest (RenderRegistry::Settle).
+    void CountStill(bool kept);
+    /// Leaves the registry and, if `watcher` is `transform`'s watcher, stops watching it.
+    void LeaveRegistry(Transform* transform, TransformWatcher* watcher);
+
 private:
     friend class RenderSystem;
     friend class RenderRegistry;
@@ -44,6 +58,7 @@ private:
     long _gridCell = -1;    // its cell and place there while resting, -1 otherwise
     long _gridAt = -1;
     bool _settling = false;  // asked to rest this frame
+    int _stillFrames = 0;    // collected frames in a row the placement was kept
 };
 
 /// Told just before a frame is collected (cameras and lights copy their transforms here).

@@ -126,7 +126,7 @@ TEST_F(RenderWorld, NotDrawingCollectsNothingAndAnswersVisibility) {
     disabled->SetEnabled(false);
     auto* lamp = GameObject::Create("Lamp")->AddComponent<SpriteRenderer>();
     lamp->transform()->SetPosition({0, 1, 20});
-    lamp->billboard = BillboardMode::Facing;
+    lamp->SetBillboard(BillboardMode::Facing);
     const std::vector<const RenderSource*> all{ahead, behind, hiddenLayer, farAway, disabled, lamp};
     auto answers = [&] {
         std::vector<bool> seen;
@@ -185,7 +185,7 @@ TEST_F(RenderWorld, DrawnPlacementFollowsEveryMove) {
              sprite->transform()->SetParent(other->transform(), false);
          }},
         {"new mesh", [&] { box->SetMesh(MeshFactory::Builtin("Cylinder")); }},
-        {"sprite size", [&] { sprite->size = {3, 1}; }},
+        {"sprite size", [&] { sprite->SetSize({3, 1}); }},
     };
     for (const auto& s : changes) {
         s.apply();
@@ -196,7 +196,7 @@ TEST_F(RenderWorld, DrawnPlacementFollowsEveryMove) {
         for (int c = 0; c < 4; ++c)
             for (int r = 0; r < 4; ++r) EXPECT_NEAR(d.model[c][r], want[c][r], 1e-4f) << s.name;
         EXPECT_NEAR(glm::length(d.worldBounds.Center() - box->bounds().Center()), 0.0f, 1e-4f) << s.name;
-        const glm::mat4 wantSprite = sprite->transform()->localToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(sprite->size, 1.0f));
+        const glm::mat4 wantSprite = sprite->transform()->localToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(sprite->size(), 1.0f));
         const DrawItem ds = drawn(sprite);
         for (int c = 0; c < 4; ++c)
             for (int r = 0; r < 4; ++r) EXPECT_NEAR(ds.model[c][r], wantSprite[c][r], 1e-4f) << s.name;
@@ -294,6 +294,7 @@ TEST_F(RenderWorld, RestingRenderersDrawExactlyWhatEveryCameraSees) {
     GameObject* group = GameObject::Create("Group");
     auto grown = std::make_shared<Mesh>("Grown", MeshFactory::Builtin("Box")->Vertices(), MeshFactory::Builtin("Box")->Indices());
     std::vector<MeshRenderer*> boxes;
+    std::vector<SpriteRenderer*> lamps;
     std::uint32_t seed = 7;
     auto next = [&seed](float lo, float hi) {
         seed = seed * 1664525u + 1013904223u;
@@ -305,6 +306,14 @@ TEST_F(RenderWorld, RestingRenderersDrawExactlyWhatEveryCameraSees) {
         if (i % 50 == 0) box->transform()->SetParent(group->transform());
         if (i % 97 == 0) box->SetMesh(grown);
         boxes.push_back(box);
+        if (i % 4 == 0) {
+            GameObject* post = GameObject::Create("Lamp", i % 100 == 0 ? group->transform() : nullptr);
+            post->transform()->SetPosition(box->transform()->position() + Vector3(0, 4, 0));
+            auto* lamp = post->AddComponent<SpriteRenderer>();
+            lamp->SetSize({0.5f, 0.5f});
+            lamp->SetCullDistance(i % 8 == 0 ? 150.0f : 0.0f);
+            lamps.push_back(lamp);
+        }
     }
     auto mismatches = [&] {
         std::string out;
@@ -321,15 +330,30 @@ TEST_F(RenderWorld, RestingRenderersDrawExactlyWhatEveryCameraSees) {
             }
             if (want != box->isVisible()) out += std::to_string(i) + (want ? " hidden; " : " drawn; ");
         }
+        for (std::size_t i = 0; i < lamps.size(); ++i) {
+            SpriteRenderer* lamp = lamps[i];
+            if (!lamp->isActiveAndEnabled()) continue;
+            const glm::mat4 model = lamp->transform()->localToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(lamp->size(), 1.0f));
+            const Bounds b = MeshFactory::Builtin("Quad")->LocalBounds().Transformed(model);
+            bool want = false;
+            for (Camera* c : {cam, mirror}) {
+                if (!c->isActiveAndEnabled()) continue;
+                const float cull = lamp->cullDistance();
+                const bool near = cull <= 0.0f || b.SqrDistance(c->transform()->position()) <= cull * cull;
+                want = want || (near && RenderSystem::IsVisible(c->view(), b, lamp->gameObject()->layer()));
+            }
+            if (want != lamp->isVisible()) out += "lamp " + std::to_string(i) + (want ? " hidden; " : " drawn; ");
+        }
         return out;
     };
     auto resting = [&] {
         int n = 0;
         for (MeshRenderer* box : boxes) n += RenderRegistry::Resting(box) ? 1 : 0;
+        for (SpriteRenderer* lamp : lamps) n += RenderRegistry::Resting(lamp) ? 1 : 0;
         return n;
     };
     Step(MeshRenderer::kStillFrames + 2);
-    EXPECT_GT(resting(), 500);
+    EXPECT_GT(resting(), 650);
     struct Change {
         const char* name;
         std::function<void()> apply;
@@ -373,6 +397,10 @@ TEST_F(RenderWorld, RestingRenderersDrawExactlyWhatEveryCameraSees) {
              std::vector<Vertex> v = grown->Vertices();
              for (Vertex& x : v) x.position *= 400.0f;
              grown->Set(v, grown->Indices());
+         }},
+        {"lamps grow, some turn to face the camera", [&] {
+             for (std::size_t i = 0; i < lamps.size(); i += 3) lamps[i]->SetSize({40.0f, 40.0f});
+             for (std::size_t i = 1; i < lamps.size(); i += 5) lamps[i]->SetBillboard(BillboardMode::Facing);
          }},
         {"a second camera", [&] { mirror->gameObject()->SetActive(true); }},
         {"the main camera turns away", [&] { cam->transform()->SetEulerAngles({0, 270, 0}); }},
