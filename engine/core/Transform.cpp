@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -23,6 +24,7 @@ Transform::~Transform() = default;
 void Transform::MarkChanged() {
     _hasChanged = true;
     ++_worldVersion;
+    if (_watcher) std::exchange(_watcher, nullptr)->OnTransformMoved(*this);
     for (auto& child : _children) child->transform()->MarkChanged();
 }
 

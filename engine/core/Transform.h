@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TransformWatcher.h"
 
 namespace engine {
 
@@ -99,6 +100,10 @@ public:
     /// `hasChanged` nobody clears it, so any number of readers can keep what they derived from the
     /// transform (a renderer's world matrix) until it moves.
     std::uint64_t worldVersion() const { return _worldVersion; }
+    /// The one watcher told of the next world move (null: none). It is cleared as it is told, so a
+    /// watcher that wants the move after that watches again.
+    TransformWatcher* watcher() const { return _watcher; }
+    void SetWatcher(TransformWatcher* watcher) { _watcher = watcher; }
 
 private:
     friend class GameObject;
@@ -116,6 +121,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _children;
     bool _hasChanged = true;
     std::uint64_t _worldVersion = 1;
+    TransformWatcher* _watcher = nullptr;
     // World position and rotation as last derived, and the world version each was derived at
     // (0: never). Physics, traffic and people read them many times a frame for objects that stand.
     mutable std::uint64_t _positionVersion = 0;

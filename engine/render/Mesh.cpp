@@ -4,6 +4,10 @@
 #include <atomic>
 
 namespace engine {
+namespace {
+// Meshes may be built off the main thread (loaders); the count is read once a frame.
+std::atomic<std::uint64_t> g_pinnedReshapes{0};
+}  // namespace
 
 Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
     : _name(std::move(name)), _id(NextId()) {
@@ -27,6 +31,7 @@ void Mesh::Set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
         }
     }
     _indices = std::move(kept);
+    const Bounds before = _bounds;
     if (_vertices.empty()) {
         _bounds = Bounds();
     } else {
@@ -38,6 +43,10 @@ void Mesh::Set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
         _bounds = Bounds::FromMinMax(lo, hi);
     }
     ++_version;
+    if (_pinned && (before.Min() != _bounds.Min() || before.Max() != _bounds.Max())) ++g_pinnedReshapes;
 }
+
+void Mesh::Pin() const { _pinned = true; }
+std::uint64_t Mesh::PinnedReshapes() { return g_pinnedReshapes; }
 
 }  // namespace engine

@@ -37,6 +37,11 @@ public:
     /// Replaces the geometry (dropping indices that point past the vertices) and recomputes bounds.
     void Set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
     void SetName(std::string name) { _name = std::move(name); }
+    /// Marks the mesh as one whose box a standing renderer was filed by: a later `Set` that changes
+    /// the box counts in `PinnedReshapes`, so the renderer refiles what it filed.
+    void Pin() const;
+    /// How many times a pinned mesh's box has changed, process-wide.
+    static std::uint64_t PinnedReshapes();
 
 private:
     static std::uint64_t NextId();
@@ -47,6 +52,7 @@ private:
     Bounds _bounds;
     std::uint64_t _id;
     std::uint64_t _version = 0;
+    mutable bool _pinned = false;
 };
 
 }  // namespace engine

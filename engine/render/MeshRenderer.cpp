@@ -46,6 +46,35 @@ void MeshRenderer::Awake() {
     _material = RenderComponents::SharedMaterial(m);
 }
 
+void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
+    _mesh = std::move(mesh);
+    RenderRegistry::Stir(this);
+}
+
+void MeshRenderer::SetCullDistance(float metres) {
+    _cullDistance = metres > 0.0f ? metres : 0.0f;
+    RenderRegistry::Stir(this);
+}
+
+void MeshRenderer::OnDisable() { LeaveRegistry(transform(), this); }
+
+bool MeshRenderer::Rest(Bounds& bounds, float& cullDistance) {
+    Transform* t = transform();
+    // One watcher a transform: a second renderer on the same object keeps being walked.
+    if (!_mesh || (t->watcher() && t->watcher() != this)) return false;
+    Place();
+    t->SetWatcher(this);
+    _mesh->Pin();
+    bounds = _placedBounds;
+    cullDistance = _cullDistance;
+    return true;
+}
+
+void MeshRenderer::OnTransformMoved(Transform&) {
+    CountStill(false);
+    RenderRegistry::Stir(this);
+}
+
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<const Material> material) {
     _material = std::move(material);
     _own.reset();
@@ -66,7 +95,11 @@ Bounds MeshRenderer::bounds() const {
 
 void MeshRenderer::Place() {
     const Transform* t = transform();
-    if (t->worldVersion() == _placedVersion && _mesh.get() == _placedMesh && _mesh->Version() == _placedMeshVersion) return;
+    if (t->worldVersion() == _placedVersion && _mesh.get() == _placedMesh && _mesh->Version() == _placedMeshVersion) {
+        CountStill(true);  // standing renderers rest in the registry's grid
+        return;
+    }
+    CountStill(false);
     _placedModel = t->localToWorldMatrix();
     _placedBounds = _mesh->LocalBounds().Transformed(_placedModel);
     _placedVersion = t->worldVersion();

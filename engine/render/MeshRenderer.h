@@ -5,6 +5,7 @@
 #include "engine/core/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/RenderSystem.h"
 
@@ -12,7 +13,9 @@ namespace engine {
 
 /// Draws a mesh at its object's transform with one material. Renderers sharing a mesh and material
 /// draw as one instanced batch, so a street of equal boxes costs one draw call.
-class MeshRenderer : public Component, public RenderSource {
+/// A renderer that has stood still for `kStillFrames` collected frames rests in the render
+/// registry's grid and watches its transform for the next move instead of checking it each frame.
+class MeshRenderer : public Component, public RenderSource, public TransformWatcher {
 public:
     /// Fields a document may set: "mesh" (a built-in name such as "Box", or an OBJ path), "material"
     /// (a material asset path), or, without one, the inline "color", "texture", "textureOffset",
@@ -21,7 +24,7 @@ public:
     static void Reflect(TypeBuilder<MeshRenderer>& type);
 
     const std::shared_ptr<const Mesh>& mesh() const { return _mesh; }
-    void SetMesh(std::shared_ptr<const Mesh> mesh) { _mesh = std::move(mesh); }
+    void SetMesh(std::shared_ptr<const Mesh> mesh);
     /// The shared material (changing the material asset changes every renderer that shares it).
     const std::shared_ptr<const Material>& sharedMaterial() const { return _material; }
     void SetSharedMaterial(std::shared_ptr<const Material> material);
@@ -34,14 +37,16 @@ public:
     bool isVisible() const { return WasVisibleLastFrame(); }
     /// Cameras farther than this from it (metres) leave it out; 0 leaves it to the far plane.
     float cullDistance() const { return _cullDistance; }
-    void SetCullDistance(float metres) { _cullDistance = metres > 0.0f ? metres : 0.0f; }
+    void SetCullDistance(float metres);
 
     void CollectDraws(const CameraView& eye, std::vector<DrawItem>& out) override;
 
 protected:
     void Awake() override;
     void OnEnable() override { RenderRegistry::Add(static_cast<RenderSource*>(this)); }
-    void OnDisable() override { RenderRegistry::Remove(static_cast<RenderSource*>(this)); }
+    void OnDisable() override;
+    bool Rest(Bounds& bounds, float& cullDistance) override;
+    void OnTransformMoved(Transform& transform) override;
 
 private:
     std::shared_ptr<const Mesh> _mesh;

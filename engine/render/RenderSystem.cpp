@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderGrid.h"
 #include "engine/render/RenderSettings.h"
 
 namespace engine {
@@ -25,6 +28,15 @@ struct Registry {
     // is next read.
     std::vector<RenderSource*> sources;
     std::size_t sourceHoles = 0;
+    // What a frame collects: the sources walked every frame (holes as above) and the grid of the
+    // ones that stand still.
+    std::vector<RenderSource*> walked;
+    std::size_t walkedHoles = 0;
+    RenderGrid grid;
+    // Asked to rest, or moved out of the grid, while a frame collected: taken up after it.
+    std::vector<RenderSource*> settling;
+    std::vector<RenderSource*> stirred;
+    std::uint64_t meshReshapes = 0;  // Mesh::PinnedReshapes as of the last collect
     std::vector<const LightData*> lights;
     std::vector<PreRenderListener*> listeners;
 };
@@ -33,6 +45,35 @@ Registry& TheRegistry() {
     return r;
 }
 
+}  // namespace
+
+// The registry's lists of a source (its places in them live in the source).
+struct RegistryLists {
+    static void Walk(Registry& r, RenderSource* s) {
+        s->_walkedAt = static_cast<long>(r.walked.size());
+        r.walked.push_back(s);
+    }
+    static void Unwalk(Registry& r, RenderSource* s) {
+        if (s->_walkedAt < 0) return;
+        r.walked[static_cast<std::size_t>(s->_walkedAt)] = nullptr;
+        ++r.walkedHoles;
+        s->_walkedAt = -1;
+    }
+    static void CloseWalkedHoles(Registry& r) {
+        if (r.walkedHoles == 0) return;
+        std::erase(r.walked, nullptr);
+        for (std::size_t i = 0; i < r.walked.size(); ++i) r.walked[i]->_walkedAt = static_cast<long>(i);
+        r.walkedHoles = 0;
+    }
+    // Back from the grid to the walked list.
+    static void Wake(Registry& r, RenderSource* s) {
+        if (s->_gridCell < 0) return;
+        r.grid.Remove(*s);
+        RegistryLists::Walk(r, s);
+    }
+};
+
+namespace {
 // The eye all sources build camera-facing geometry for when no camera is main.
 const CameraView kNoCamera;
 
@@ -67,6 +108,7 @@ void RenderRegistry::Add(RenderSource* s) {
     Registry& r = TheRegistry();
     s->_registryAt = static_cast<long>(r.sources.size());
     r.sources.push_back(s);
+    RegistryLists::Walk(r, s);
     ++s->_lists;
 }
 void RenderRegistry::Remove(RenderSource* s) {
@@ -75,7 +117,32 @@ void RenderRegistry::Remove(RenderSource* s) {
     r.sources[static_cast<std::size_t>(s->_registryAt)] = nullptr;
     ++r.sourceHoles;
     s->_registryAt = -1;
+    RegistryLists::Unwalk(r, s);
+    r.grid.Remove(*s);
+    if (s->_settling) {
+        std::erase(r.settling, s);
+        s->_settling = false;
+    }
+    std::erase(r.stirred, s);
     --s->_lists;
+}
+bool RenderRegistry::Settle(RenderSource* s) {
+    if (!g_collecting || !s || s->_registryAt < 0 || s->_walkedAt < 0) return false;
+    if (!s->_settling) {
+        s->_settling = true;
+        TheRegistry().settling.push_back(s);
+    }
+    return true;
+}
+void RenderRegistry::Stir(RenderSource* s) {
+    if (!s || s->_gridCell < 0) return;
+    Registry& r = TheRegistry();
+    // The grid is not changed under a frame's walk over it.
+    if (g_collecting) {
+        if (std::find(r.stirred.begin(), r.stirred.end(), s) == r.stirred.end()) r.stirred.push_back(s);
+        return;
+    }
+    RegistryLists::Wake(r, s);
 }
 void RenderRegistry::Add(const LightData* l) { AddUnique(TheRegistry().lights, l); }
 void RenderRegistry::Remove(const LightData* l) { Erase(TheRegistry().lights, l); }
@@ -93,6 +160,25 @@ const std::vector<RenderSource*>& RenderRegistry::Sources() {
 }
 const std::vector<const LightData*>& RenderRegistry::Lights() { return TheRegistry().lights; }
 const std::vector<PreRenderListener*>& RenderRegistry::Listeners() { return TheRegistry().listeners; }
+
+bool RenderSource::Rest(Bounds&, float&) { return false; }
+
+void RenderSource::CountStill(bool kept) {
+    if (!kept) {
+        _stillFrames = 0;
+    } else if (_stillFrames < kStillFrames) {
+        // The ask only counts while a frame collects.
+        if (++_stillFrames == kStillFrames && !RenderRegistry::Settle(this)) _stillFrames = 0;
+    } else if (_gridCell < 0) {
+        _stillFrames = 0;  // woken from the grid (its box changed): counts again
+    }
+}
+
+void RenderSource::LeaveRegistry(Transform* transform, TransformWatcher* watcher) {
+    RenderRegistry::Remove(this);
+    if (transform && transform->watcher() == watcher) transform->SetWatcher(nullptr);
+    _stillFrames = 0;
+}
 
 bool RenderSource::WasVisibleLastFrame() const {
     if (!g_lastRenderer) return false;
@@ -273,23 +359,66 @@ void RenderSystem::Render() {
 
     _backend->BeginFrame();
     CameraView* main = MainCamera();
-    // Own sources (tests, tools) first, then the registered components. Both lists hold each source
-    // once, so only the few own ones need checking against the registry's thousands.
-    std::vector<RenderSource*> sources = _sources;
-    for (RenderSource* s : RenderRegistry::Sources()) {
-        if (_sources.empty() || std::find(_sources.begin(), _sources.end(), s) == _sources.end()) sources.push_back(s);
+    // Own sources (tests, tools) first, then the registered components: those walked every frame,
+    // then the grid's cells some camera may see. Each list holds a source once, so only the few own
+    // ones need checking against the registry's thousands.
+    Registry& reg = TheRegistry();
+    if (Mesh::PinnedReshapes() != reg.meshReshapes) {
+        // A mesh some resting renderer was filed by changed its box: every one is refiled.
+        reg.meshReshapes = Mesh::PinnedReshapes();
+        for (RenderSource* s : reg.grid.All()) RegistryLists::Wake(reg, s);
     }
+    RegistryLists::CloseWalkedHoles(reg);
+    // Nobody may read the full list for a long while: its holes close once they are half of it.
+    if (reg.sourceHoles > 64 && reg.sourceHoles * 2 > reg.sources.size()) RenderRegistry::Sources();
     // Sources may skip what no camera of this frame can draw (AnyCameraMayDraw): a city's lamps
     // and props beyond their cull distance are not built into items only to be culled.
     g_collectingEyes.clear();
-    for (const CameraView* c : cameras) g_collectingEyes.push_back({c->projection.Position(), c->cullingMask});
-    g_collecting = true;
-    for (RenderSource* s : sources) {
-        const std::size_t first = _items.size();
-        s->CollectDraws(main ? *main : kNoCamera, _items);
-        for (std::size_t i = first; i < _items.size(); ++i) _items[i].source = s;
+    struct View {
+        Frustum frustum;
+        glm::vec3 position;
+    };
+    std::vector<View> views;
+    for (const CameraView* c : cameras) {
+        g_collectingEyes.push_back({c->projection.Position(), c->cullingMask});
+        if (c->cullingMask != 0) views.push_back({c->projection.ViewFrustum(), c->projection.Position()});
     }
+    // A cell no camera sees from near enough holds nothing any camera draws.
+    const auto cellMayShow = [&views](const Bounds& box, float reach) {
+        const float reach2 = reach * reach;
+        for (const View& v : views)
+            if (box.SqrDistance(v.position) <= reach2 && v.frustum.Intersects(box)) return true;
+        return false;
+    };
+    const CameraView& eye = main ? *main : kNoCamera;
+    const auto collect = [&](RenderSource* s) {
+        const std::size_t first = _items.size();
+        s->CollectDraws(eye, _items);
+        for (std::size_t i = first; i < _items.size(); ++i) _items[i].source = s;
+    };
+    const auto collectRegistered = [&](RenderSource* s) {
+        if (_sources.empty() || std::find(_sources.begin(), _sources.end(), s) == _sources.end()) collect(s);
+    };
+    g_collecting = true;
+    for (RenderSource* s : std::vector<RenderSource*>(_sources)) collect(s);
+    // By index: a source registered while this runs waits for the next frame; one that leaves
+    // leaves a hole.
+    const std::size_t walked = reg.walked.size();
+    for (std::size_t i = 0; i < walked; ++i)
+        if (RenderSource* s = reg.walked[i]) collectRegistered(s);
+    reg.grid.ForEachShown(cellMayShow, [&](RenderSource& s) { collectRegistered(&s); });
     g_collecting = false;
+    for (RenderSource* s : reg.stirred) RegistryLists::Wake(reg, s);
+    reg.stirred.clear();
+    for (RenderSource* s : reg.settling) {
+        s->_settling = false;
+        Bounds box;
+        float cullDistance = 0.0f;
+        if (s->_walkedAt < 0 || !s->Rest(box, cullDistance) || !RenderGrid::Fits(box)) continue;
+        RegistryLists::Unwalk(reg, s);
+        reg.grid.Add(*s, box, cullDistance);
+    }
+    reg.settling.clear();
     _stats.submitted = static_cast<int>(_items.size());
 
     // Cameras that draw into textures go first so the screen cameras can show their pictures.

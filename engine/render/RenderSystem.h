@@ -2,11 +2,15 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Bounds.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderOverlay.h"
 #include "engine/render/RenderTypes.h"
 
 namespace engine {
+
+class Transform;
+class TransformWatcher;
 
 /// Anything that puts draw items into a frame (mesh renderers, lines, particles, text).
 class RenderSource {
@@ -23,12 +27,38 @@ public:
     /// would draw the source as it stands now.
     bool WasVisibleLastFrame() const;
 
+protected:
+    /// Asked of a registered source that has stood still for a while (see RenderRegistry::Settle):
+    /// true with the box around all its items and its cull distance (0: none) lets it rest, filed
+    /// in the registry's grid and skipped in frames where no camera can see its place. A source
+    /// that says yes must call RenderRegistry::Stir before its box or cull distance next changes
+    /// or it next moves. False (the default) keeps it collected every frame.
+    virtual bool Rest(Bounds& bounds, float& cullDistance);
+
+public:
+    /// Collected frames a source keeps its placement before it asks to rest.
+    static constexpr int kStillFrames = 30;
+
+protected:
+    /// Called while collecting, with whether the placement was kept since the last frame: after
+    /// `kStillFrames` kept frames in a row the source asks to rest (RenderRegistry::Settle).
+    void CountStill(bool kept);
+    /// Leaves the registry and, if `watcher` is `transform`'s watcher, stops watching it.
+    void LeaveRegistry(Transform* transform, TransformWatcher* watcher);
+
 private:
     friend class RenderSystem;
     friend class RenderRegistry;
+    friend class RenderGrid;
+    friend struct RegistryLists;
     long _visibleFrame = -1;
     int _lists = 0;  // the registry and render systems holding it: none means it draws nowhere
     long _registryAt = -1;  // its place in the registry's list, -1 while not registered
+    long _walkedAt = -1;    // its place in the list collected every frame, -1 while resting or out
+    long _gridCell = -1;    // its cell and place there while resting, -1 otherwise
+    long _gridAt = -1;
+    bool _settling = false;  // asked to rest this frame
+    int _stillFrames = 0;    // collected frames in a row the placement was kept
 };
 
 /// Told just before a frame is collected (cameras and lights copy their transforms here).
@@ -46,6 +76,15 @@ public:
     static void Remove(CameraView* camera);
     static void Add(RenderSource* source);
     static void Remove(RenderSource* source);
+    /// A registered source that has stood still for a while asks to rest: at the end of the
+    /// frame's collect it is asked for its box (RenderSource::Rest) and filed in the grid. Only
+    /// while a frame collects (false otherwise, and for a source that is not registered).
+    static bool Settle(RenderSource* source);
+    /// A resting source moves or changes its box: it is collected every frame again until it
+    /// settles anew. Nothing for a source that is not resting.
+    static void Stir(RenderSource* source);
+    /// True while `source` rests in the grid.
+    static bool Resting(const RenderSource* source) { return source && source->_gridCell >= 0; }
     static void Add(const LightData* light);
     static void Remove(const LightData* light);
     static void Add(PreRenderListener* listener);

@@ -4,6 +4,7 @@
 #include "engine/core/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/RenderSystem.h"
 
@@ -16,8 +17,9 @@ enum class BillboardMode {
     Upright,  ///< turns about the vertical only (signs, trees)
 };
 
-/// A picture on a quad, unlit and blended, `size` metres across (times the object's scale).
-class SpriteRenderer : public Component, public RenderSource {
+/// A picture on a quad, unlit and blended, `size` metres across (times the object's scale). A flat
+/// sprite (no billboard) that stands still rests in the render registry's grid, as mesh renderers do.
+class SpriteRenderer : public Component, public RenderSource, public TransformWatcher {
 public:
     /// Fields: "sprite" (a picture path), "color", "size" ([w, h] metres), "billboard" (None, Facing,
     /// Upright), "sortingOrder" (higher draws later, on top), "cullDistance" (metres; 0 draws it as
@@ -34,20 +36,26 @@ public:
         _material.color = ToVec4(c);
         _colorSet = true;
     }
-    Vector2 size{1.0f, 1.0f};
-    BillboardMode billboard = BillboardMode::None;
+    /// Metres across, times the object's scale.
+    Vector2 size() const { return _size; }
+    void SetSize(const Vector2& size);
+    BillboardMode billboard() const { return _billboard; }
+    void SetBillboard(BillboardMode mode);
     void SetSortingOrder(int order) { _sortingOrder = order; _material.renderQueue = RenderQueue::Transparent + order; }
     Material& material() { return _material; }
 
     bool isVisible() const { return WasVisibleLastFrame(); }
     /// Cameras farther than this from it (metres) leave it out; 0 leaves it to the far plane.
-    float cullDistance = 0.0f;
+    float cullDistance() const { return _cullDistance; }
+    void SetCullDistance(float metres);
     void CollectDraws(const CameraView& eye, std::vector<DrawItem>& out) override;
 
 protected:
     void Awake() override;
     void OnEnable() override { RenderRegistry::Add(static_cast<RenderSource*>(this)); }
-    void OnDisable() override { RenderRegistry::Remove(static_cast<RenderSource*>(this)); }
+    void OnDisable() override;
+    bool Rest(Bounds& bounds, float& cullDistance) override;
+    void OnTransformMoved(Transform& transform) override;
 
 private:
     Material _material;
@@ -56,6 +64,9 @@ private:
     Color _authoredColor = Color::White();
     bool _colorSet = false;  // the material holds the colour: authored (at Awake) or set since
     int _sortingOrder = 0;
+    Vector2 _size{1.0f, 1.0f};
+    BillboardMode _billboard = BillboardMode::None;
+    float _cullDistance = 0.0f;
 
     // A flat sprite's world matrix and box as of its transform's last change (lamps never move).
     std::uint64_t _placedVersion = 0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -124,7 +126,7 @@ TEST_F(RenderWorld, NotDrawingCollectsNothingAndAnswersVisibility) {
     disabled->SetEnabled(false);
     auto* lamp = GameObject::Create("Lamp")->AddComponent<SpriteRenderer>();
     lamp->transform()->SetPosition({0, 1, 20});
-    lamp->billboard = BillboardMode::Facing;
+    lamp->SetBillboard(BillboardMode::Facing);
     const std::vector<const RenderSource*> all{ahead, behind, hiddenLayer, farAway, disabled, lamp};
     auto answers = [&] {
         std::vector<bool> seen;
@@ -183,7 +185,7 @@ TEST_F(RenderWorld, DrawnPlacementFollowsEveryMove) {
              sprite->transform()->SetParent(other->transform(), false);
          }},
         {"new mesh", [&] { box->SetMesh(MeshFactory::Builtin("Cylinder")); }},
-        {"sprite size", [&] { sprite->size = {3, 1}; }},
+        {"sprite size", [&] { sprite->SetSize({3, 1}); }},
     };
     for (const auto& s : changes) {
         s.apply();
@@ -194,7 +196,7 @@ TEST_F(RenderWorld, DrawnPlacementFollowsEveryMove) {
         for (int c = 0; c < 4; ++c)
             for (int r = 0; r < 4; ++r) EXPECT_NEAR(d.model[c][r], want[c][r], 1e-4f) << s.name;
         EXPECT_NEAR(glm::length(d.worldBounds.Center() - box->bounds().Center()), 0.0f, 1e-4f) << s.name;
-        const glm::mat4 wantSprite = sprite->transform()->localToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(sprite->size, 1.0f));
+        const glm::mat4 wantSprite = sprite->transform()->localToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(sprite->size(), 1.0f));
         const DrawItem ds = drawn(sprite);
         for (int c = 0; c < 4; ++c)
             for (int r = 0; r < 4; ++r) EXPECT_NEAR(ds.model[c][r], wantSprite[c][r], 1e-4f) << s.name;
@@ -276,6 +278,141 @@ TEST_F(RenderWorld, ParticlesTrailsAndTextHeadless) {
     Step();
     EXPECT_GT(text->size().x, 1.0f);
     EXPECT_TRUE(text->isVisible());
+}
+
+
+// Renderers that stand still rest in the registry's grid and are skipped where no camera can see
+// their cell. What is drawn must be exactly what a test of every renderer against every camera
+// draws, across camera moves, renderers moving (themselves or through a parent), enabled and
+// disabled, destroyed, given a new mesh, cull distance or layer, and a mesh growing under them.
+TEST_F(RenderWorld, RestingRenderersDrawExactlyWhatEveryCameraSees) {
+    Camera* cam = MakeCamera({0, 5, -300}, {0, 0, 0});
+    cam->SetFarClipPlane(600.0f);
+    cam->SetCullingMask(~(1u << 5));
+    Camera* mirror = MakeCamera({0, 5, 300}, {0, 180, 0}, "Untagged");
+    mirror->gameObject()->SetActive(false);
+    GameObject* group = GameObject::Create("Group");
+    auto grown = std::make_shared<Mesh>("Grown", MeshFactory::Builtin("Box")->Vertices(), MeshFactory::Builtin("Box")->Indices());
+    std::vector<MeshRenderer*> boxes;
+    std::vector<SpriteRenderer*> lamps;
+    std::uint32_t seed = 7;
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 600; ++i) {
+        MeshRenderer* box = MakeBox({next(-700, 700), next(0, 10), next(-700, 700)}, i % 7 == 0 ? 5 : 0);
+        if (i % 3 == 0) box->SetCullDistance(150.0f);
+        if (i % 50 == 0) box->transform()->SetParent(group->transform());
+        if (i % 97 == 0) box->SetMesh(grown);
+        boxes.push_back(box);
+        if (i % 4 == 0) {
+            GameObject* post = GameObject::Create("Lamp", i % 100 == 0 ? group->transform() : nullptr);
+            post->transform()->SetPosition(box->transform()->position() + Vector3(0, 4, 0));
+            auto* lamp = post->AddComponent<SpriteRenderer>();
+            lamp->SetSize({0.5f, 0.5f});
+            lamp->SetCullDistance(i % 8 == 0 ? 150.0f : 0.0f);
+            lamps.push_back(lamp);
+        }
+    }
+    auto mismatches = [&] {
+        std::string out;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            MeshRenderer* box = boxes[i];
+            if (!box->isActiveAndEnabled()) continue;
+            bool want = false;
+            for (Camera* c : {cam, mirror}) {
+                if (!c->isActiveAndEnabled()) continue;
+                const Bounds b = box->bounds();
+                const float cull = box->cullDistance();
+                const bool near = cull <= 0.0f || b.SqrDistance(c->transform()->position()) <= cull * cull;
+                want = want || (near && RenderSystem::IsVisible(c->view(), b, box->gameObject()->layer()));
+            }
+            if (want != box->isVisible()) out += std::to_string(i) + (want ? " hidden; " : " drawn; ");
+        }
+        for (std::size_t i = 0; i < lamps.size(); ++i) {
+            SpriteRenderer* lamp = lamps[i];
+            if (!lamp->isActiveAndEnabled()) continue;
+            const glm::mat4 model = lamp->transform()->localToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(lamp->size(), 1.0f));
+            const Bounds b = MeshFactory::Builtin("Quad")->LocalBounds().Transformed(model);
+            bool want = false;
+            for (Camera* c : {cam, mirror}) {
+                if (!c->isActiveAndEnabled()) continue;
+                const float cull = lamp->cullDistance();
+                const bool near = cull <= 0.0f || b.SqrDistance(c->transform()->position()) <= cull * cull;
+                want = want || (near && RenderSystem::IsVisible(c->view(), b, lamp->gameObject()->layer()));
+            }
+            if (want != lamp->isVisible()) out += "lamp " + std::to_string(i) + (want ? " hidden; " : " drawn; ");
+        }
+        return out;
+    };
+    auto resting = [&] {
+        int n = 0;
+        for (MeshRenderer* box : boxes) n += RenderRegistry::Resting(box) ? 1 : 0;
+        for (SpriteRenderer* lamp : lamps) n += RenderRegistry::Resting(lamp) ? 1 : 0;
+        return n;
+    };
+    Step(MeshRenderer::kStillFrames + 2);
+    EXPECT_GT(resting(), 650);
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    } changes[] = {
+        {"camera turns", [&] { cam->transform()->SetEulerAngles({0, 90, 0}); }},
+        {"camera moves into the city", [&] { cam->transform()->SetPosition({100, 5, 50}); }},
+        {"boxes move", [&] {
+             // Into view, from wherever they stood.
+             for (int i = 1; i < 600; i += 41) boxes[i]->transform()->SetPosition({next(150, 250), 3, next(0, 100)});
+         }},
+        {"their group moves", [&] { group->transform()->SetPosition({500, 0, 0}); }},
+        {"some disabled, some objects off", [&] {
+             for (int i = 2; i < 600; i += 13) boxes[i]->SetEnabled(false);
+             for (int i = 4; i < 600; i += 17) boxes[i]->gameObject()->SetActive(false);
+         }},
+        {"back on", [&] {
+             for (int i = 2; i < 600; i += 13) boxes[i]->SetEnabled(true);
+             for (int i = 4; i < 600; i += 17) boxes[i]->gameObject()->SetActive(true);
+         }},
+        {"some destroyed", [&] {
+             std::vector<MeshRenderer*> kept;
+             for (std::size_t i = 0; i < boxes.size(); ++i) {
+                 if (i % 29 == 5) {
+                     Object::DestroyImmediate(boxes[i]->gameObject());
+                 } else {
+                     kept.push_back(boxes[i]);
+                 }
+             }
+             boxes = kept;
+         }},
+        {"new meshes", [&] {
+             for (int i = 6; i < static_cast<int>(boxes.size()); i += 31) boxes[i]->SetMesh(MeshFactory::Builtin("Cylinder"));
+         }},
+        {"cull distances dropped", [&] {
+             for (MeshRenderer* box : boxes) box->SetCullDistance(0.0f);
+         }},
+        {"layers change", [&] {
+             for (int i = 0; i < static_cast<int>(boxes.size()); i += 7) boxes[i]->gameObject()->SetLayer(i % 2 ? 0 : 5);
+         }},
+        {"a mesh grows under its renderers", [&] {
+             std::vector<Vertex> v = grown->Vertices();
+             for (Vertex& x : v) x.position *= 400.0f;
+             grown->Set(v, grown->Indices());
+         }},
+        {"lamps grow, some turn to face the camera", [&] {
+             for (std::size_t i = 0; i < lamps.size(); i += 3) lamps[i]->SetSize({40.0f, 40.0f});
+             for (std::size_t i = 1; i < lamps.size(); i += 5) lamps[i]->SetBillboard(BillboardMode::Facing);
+         }},
+        {"a second camera", [&] { mirror->gameObject()->SetActive(true); }},
+        {"the main camera turns away", [&] { cam->transform()->SetEulerAngles({0, 270, 0}); }},
+    };
+    for (const auto& c : changes) {
+        c.apply();
+        Step();
+        EXPECT_EQ(mismatches(), "") << c.name << ", the frame after";
+        Step(MeshRenderer::kStillFrames + 2);
+        EXPECT_EQ(mismatches(), "") << c.name << ", once settled";
+    }
+    EXPECT_GT(resting(), 400);
 }
 
 }  // namespace

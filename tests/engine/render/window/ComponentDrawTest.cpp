@@ -95,7 +95,7 @@ TEST_F(ComponentDraw, TextLinesSpritesAndRenderTargets) {
     GameObject* spriteObject = GameObject::Create("Sprite");
     spriteObject->transform()->SetPosition({2.5f, 1.5f, 8});
     auto* sprite = spriteObject->AddComponent<SpriteRenderer>();
-    sprite->billboard = BillboardMode::Facing;
+    sprite->SetBillboard(BillboardMode::Facing);
     sprite->SetColor({0, 0, 1, 1});
     // A second camera draws a red box into a texture; a quad shows that texture.
     auto target = std::make_shared<Texture>(64, 64, true);
