@@ -257,6 +257,7 @@ GlBackend::GpuTexture& GlBackend::Upload(const Texture& texture) {
 }
 
 void GlBackend::BeginFrame() {
+    ShowPendingFrame();
     ++_frame;
     if (_frame % 60 == 0) Evict();
 }
@@ -409,12 +410,21 @@ int GlBackend::DrawPass(const CameraPass& pass, const SceneLighting& lighting) {
         PointInstances(b.first);
         glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.last - b.first));
         ++calls;
+        HandOver(static_cast<long>(gm.indexCount / 3) * static_cast<long>(b.last - b.first));
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    HandOver(kTrianglesPerHandOver);
     return calls;
+}
+
+void GlBackend::HandOver(long triangles) {
+    _trianglesGiven += triangles;
+    if (_trianglesGiven < kTrianglesPerHandOver) return;
+    glFlush();
+    _trianglesGiven = 0;
 }
 
 bool GlBackend::ReadPixels(Image& out) {
@@ -430,6 +440,17 @@ bool GlBackend::ReadPixels(Image& out) {
     return glGetError() == GL_NO_ERROR;
 }
 
-void GlBackend::Present() { _window.SwapBuffers(); }
+void GlBackend::Present() {
+    // The driver starts drawing what it was given now, and the swap waits for that only when the
+    // next frame begins to draw: a software renderer's threads rasterise while the game updates.
+    glFlush();
+    _framePending = true;
+}
+
+void GlBackend::ShowPendingFrame() {
+    if (!_framePending) return;
+    _framePending = false;
+    _window.SwapBuffers();
+}
 
 }  // namespace engine

@@ -70,6 +70,14 @@ private:
     Program* Use(unsigned variant);
     void BindMaterial(Program& program, const Material& material);
     void Evict();
+    // Swaps in the frame last presented, if it is still waiting.
+    void ShowPendingFrame();
+    // Counts triangles given to the driver and flushes once enough have gathered. Mesa's software
+    // renderer bins a frame's triangles on this thread and rasterises them on its own threads only
+    // when flushed: handing over parts of the frame lets both work at once. Too small a part costs
+    // more in hand-overs than it gains (500 triangles: 62 fps; 2,000: 71; a whole frame: 62).
+    void HandOver(long triangles);
+    static constexpr long kTrianglesPerHandOver = 2000;
     int Uniform(Program& program, const char* name);
     // The features the batch of items [first, last) needs.
     unsigned VariantOf(const CameraPass& pass, std::size_t first, std::size_t last, const SceneLighting& lighting) const;
@@ -83,6 +91,8 @@ private:
     std::size_t _instanceCapacity = 0;
     unsigned _white = 0;
     long _frame = 0;
+    bool _framePending = false;  // presented, not yet swapped in
+    long _trianglesGiven = 0;    // drawn since the last flush
     std::unordered_map<std::uint64_t, GpuMesh> _meshes;
     std::unordered_map<std::uint64_t, GpuTexture> _textures;
     // What each instance carries: its model matrix and its material's colour.

@@ -47,6 +47,21 @@ void Mesh::Set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
 }
 
 void Mesh::Pin() const { _pinned = true; }
+
+void Mesh::AddCoarser(std::shared_ptr<const Mesh> coarser, float belowPixels) {
+    if (!coarser || coarser.get() == this) return;
+    _coarser.emplace_back(belowPixels, std::move(coarser));
+    std::stable_sort(_coarser.begin(), _coarser.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+}
+
+const Mesh* Mesh::ForScreenRadius(float radiusPixels) const {
+    const Mesh* drawn = this;
+    for (const auto& [below, coarser] : _coarser) {
+        if (radiusPixels >= below) break;
+        drawn = coarser.get();
+    }
+    return drawn;
+}
 std::uint64_t Mesh::PinnedReshapes() { return g_pinnedReshapes; }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ public:
     /// How many times a pinned mesh's box has changed, process-wide.
     static std::uint64_t PinnedReshapes();
 
+    /// Names a stand-in with fewer triangles, drawn wherever this mesh's bounds reach fewer than
+    /// `belowPixels` from their centre on screen (too small to show the finer shape).
+    void AddCoarser(std::shared_ptr<const Mesh> coarser, float belowPixels);
+    /// True when some stand-in was named.
+    bool HasCoarser() const { return !_coarser.empty(); }
+    /// What to draw where the bounds reach `radiusPixels` on screen: this mesh or a stand-in.
+    const Mesh* ForScreenRadius(float radiusPixels) const;
+
 private:
     static std::uint64_t NextId();
 
@@ -53,6 +62,8 @@ private:
     std::uint64_t _id;
     std::uint64_t _version = 0;
     mutable bool _pinned = false;
+    // Stand-ins by falling size on screen: each is drawn below its own threshold.
+    std::vector<std::pair<float, std::shared_ptr<const Mesh>>> _coarser;
 };
 
 }  // namespace engine

@@ -144,7 +144,13 @@ std::shared_ptr<Mesh> MeshFactory::Builtin(const std::string& name) {
     if (name == "Box") {
         mesh = Box();
     } else if (name == "Cylinder") {
+        // Wheels are most of the city's cylinders, and most of them are far: a polygon of n sides
+        // strays r(1 - cos(pi / n)) from its circle, under half a pixel for 16 sides up to a 26-pixel
+        // radius, 12 up to 14 and 8 up to 6.5.
         mesh = Cylinder();
+        mesh->AddCoarser(Cylinder(16), 24.0f);
+        mesh->AddCoarser(Cylinder(12), 12.0f);
+        mesh->AddCoarser(Cylinder(8), 6.0f);
     } else if (name == "Sphere") {
         mesh = Sphere();
     } else if (name == "Plane") {

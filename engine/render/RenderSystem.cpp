@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Transform.h"
@@ -281,6 +282,29 @@ bool RenderSystem::WouldDraw(RenderSource& source) const {
     return false;
 }
 
+const DrawItem* RenderSystem::AsSeenBy(const CameraView& camera, const DrawItem& item) {
+    if (!item.mesh->HasCoarser()) return &item;
+    const CameraProjection& p = camera.projection;
+    const glm::vec3& e = item.worldBounds.Extents();
+    // The bounds' largest half-size stands for the shape's radius: never less than the radius of a
+    // turned wheel, so a stand-in is only ever taken too late.
+    const float radius = std::max({e.x, e.y, e.z});
+    const float halfHeight = p.PixelRect().height * 0.5f;
+    float pixels;
+    if (p.orthographic) {
+        pixels = radius * halfHeight / std::max(p.orthographicSize, 1e-6f);
+    } else {
+        const float distance = std::sqrt(item.worldBounds.SqrDistance(p.Position()));
+        if (distance < p.nearClip) return &item;
+        pixels = radius * halfHeight / (std::tan(glm::radians(p.fieldOfView) * 0.5f) * distance);
+    }
+    const Mesh* mesh = item.mesh->ForScreenRadius(pixels);
+    if (mesh == item.mesh) return &item;
+    DrawItem& copy = _standIns.emplace_back(item);
+    copy.mesh = mesh;
+    return &copy;
+}
+
 void RenderSystem::Order(CameraPass& pass) {
     const glm::vec3 eye = pass.camera->projection.Position();
     const glm::vec3 fwd = pass.camera->projection.Forward();
@@ -338,6 +362,7 @@ void RenderSystem::Render() {
     g_lastRenderer = this;
     _stats = FrameStats{};
     _items.clear();
+    _standIns.clear();
     // Copy: a listener may enable or disable components while it runs.
     const std::vector<PreRenderListener*> listeners = RenderRegistry::Listeners();
     for (PreRenderListener* l : listeners) l->OnPreRender();
@@ -434,9 +459,10 @@ void RenderSystem::Render() {
         const Frustum frustum = camera->projection.ViewFrustum();
         for (const DrawItem& item : _items) {
             if (!CameraDraws(*camera, frustum, item)) continue;
-            pass.items.push_back(&item);
+            const DrawItem* drawn = AsSeenBy(*camera, item);
+            pass.items.push_back(drawn);
             if (item.source) item.source->_visibleFrame = _frame;
-            _stats.triangles += static_cast<long>(item.mesh->Indices().size() / 3);
+            _stats.triangles += static_cast<long>(drawn->mesh->Indices().size() / 3);
         }
         Order(pass);
         _stats.visible += static_cast<int>(pass.items.size());

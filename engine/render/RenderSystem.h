@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -163,6 +164,9 @@ public:
 
 private:
     static void Order(CameraPass& pass);
+    // The item as `camera` draws it: itself, or a copy with its mesh's stand-in where the item is
+    // small on that camera's screen.
+    const DrawItem* AsSeenBy(const CameraView& camera, const DrawItem& item);
 
     std::unique_ptr<RenderBackend> _backend;
     std::vector<CameraView*> _cameras;
@@ -171,6 +175,7 @@ private:
     std::vector<RenderOverlay*> _overlays;
     CameraView* _main = nullptr;
     std::vector<DrawItem> _items;
+    std::deque<DrawItem> _standIns;  // this frame's copies drawn with a coarser mesh (stable addresses)
     FrameStats _stats;
     long _frame = 0;
     bool _drawing = true;

@@ -170,6 +170,46 @@ TEST(RenderSystem, CullDistanceMeasuresToTheNearestPoint) {
     }
 }
 
+// Each camera draws a cylinder with as many sides as its size on that camera's screen needs: a far
+// wheel takes a stand-in, a near one keeps every side, and the frame counts what was drawn.
+TEST(RenderSystem, EachCameraDrawsSmallCylindersWithFewerSides) {
+    auto backend = std::make_unique<engine::NullBackend>(1280, 720);
+    engine::NullBackend* null = backend.get();
+    RenderSystem rs(std::move(backend));
+    struct Source : engine::RenderSource {
+        engine::DrawItem item;
+        void CollectDraws(const CameraView&, std::vector<engine::DrawItem>& out) override { out.push_back(item); }
+    } source;
+    const auto cylinder = engine::MeshFactory::Builtin("Cylinder");
+    engine::Material black("black");
+    source.item.mesh = cylinder.get();
+    source.item.material = &black;
+    rs.AddSource(&source);
+    CameraView cam;
+    cam.projection.farClip = 1000.0f;
+    rs.AddCamera(&cam);
+    // The unit cylinder's largest half-size is 1 m: 360 px / tan(30 deg) / distance on the screen.
+    const struct {
+        float distance;
+        long triangles;
+    } cases[] = {{0.0f, 96}, {10.0f, 96}, {30.0f, 64}, {60.0f, 48}, {200.0f, 32}};
+    for (const auto& c : cases) {
+        source.item.worldBounds = cylinder->LocalBounds().Transformed(glm::translate(glm::mat4(1.0f), {0, 0, c.distance}));
+        rs.Render();
+        EXPECT_EQ(rs.LastFrame().triangles, c.triangles) << c.distance << " m";
+        ASSERT_EQ(null->LastPass().size(), 1u);
+        EXPECT_EQ(static_cast<long>(null->LastPass()[0].mesh->Indices().size() / 3), c.triangles) << c.distance << " m";
+    }
+    // A second camera beside the far wheel draws it whole in its own pass.
+    CameraView near;
+    near.depth = 1;
+    near.projection.SetPose({0, 0, 195}, glm::quat(1, 0, 0, 0));
+    rs.AddCamera(&near);
+    rs.Render();
+    EXPECT_EQ(rs.LastFrame().triangles, 32 + 96);
+    EXPECT_EQ(null->LastPass()[0].mesh, cylinder.get());
+}
+
 // The frame culls per camera, batches equal opaque items into one call and sorts blended ones
 // back to front; the null backend reports it all without drawing.
 TEST(RenderSystem, CullsBatchesAndOrdersPerCamera) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
 #include "engine/render/MeshFactory.h"
 #include "engine/render/ObjLoader.h"
 #include "tests/support/LogCapture.h"
@@ -35,6 +39,41 @@ TEST(MeshFactory, BuiltinsHaveSizeNormalsAndOutwardWinding) {
     }
     EXPECT_EQ(MeshFactory::Builtin("Cube"), MeshFactory::Builtin("Box"));  // shared, so they batch
     EXPECT_EQ(MeshFactory::Builtin("Teapot"), nullptr);
+}
+
+// A cylinder small on screen is drawn with fewer sides, and never so few that its outline strays
+// half a pixel from the circle: a polygon of n sides misses it by r (1 - cos(pi / n)).
+TEST(MeshFactory, CoarserCylindersStayWithinHalfAPixelOfTheCircle) {
+    const auto cylinder = MeshFactory::Builtin("Cylinder");
+    std::size_t fewest = 0, previous = 0;
+    for (float pixels = 0.5f; pixels < 200.0f; pixels *= 1.1f) {
+        const Mesh* drawn = cylinder->ForScreenRadius(pixels);
+        const std::size_t triangles = drawn->Indices().size() / 3;
+        if (fewest == 0) fewest = triangles;
+        EXPECT_GE(triangles, previous) << "a larger circle drew fewer sides at " << pixels << " px";
+        previous = triangles;
+        EXPECT_EQ(drawn->LocalBounds().Size(), cylinder->LocalBounds().Size());
+        if (drawn == cylinder.get()) continue;
+        const auto sides = static_cast<float>(triangles / 4);  // two a side, one in each cap
+        EXPECT_LE(pixels * (1.0f - std::cos(glm::pi<float>() / sides)), 0.5f) << pixels << " px, " << sides << " sides";
+    }
+    EXPECT_LT(fewest, cylinder->Indices().size() / 3 / 2);
+    EXPECT_EQ(cylinder->ForScreenRadius(1000.0f), cylinder.get());
+}
+
+// Stand-ins are kept by size whatever order they were named in; the mesh itself is no stand-in.
+TEST(Mesh, StandInsAreChosenBySizeOnScreen) {
+    auto mesh = MeshFactory::Cylinder(24);
+    const auto mid = MeshFactory::Cylinder(12), low = MeshFactory::Cylinder(6);
+    mesh->AddCoarser(low, 5.0f);
+    mesh->AddCoarser(mid, 20.0f);
+    mesh->AddCoarser(mesh, 50.0f);
+    mesh->AddCoarser(nullptr, 50.0f);
+    const struct {
+        float pixels;
+        const Mesh* drawn;
+    } cases[] = {{100.0f, mesh.get()}, {20.0f, mesh.get()}, {19.0f, mid.get()}, {5.0f, mid.get()}, {4.0f, low.get()}, {0.0f, low.get()}};
+    for (const auto& c : cases) EXPECT_EQ(mesh->ForScreenRadius(c.pixels), c.drawn) << c.pixels;
 }
 
 // Indices that point past the vertices would read outside the GPU buffer: whole triangles go.
