@@ -416,7 +416,7 @@ int GlBackend::DrawPass(const CameraPass& pass, const SceneLighting& lighting) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    HandOver(kTrianglesPerHandOver);
+    HandOver(kTrianglesPerHandOver);  // the pass is over: what is left goes to the driver now
     return calls;
 }
 

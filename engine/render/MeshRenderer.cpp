@@ -59,21 +59,15 @@ void MeshRenderer::SetCullDistance(float metres) {
 void MeshRenderer::OnDisable() { LeaveRegistry(transform(), this); }
 
 bool MeshRenderer::Rest(Bounds& bounds, float& cullDistance) {
-    Transform* t = transform();
-    // One watcher a transform: a second renderer on the same object keeps being walked.
-    if (!_mesh || (t->watcher() && t->watcher() != this)) return false;
+    if (!_mesh || !Watch(transform(), this)) return false;
     Place();
-    t->SetWatcher(this);
     _mesh->Pin();
     bounds = _placedBounds;
     cullDistance = _cullDistance;
     return true;
 }
 
-void MeshRenderer::OnTransformMoved(Transform&) {
-    CountStill(false);
-    RenderRegistry::Stir(this);
-}
+void MeshRenderer::OnTransformMoved(Transform&) { Moved(); }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<const Material> material) {
     _material = std::move(material);

@@ -181,6 +181,17 @@ void RenderSource::LeaveRegistry(Transform* transform, TransformWatcher* watcher
     _stillFrames = 0;
 }
 
+bool RenderSource::Watch(Transform* transform, TransformWatcher* watcher) {
+    if (transform->watcher() && transform->watcher() != watcher) return false;
+    transform->SetWatcher(watcher);
+    return true;
+}
+
+void RenderSource::Moved() {
+    CountStill(false);
+    RenderRegistry::Stir(this);
+}
+
 bool RenderSource::WasVisibleLastFrame() const {
     if (!g_lastRenderer) return false;
     // Collecting only updates the source's own cached placement and geometry, so asking is const

@@ -46,6 +46,11 @@ protected:
     void CountStill(bool kept);
     /// Leaves the registry and, if `watcher` is `transform`'s watcher, stops watching it.
     void LeaveRegistry(Transform* transform, TransformWatcher* watcher);
+    /// Makes `watcher` the one watcher of `transform`; false when another source already watches it
+    /// (a second renderer on the same object then keeps being walked).
+    static bool Watch(Transform* transform, TransformWatcher* watcher);
+    /// For a source's `OnTransformMoved`: its placement is no longer kept and it leaves the grid.
+    void Moved();
 
 private:
     friend class RenderSystem;

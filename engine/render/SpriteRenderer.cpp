@@ -37,20 +37,15 @@ void SpriteRenderer::SetCullDistance(float metres) {
 void SpriteRenderer::OnDisable() { LeaveRegistry(transform(), this); }
 
 bool SpriteRenderer::Rest(Bounds& bounds, float& cullDistance) {
-    Transform* t = transform();
-    // Camera-facing sprites turn every frame; one watcher a transform.
-    if (_billboard != BillboardMode::None || _placedVersion != t->worldVersion() || (t->watcher() && t->watcher() != this))
+    // Camera-facing sprites turn every frame.
+    if (_billboard != BillboardMode::None || _placedVersion != transform()->worldVersion() || !Watch(transform(), this))
         return false;
-    t->SetWatcher(this);
     bounds = _placedBounds;
     cullDistance = _cullDistance;
     return true;
 }
 
-void SpriteRenderer::OnTransformMoved(Transform&) {
-    CountStill(false);
-    RenderRegistry::Stir(this);
-}
+void SpriteRenderer::OnTransformMoved(Transform&) { Moved(); }
 
 void SpriteRenderer::Awake() {
     if (!_spritePath.empty()) _material.mainTexture = _spritePath.Load();
