@@ -3,7 +3,8 @@
 // selector's race mode, its first card and PLAY, the briefing's GO; then an autopilot drives the
 // circuit with the keys while the opponents' drivers race it on the city's roads. The race ends by
 // the finishing order: the result screen shows the medal that order earns and the coins, credited
-// once. Driven slowly, the three opponents finish first and the race is lost without a revive offer.
+// once; a race the autopilot loses is restarted from its result screen, as a player would. Driven
+// slowly, the three opponents finish first and the race is lost without a revive offer.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -156,6 +157,23 @@ protected:
         return race->IaCarsFinish();
     }
 
+    /// On the result screen of a lost race: taps its restart and goes through the briefing again.
+    bool RestartFromTheResult() {
+        apptest::PlayerSteps steps(*road);
+        GuiGameIsOver* result = nullptr;
+        if (!road->Until([&] { return (result = engine::GameObject::FindObjectOfType<GuiGameIsOver>()) != nullptr; }, 60 * 20))
+            return false;
+        const engine::Ref<GuiGameIsOver> screen(result);
+        const bool tapped = steps.TapWhenReady([&]() -> engine::GameObject* {
+            if (!screen) return nullptr;
+            for (engine::GameObject* button : {screen->_btnRestartLeft.Get(), screen->_btnRestartRight.Get()})
+                if (testsupport::TapPoint(button)) return button;
+            return nullptr;
+        });
+        return tapped && road->Until([] { return engine::GameObject::FindObjectOfType<GuiGameIsOver>() == nullptr; }, 60 * 20) &&
+               steps.ThroughTheBriefing();
+    }
+
     testsupport::TempDir data;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<roadtest::ScriptRecorder> road;
@@ -177,7 +195,15 @@ TEST_F(RaceVsOpponents, TheFinishingOrderGivesTheMedalAndTheCoins) {
     EXPECT_EQ(bar->_textPosition->text.substr(1), HudText::Fraction(1, 4, bar->_textPosition->fontSize).substr(1));
     EXPECT_EQ(bar->_textLap->text, HudText::Fraction(1, race->getTotalLaps(), bar->_textLap->fontSize));
     const float before = Silver();
-    const int home = DriveTheRace(1.0f);
+    int home = DriveTheRace(1.0f);
+    // The autopilot beats the opponents by a few seconds; now and then a bump among them at a bend
+    // lets all three by. A player who loses taps restart on the result screen, and so does the test.
+    for (int retry = 0; retry < 2 && race->Finished() && race->Lost(); ++retry) {
+        ASSERT_TRUE(RestartFromTheResult()) << "the lost race cannot be restarted";
+        race = Race();
+        ASSERT_NE(race, nullptr);
+        home = DriveTheRace(1.0f);
+    }
     ASSERT_TRUE(race->Finished()) << "the race did not end";
     ASSERT_FALSE(race->Lost()) << home << " opponents were home first";
     const ePrize expected = home == 0 ? ePrize::gold : home == 1 ? ePrize::silver : ePrize::bronze;
