@@ -6,12 +6,12 @@
 
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/BodyJoint.h"
 #include "engine/physics/QueryTree.h"
 #include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/ShapeTests.h"
 
 namespace engine {
 
@@ -40,85 +40,13 @@ bool queryAccepts(const btCollisionObject* o, std::uint32_t mask, QueryTriggers 
 
 bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// Bullet's default ray test against convex shapes is an approximation that misses large boxes
-// (a 4 km ground slab) entirely; the GJK cast is exact.
-constexpr unsigned kExactRays = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-
-// Ray tests of our own. Bullet's ray test against convex shapes goes through a convex cast that
-// loses precision on large shapes: a ray 500 m from the centre of a 4 km ground box misses it.
-// Boxes and spheres are answered exactly here; other shapes (capsules, meshes) go to Bullet's
-// single-object test, whose triangle test is exact.
+// One body's hit along a ray, before the nearest (or every one) is kept.
 struct RayHitCandidate {
     float fraction;
     btVector3 normal;
     const btCollisionObject* object;
     int shapeIndex;
 };
-
-bool rayShape(const btCollisionShape* shape, const btTransform& t, const btVector3& from, const btVector3& to,
-              btCollisionObject* object, float& fraction, btVector3& normal) {
-    const btVector3 a = t.invXform(from);
-    const btVector3 d = t.invXform(to) - a;  // local ray, fraction 0..1
-    switch (shape->getShapeType()) {
-    case BOX_SHAPE_PROXYTYPE: {
-        const btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
-        float enter = 0.0f, leave = 1.0f;
-        int axis = -1;
-        float sign = 0.0f;
-        for (int i = 0; i < 3; ++i) {
-            if (std::abs(d[i]) < 1e-12f) {
-                if (a[i] < -h[i] || a[i] > h[i]) return false;
-                continue;
-            }
-            float t0 = (-h[i] - a[i]) / d[i], t1 = (h[i] - a[i]) / d[i];
-            float s = -1.0f;
-            if (t0 > t1) {
-                std::swap(t0, t1);
-                s = 1.0f;
-            }
-            if (t0 > enter) {
-                enter = t0;
-                axis = i;
-                sign = s;
-            }
-            leave = std::min(leave, t1);
-            if (enter > leave) return false;
-        }
-        if (axis < 0) return false;  // the ray starts inside: not a hit, as for every engine ray
-        btVector3 n(0, 0, 0);
-        n[axis] = sign;
-        fraction = enter;
-        normal = t.getBasis() * n;
-        return true;
-    }
-    case SPHERE_SHAPE_PROXYTYPE: {
-        const float r = static_cast<const btSphereShape*>(shape)->getRadius();
-        const float dd = d.dot(d);
-        const float b = a.dot(d);
-        const float c = a.dot(a) - r * r;
-        if (c <= 0.0f || b > 0.0f || dd <= 0.0f) return false;  // inside, or heading away
-        const float disc = b * b - dd * c;
-        if (disc < 0.0f) return false;
-        const float f = (-b - std::sqrt(disc)) / dd;
-        if (f < 0.0f || f > 1.0f) return false;
-        fraction = f;
-        normal = t.getBasis() * (a + d * f).normalized();
-        return true;
-    }
-    default: {
-        btCollisionWorld::ClosestRayResultCallback cb(from, to);
-        cb.m_flags |= kExactRays;
-        btTransform rf = btTransform::getIdentity(), rt = btTransform::getIdentity();
-        rf.setOrigin(from);
-        rt.setOrigin(to);
-        btCollisionWorld::rayTestSingle(rf, rt, object, shape, t, cb);
-        if (!cb.hasHit()) return false;
-        fraction = cb.m_closestHitFraction;
-        normal = cb.m_hitNormalWorld;
-        return true;
-    }
-    }
-}
 
 // The exact tests of one ray against the bodies the query tree meets along it.
 struct ExactRay {
@@ -130,7 +58,7 @@ struct ExactRay {
         auto consider = [&](const btCollisionShape* s, const btTransform& t, int index) {
             float f = 0.0f;
             btVector3 n;
-            if (!rayShape(s, t, from, to, object, f, n)) return;
+            if (!ShapeTests::Ray(s, t, from, to, object, f, n)) return;
             hits.push_back({f, n.normalized(), object, index});
         };
         if (shape->isCompound()) {
@@ -204,48 +132,6 @@ struct MaskedClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
     int shapeIndex = 0;
     std::vector<PhysicsBody*> startInside;  // bodies the swept shape overlaps where it starts
 };
-
-// Whether a ball meets a shape: 1 or 0, or -1 for a shape left to Bullet's contact test. Boxes and
-// balls are answered as Bullet's own pair tests answer them (a box's edges rounded by its margin),
-// capsules exactly; Bullet's general contact test costs some thousands of instructions a pair, and
-// the traffic's crash checks ask it for every car near every car.
-int sphereMeets(const btCollisionShape* shape, const btTransform& t, const btVector3& centre, float radius) {
-    switch (shape->getShapeType()) {
-    case BOX_SHAPE_PROXYTYPE: {
-        const auto* box = static_cast<const btBoxShape*>(shape);
-        const btVector3 p = t.invXform(centre);
-        const btVector3& h = box->getHalfExtentsWithoutMargin();
-        const btVector3 closest(btClamped(p.x(), -h.x(), h.x()), btClamped(p.y(), -h.y(), h.y()),
-                                btClamped(p.z(), -h.z(), h.z()));
-        const float reach = radius + box->getMargin();
-        return (p - closest).length2() <= reach * reach ? 1 : 0;
-    }
-    case SPHERE_SHAPE_PROXYTYPE: {
-        const float reach = radius + static_cast<const btSphereShape*>(shape)->getRadius();
-        return (t.getOrigin() - centre).length2() <= reach * reach ? 1 : 0;
-    }
-    case CAPSULE_SHAPE_PROXYTYPE: {
-        const auto* capsule = static_cast<const btCapsuleShape*>(shape);
-        btVector3 p = t.invXform(centre);
-        const int up = capsule->getUpAxis();
-        p[up] -= btClamped(p[up], -capsule->getHalfHeight(), capsule->getHalfHeight());
-        const float reach = radius + capsule->getRadius();
-        return p.length2() <= reach * reach ? 1 : 0;
-    }
-    case COMPOUND_SHAPE_PROXYTYPE: {
-        const auto* compound = static_cast<const btCompoundShape*>(shape);
-        int meets = 0;
-        for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-            const int child = sphereMeets(compound->getChildShape(i), t * compound->getChildTransform(i), centre, radius);
-            if (child < 0) return -1;
-            meets |= child;
-        }
-        return meets;
-    }
-    default:
-        return -1;
-    }
-}
 
 struct MaskedOverlap : btCollisionWorld::ContactResultCallback {
     MaskedOverlap(std::uint32_t m, QueryTriggers t) : mask(m), triggers(t) {}
@@ -538,7 +424,7 @@ std::vector<PhysicsBody*> PhysicsWorld::overlap(btCollisionShape& shape, const g
     const float ball = shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE ? static_cast<btSphereShape&>(shape).getRadius() : -1.0f;
     _impl->queries.aabbTest(lo, hi, [&](btCollisionObject* other) {
         if (!cb.needsCollision(other->getBroadphaseHandle())) return;
-        const int meets = ball > 0.0f ? sphereMeets(other->getCollisionShape(), other->getWorldTransform(), probe.getWorldTransform().getOrigin(), ball) : -1;
+        const int meets = ball > 0.0f ? ShapeTests::MeetsSphere(other->getCollisionShape(), other->getWorldTransform(), probe.getWorldTransform().getOrigin(), ball) : -1;
         if (meets < 0) {
             _impl->world.contactPairTest(&probe, other, cb);
         } else if (meets > 0) {
