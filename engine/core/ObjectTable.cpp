@@ -30,6 +30,7 @@ void ObjectTable::Release(ObjectHandle handle) {
     if (++slot.generation == 0) slot.generation = 1;
     g_free.push_back(handle.index);
     --g_live;
+    ++_lifeChanges;
 }
 
 std::size_t ObjectTable::LiveCount() { return g_live; }

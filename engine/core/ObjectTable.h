@@ -27,6 +27,11 @@ public:
     }
     /// Number of live objects (leak checks in tests).
     static std::size_t LiveCount();
+    /// Counts frees and destroy requests. While it holds still, every object that was alive and not
+    /// marked for destruction still is, so a holder of many handles need not resolve them again.
+    static std::uint64_t LifeChanges() { return _lifeChanges; }
+    /// An object was marked for destruction (it stays in the table until it is freed).
+    static void NoteDestroyRequested() { ++_lifeChanges; }
 
 private:
     struct Slot {
@@ -36,6 +41,7 @@ private:
     // Constant-initialised (an empty vector needs no constructor run), so it is ready before any
     // static object registers, and reading it costs no guard: every handle resolves through it.
     static inline std::vector<Slot> _slots;
+    static inline std::uint64_t _lifeChanges = 0;
     static std::vector<Slot>& Slots() { return _slots; }
 };
 

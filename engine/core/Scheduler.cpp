@@ -40,7 +40,9 @@ RoutineHandle Scheduler::Start(Routine routine, Component* owner) {
         _owners.insert(owner);
     }
     Entry& e = *entry;
+    e.index = _routines.size();
     _routines.push_back(std::move(entry));
+    _waits.emplace_back();
     _live.insert(e.id);
     RoutineHandle result(e.id);
     Resume(e);
@@ -56,7 +58,9 @@ void Scheduler::Resume(Entry& e) {
     if (!e.handle.done()) {
         // Where a routine waiting for seconds wakes: the loop skips it until then.
         const RoutineWait& w = e.handle.promise().wait;
-        e.wakeAt = w.kind == RoutineWait::Kind::ScaledSeconds ? w.until : -std::numeric_limits<double>::infinity();
+        Wait& wait = _waits[e.index];
+        wait.wakeAt = w.kind == RoutineWait::Kind::ScaledSeconds ? w.until : -std::numeric_limits<double>::infinity();
+        wait.kind = w.kind;
         return;
     }
     if (auto error = e.handle.promise().error) {
@@ -69,23 +73,21 @@ void Scheduler::Resume(Entry& e) {
             Log::Error("Routine failed with an unknown exception");
         }
     }
-    e.stopped = true;
-    _live.erase(e.id);
+    MarkStopped(e);
     // A routine waiting for this one goes on at once, in the same step.
     std::uint64_t finished = e.id;
     for (std::size_t i = 0; i < _routines.size(); ++i) {
+        if (_waits[i].kind != RoutineWait::Kind::OtherRoutine) continue;
         Entry& waiter = *_routines[i];
-        if (waiter.stopped || waiter.running || OwnerGone(waiter)) continue;
-        const RoutineWait& w = waiter.handle.promise().wait;
-        if (w.kind == RoutineWait::Kind::OtherRoutine && w.routine == finished) Resume(waiter);
+        if (waiter.stopped || waiter.running) continue;
+        if (waiter.handle.promise().wait.routine == finished && !OwnerGone(waiter)) Resume(waiter);
     }
 }
 
 void Scheduler::Stop(RoutineHandle routine) {
     for (auto& e : _routines)
         if (e->id == routine.id() && !e->stopped) {
-            e->stopped = true;
-            _live.erase(e->id);
+            MarkStopped(*e);
         }
     Sweep();
 }
@@ -95,8 +97,7 @@ void Scheduler::StopRoutinesOf(const Component* owner) {
     if (!owner || !_owners.contains(owner)) return;
     for (auto& e : _routines)
         if (e->owner == owner && !e->stopped) {
-            e->stopped = true;
-            _live.erase(e->id);
+            MarkStopped(*e);
         }
     Sweep();
 }
@@ -132,14 +133,30 @@ bool Scheduler::Ready(const Entry& e, int frame, double scaledNow) const {
     return false;
 }
 
+void Scheduler::MarkStopped(Entry& e) {
+    e.stopped = true;
+    _live.erase(e.id);
+    _sweepDue = true;
+}
+
 void Scheduler::Sweep() {
-    if (_stepping) return;  // the loop step sweeps when it is done
+    if (_stepping || !_sweepDue) return;  // the loop step sweeps when it is done
+    _sweepDue = false;
     // Coroutine frames are destroyed only when not on the stack (a routine may stop itself).
-    std::erase_if(_routines, [](const std::unique_ptr<Entry>& e) {
-        if (!e->stopped || e->running) return false;
-        e->handle.destroy();
-        return true;
-    });
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < _routines.size(); ++i) {
+        std::unique_ptr<Entry>& e = _routines[i];
+        if (e->stopped && !e->running) {
+            e->handle.destroy();
+            continue;
+        }
+        if (e->stopped) _sweepDue = true;  // stopped from inside: freed once it has returned
+        e->index = out;
+        _waits[out] = _waits[i];
+        _routines[out++] = std::move(e);
+    }
+    _routines.resize(out);
+    _waits.resize(out);
 }
 
 // ---- delayed calls --------------------------------------------------------------------------------
@@ -215,18 +232,24 @@ void Scheduler::RunAfterUpdate() {
     // The clock is read once: a city's traffic lights alone keep close to a thousand routines asleep.
     const int frame = Time::frameCount();
     const double scaledNow = Time::timeAsDouble();
+    // An owner can only have gone if an object was freed or marked for destruction since the last
+    // pass looked at them all (or during this one): most frames, no owner is resolved at all.
+    const std::uint64_t passStart = ObjectTable::LifeChanges();
+    const bool lookAtAll = passStart != _ownersCheckedAt;
     std::size_t count = _routines.size();
     for (std::size_t i = 0; i < count; ++i) {
+        const bool asleep = scaledNow + kTimeSlack < _waits[i].wakeAt;  // Ready would say no
+        const bool ownersMayHaveGone = lookAtAll || ObjectTable::LifeChanges() != passStart;
+        if (asleep && !ownersMayHaveGone) continue;
         Entry& e = *_routines[i];
         if (e.stopped) continue;
-        if (OwnerGone(e)) {
-            e.stopped = true;
-            _live.erase(e.id);
+        if (ownersMayHaveGone && OwnerGone(e)) {
+            MarkStopped(e);
             continue;
         }
-        if (scaledNow + kTimeSlack < e.wakeAt) continue;  // asleep: Ready would say no
-        if (Ready(e, frame, scaledNow)) Resume(e);
+        if (!asleep && Ready(e, frame, scaledNow)) Resume(e);
     }
+    _ownersCheckedAt = passStart;
     _stepping = false;
     Sweep();
 }
@@ -235,10 +258,11 @@ void Scheduler::RunEndOfFrame() {
     _stepping = true;
     std::size_t count = _routines.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Entry& e = *_routines[i];
         // The wait first: few routines wait for the end of the frame, and it is cheaper than
-        // resolving the owner.
-        if (e.stopped || e.handle.promise().wait.kind != RoutineWait::Kind::EndOfFrame || OwnerGone(e)) continue;
+        // reading the entry and resolving its owner.
+        if (_waits[i].kind != RoutineWait::Kind::EndOfFrame) continue;
+        Entry& e = *_routines[i];
+        if (e.stopped || OwnerGone(e)) continue;
         Resume(e);
     }
     _stepping = false;

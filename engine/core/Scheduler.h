@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,9 +61,14 @@ private:
         ObjectHandle ownerHandle;
         bool stopped = false;
         bool running = false;
-        // The scaled time a routine waiting for seconds waits for (-infinity for other waits): the
-        // loop skips a sleeping routine without reaching into its frame for the wait.
-        double wakeAt = 0.0;
+        std::size_t index = 0;  // in `_routines` and `_waits`
+    };
+    // What a suspended routine waits for, beside its entry in a list of its own: the scaled time a
+    // routine waiting for seconds wakes at (-infinity for other waits), and the kind of wait. The
+    // loops pass over a city's thousand sleeping routines reading only this list.
+    struct Wait {
+        double wakeAt = -std::numeric_limits<double>::infinity();
+        RoutineWait::Kind kind = RoutineWait::Kind::None;
     };
     struct Invocation {
         const Component* owner = nullptr;
@@ -81,11 +87,15 @@ private:
     bool OwnerGone(const Entry& entry) const;
     // Whether a routine's wait after Update is over, at `frame` and scaled time `scaledNow`.
     bool Ready(const Entry& entry, int frame, double scaledNow) const;
+    // Stops `entry` for good; its frame is freed by the next sweep.
+    void MarkStopped(Entry& entry);
+    // Frees the frames of stopped routines (when not inside a loop step, and only if any stopped).
     void Sweep();
     // The owner of the routine running now (for routines started by awaiting a routine).
     const Component* RunningOwner() const;
 
     std::vector<std::unique_ptr<Entry>> _routines;
+    std::vector<Wait> _waits;  // one for each entry of `_routines`, in the same order
     std::unordered_set<std::uint64_t> _live;
     std::vector<Entry*> _runningStack;
     std::vector<std::unique_ptr<Invocation>> _invokes;
@@ -95,6 +105,10 @@ private:
     std::uint64_t _nextId = 0;
     std::uint64_t _nextOrder = 0;
     bool _stepping = false;  // inside RunAfterUpdate / RunEndOfFrame: sweeping waits
+    bool _sweepDue = false;  // a routine stopped since the last sweep
+    // `ObjectTable::LifeChanges()` when the loop after Update last started a pass that looked at
+    // every owner: while it holds, no owner can have gone, and the loop leaves the owners alone.
+    std::uint64_t _ownersCheckedAt = ~std::uint64_t{0};
 };
 
 }  // namespace engine

@@ -112,7 +112,9 @@ void World::RunPhase(int phase, Call&& call) {
     // and one leaving only leaves a hole.
     std::vector<Component*>& items = _phases[phase].items;
     const std::size_t n = items.size();
+    const std::vector<std::uint8_t>& mayRun = _phases[phase].mayRun;
     for (std::size_t i = 0; i < n; ++i) {
+        if (!mayRun[i]) continue;
         Component* c = items[i];
         if (c && c->_live && c->_started && !c->_destroyRequested) call(*c);
     }
@@ -191,6 +193,15 @@ void World::RegisterBehaviour(Component* c) {
     for (int phase = 0; phase < 3; ++phase) {
         c->_phaseSlots[phase] = static_cast<int>(_phases[phase].items.size());
         _phases[phase].items.push_back(c);
+        _phases[phase].mayRun.push_back(c->_live && c->_started);
+    }
+}
+
+void World::NoteRunState(Component* c) {
+    const bool runs = c->_live && c->_started;
+    for (int phase = 0; phase < 3; ++phase) {
+        const int slot = c->_phaseSlots[phase];
+        if (slot >= 0) _phases[phase].mayRun[static_cast<std::size_t>(slot)] = runs;
     }
 }
 
@@ -209,6 +220,7 @@ void World::LeavePhase(Component* c, int phase) {
     PhaseList& list = _phases[phase];
     if (static_cast<std::size_t>(slot) < list.items.size() && list.items[static_cast<std::size_t>(slot)] == c) {
         list.items[static_cast<std::size_t>(slot)] = nullptr;
+        list.mayRun[static_cast<std::size_t>(slot)] = false;
         ++list.holes;
     }
     slot = -1;
@@ -220,12 +232,15 @@ void World::CompactBehaviours() {
         PhaseList& list = _phases[phase];
         if (list.holes == 0 || list.holes * 4 < list.items.size()) continue;
         std::size_t out = 0;
-        for (Component* c : list.items) {
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            Component* c = list.items[i];
             if (!c) continue;
             c->_phaseSlots[phase] = static_cast<int>(out);
+            list.mayRun[out] = list.mayRun[i];
             list.items[out++] = c;
         }
         list.items.resize(out);
+        list.mayRun.resize(out);
         list.holes = 0;
     }
     if (_freeBehaviourSlots == 0 || _freeBehaviourSlots * 4 < _behaviours.size()) return;
@@ -265,6 +280,7 @@ void World::EnableComponent(Component* c) {
     }
     if (c->_live || !c->_enabled || c->_destroyRequested || !c->_gameObject->activeInHierarchy()) return;
     c->_live = true;
+    NoteRunState(c);
     c->OnEnable();
     if (!c->_started) _pendingStart.push_back(c->handle());
 }
@@ -273,6 +289,7 @@ void World::DisableComponent(Component* c, bool deactivating) {
     if (deactivating) _scheduler->StopRoutinesOf(c);
     if (!c->_live) return;
     c->_live = false;
+    NoteRunState(c);
     c->OnDisable();
 }
 
@@ -282,6 +299,7 @@ void World::RunStarts() {
         auto* c = static_cast<Component*>(ObjectTable::Resolve(_pendingStart[i]));
         if (!c || c->_started || !c->_live || c->_destroyRequested) continue;
         c->_started = true;
+        NoteRunState(c);
         c->Start();
     }
     _pendingStart.clear();
@@ -312,6 +330,7 @@ void World::QueueDestroy(Object* object, float delay) {
     }
     if (object->_destroyRequested) return;
     object->_destroyRequested = true;
+    ObjectTable::NoteDestroyRequested();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         // Children go with their parent: they stop getting per-frame calls now as well.
         go->ForEachInHierarchy([](GameObject& g) {
@@ -332,6 +351,7 @@ void World::FlushDestroyQueue() {
 }
 
 void World::TearDown(GameObject& go) {
+    ObjectTable::NoteDestroyRequested();
     // OnDisable, then OnDestroy, parents before children.
     for (std::size_t i = 0; i < go._components.size(); ++i) {
         Component* c = go._components[i].get();
@@ -382,6 +402,7 @@ void World::DestroyNow(Object* object) {
     if (!c) return;
     ObjectHandle h = c->handle();
     c->_destroyRequested = true;
+    ObjectTable::NoteDestroyRequested();
     DisableComponent(c, true);
     if (!ObjectTable::Resolve(h)) return;
     if (c->_awake) {

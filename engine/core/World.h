@@ -102,6 +102,8 @@ private:
     static constexpr int kUpdatePhase = 1;
     static constexpr int kLatePhase = 2;
     void LeavePhase(Component* component, int phase);
+    // Brings the component's `mayRun` flags in its phases up to date with its own flags.
+    void NoteRunState(Component* component);
     template <class Call>
     void RunPhase(int phase, Call&& call);
     void UnregisterBehaviour(Component* component);
@@ -135,6 +137,9 @@ private:
     std::size_t _freeBehaviourSlots = 0;
     struct PhaseList {
         std::vector<Component*> items;  // creation order, null where a component left
+        // Beside each item: whether it is enabled and started. A phase visits thousands of pooled,
+        // switched-off components; the flag in this list spares it a read of each of them.
+        std::vector<std::uint8_t> mayRun;
         std::size_t holes = 0;
     };
     PhaseList _phases[3];

@@ -150,6 +150,45 @@ TEST_F(RoutineTest, RoutinesEndWithTheirComponentOrObjectButNotWhenDisabled) {
     EXPECT_EQ(world->scheduler().runningCount(), 0u);
 }
 
+TEST_F(RoutineTest, ARoutineRunsNoMoreOnceItsOwnerIsMarkedForDestruction) {
+    // The object is freed only at the end of the frame; its routines must not run in between,
+    // whether it was marked between frames or by a routine earlier in the same step. The quiet
+    // frames first let the step settle into leaving unchanged owners alone.
+    for (const bool byARoutine : {false, true}) {
+        SCOPED_TRACE(byARoutine ? "marked by a routine earlier in the step" : "marked between frames");
+        bool armed = false;
+        auto* victim = GameObject::Create("Victim")->AddComponent<Runner>();
+        victim->journal = &journal;
+        auto killer = [](Component* target, const bool* when) -> Routine {
+            for (;;) {
+                co_await NextFrame();
+                if (*when) break;
+            }
+            Object::Destroy(target);
+        };
+        if (byARoutine) runner->StartRoutine(killer(victim, &armed));  // started first: earlier in the step
+        const RoutineHandle h = victim->StartRoutine(victim->CountForever());
+        Step(3);
+        ASSERT_EQ(victim->counter, 4);
+        const int counted = victim->counter;
+        if (byARoutine)
+            armed = true;
+        else
+            Object::Destroy(victim);
+        // The counter is read in the frame, before the object is freed at its end.
+        int seen = -1;
+        auto* watcher = GameObject::Create("Watcher")->AddComponent<Runner>();
+        auto watch = [](Runner* r, int* out) -> Routine {
+            co_await NextFrame();
+            *out = r->counter;
+        };
+        watcher->StartRoutine(watch(victim, &seen));
+        Step(1);
+        EXPECT_EQ(seen, counted);
+        EXPECT_FALSE(h.IsRunning());
+    }
+}
+
 TEST_F(RoutineTest, StopOneStopAllAndStopFromInside) {
     RoutineHandle a = runner->StartRoutine(runner->CountForever());
     RoutineHandle b = runner->StartRoutine(runner->CountForever());
