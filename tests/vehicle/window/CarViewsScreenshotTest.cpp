@@ -8,16 +8,13 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Screenshot.h"
 #include "tests/engine/render/window/XvfbSession.h"
+#include "tests/vehicle/window/CarStage.h"
 #include "vehicle/CarCameras.h"
 #include "vehicle/CarCamerasController.h"
 #include "vehicle/CarController.h"
@@ -38,33 +35,16 @@ protected:
         if (!xvfb.Ok()) GTEST_SKIP() << "no X display for the windowed test: " << xvfb.Error();
         VehicleComponents::Register();
         Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
-        DisplayOptions o;
-        o.window.width = 640;
-        o.window.height = 360;
-        o.window.vsync = false;
-        o.window.frameCap = 0;
-        display = Display::Start(o);
+        display = vehicletest::OpenWindow(640, 360);
         ASSERT_TRUE(display->Windowed());
         world = std::make_unique<World>(std::make_unique<ManualClock>(1.0 / 60.0));
         world->EmplaceSystem<PhysicsSystem>(0);
         world->EmplaceSystem<RenderModule>(100, *display);
-        GameObject* ground = GameObject::Create("Ground");
-        ground->transform()->SetPosition({0, -0.5f, 0});
-        ground->transform()->SetLocalScale({200, 1, 200});
-        ground->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
-        auto* groundLook = ground->AddComponent<MeshRenderer>();
-        groundLook->SetMesh(MeshFactory::Box());
-        groundLook->material().color = {0.35f, 0.36f, 0.38f, 1};
-        GameObject* sun = GameObject::Create("Sun");
-        sun->transform()->SetEulerAngles({50, 30, 0});
-        sun->AddComponent<Light>();
+        vehicletest::MakeGroundAndSun(200, {0.35f, 0.36f, 0.38f, 1});
         GameObject::Create("Controls")->AddComponent<ControlsManager>()->CreateControl("0");
         car = Template::Load("cars/carGolf.json")->Instantiate(Vector3(0, 0.8f, 0), Quaternion(1, 0, 0, 0))->GetComponent<CarController>();
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        camera = cam->AddComponent<Camera>();
-        camera->SetClearFlags(ClearFlags::SolidColor);
-        camera->SetBackgroundColor({0.55f, 0.75f, 0.95f, 1});
+        camera = vehicletest::MakeSkyCamera();
+        GameObject* cam = camera->gameObject();
         cam->AddComponent<CarCameras>();
         views = cam->AddComponent<CarCamerasController>();
     }
@@ -75,11 +55,7 @@ protected:
     }
     Image Frame() {
         world->Frame();
-        display->Renderer().Render();
-        Image img;
-        display->Renderer().Backend().ReadPixels(img);
-        display->Renderer().Present();
-        return img;
+        return vehicletest::DrawnFrame(*display);
     }
     // Share of a box of the picture (fractions of width and height, from the top) whose colour is
     // near `rgb`.

@@ -10,13 +10,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/DataFolder.h"
@@ -29,6 +25,7 @@
 #include "missions/Mission.h"
 #include "missions/MissionsComponents.h"
 #include "tests/engine/render/window/XvfbSession.h"
+#include "tests/vehicle/window/CarStage.h"
 #include "tests/support/TempDir.h"
 #include "ui/LanguageManager.h"
 #include "ui/LanguageText.h"
@@ -62,35 +59,17 @@ protected:
         VehicleComponents::Register();
         MissionsComponents::Register();
         Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
-        DisplayOptions o;
-        o.window.width = 1280;
-        o.window.height = 720;
-        o.window.vsync = false;
-        o.window.frameCap = 0;
-        display = Display::Start(o);
+        display = vehicletest::OpenWindow(1280, 720);
         ASSERT_TRUE(display->Windowed());
         world = std::make_unique<World>(std::make_unique<ManualClock>(1.0 / 60.0));
         world->EmplaceSystem<PhysicsSystem>(0);
         world->EmplaceSystem<RenderModule>(100, *display);
         ui = &world->EmplaceSystem<UiSystem>(200, &input);
         input.SetScreen(1280, 720);
-        GameObject* ground = GameObject::Create("Ground");
-        ground->transform()->SetPosition({0, -0.5f, 0});
-        ground->transform()->SetLocalScale({400, 1, 400});
-        ground->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
-        auto* groundLook = ground->AddComponent<MeshRenderer>();
-        groundLook->SetMesh(MeshFactory::Box());
-        groundLook->material().color = {0.35f, 0.36f, 0.38f, 1};
-        GameObject* sun = GameObject::Create("Sun");
-        sun->transform()->SetEulerAngles({50, 30, 0});
-        sun->AddComponent<Light>();
+        vehicletest::MakeGroundAndSun(400, {0.35f, 0.36f, 0.38f, 1});
         GameObject::Create("Controls")->AddComponent<ControlsManager>()->CreateControl("0");
         car = Template::Load("cars/carGolf.json")->Instantiate(Vector3(0, 0.8f, 0), Quaternion(1, 0, 0, 0))->GetComponent<CarController>();
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        auto* camera = cam->AddComponent<Camera>();
-        camera->SetClearFlags(ClearFlags::SolidColor);
-        camera->SetBackgroundColor({0.55f, 0.75f, 0.95f, 1});
+        GameObject* cam = vehicletest::MakeSkyCamera()->gameObject();
         cam->AddComponent<CarCameras>();
         views = cam->AddComponent<CarCamerasController>();
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
@@ -111,26 +90,14 @@ protected:
         input.BeginFrame();
         if (inject) inject();
         world->Frame();
-        display->Renderer().Render();
-        Image img;
-        display->Renderer().Backend().ReadPixels(img);
-        display->Renderer().Present();
-        return img;
+        return vehicletest::DrawnFrame(*display);
     }
     glm::vec2 Centre(const char* path) const {
         return RectTransform::Of(holder->transform()->Find(path)->gameObject())->canvasRect().center();
     }
     // Share of a box (pixels from the bottom left, as canvas units on this window) near `rgb`.
     static float Share(const Image& img, glm::vec3 rgb, glm::vec4 box, float tolerance = 0.12f) {
-        int near = 0, all = 0;
-        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.w); ++y) {
-            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.z); ++x) {
-                const glm::vec3 c = glm::vec3(img.PixelFromTop(x, img.height - 1 - y)) / 255.0f;
-                ++all;
-                if (glm::length(c - rgb) < tolerance) ++near;
-            }
-        }
-        return all ? static_cast<float>(near) / static_cast<float>(all) : 0.0f;
+        return vehicletest::ShareNear(img, rgb, box, tolerance);
     }
     static glm::vec4 Around(glm::vec2 centre, glm::vec2 half) { return {centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y}; }
 

@@ -17,7 +17,6 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
@@ -30,6 +29,7 @@
 #include "engine/ui/UiSystem.h"
 #include "missions/MissionsComponents.h"
 #include "tests/engine/render/window/XvfbSession.h"
+#include "tests/vehicle/window/CarStage.h"
 #include "tests/support/TempDir.h"
 #include "ui/GuiManager.h"
 #include "ui/LanguageManager.h"
@@ -65,12 +65,7 @@ protected:
         VehicleComponents::Register();
         MissionsComponents::Register();
         Resources::SetRoot(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets");
-        DisplayOptions o;
-        o.window.width = 1280;
-        o.window.height = 720;
-        o.window.vsync = false;
-        o.window.frameCap = 0;
-        display = Display::Start(o);
+        display = vehicletest::OpenWindow(1280, 720);
         ASSERT_TRUE(display->Windowed());
         world = std::make_unique<World>(std::make_unique<ManualClock>(1.0 / 60.0));
         module = &world->EmplaceSystem<InputModule>(InputModule::kOrder);
@@ -84,22 +79,9 @@ protected:
         world->EmplaceSystem<RenderModule>(100, *display);
         world->EmplaceSystem<UiSystem>(200, &module->GetInput());
         Template::Load("prefabs/PrefabsList.json")->Instantiate();
-        GameObject* ground = GameObject::Create("Ground");
-        ground->transform()->SetPosition({0, -0.5f, 0});
-        ground->transform()->SetLocalScale({400, 1, 400});
-        ground->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
-        auto* groundLook = ground->AddComponent<MeshRenderer>();
-        groundLook->SetMesh(MeshFactory::Box());
-        groundLook->material().color = {0.42f, 0.43f, 0.45f, 1};
-        sun = GameObject::Create("Sun");
-        sun->transform()->SetEulerAngles({50, 30, 0});
-        sun->AddComponent<Light>();
+        sun = vehicletest::MakeGroundAndSun(400, {0.42f, 0.43f, 0.45f, 1});
         controls = GameObject::Create("Controls")->AddComponent<ControlsManager>()->CreateControl("0");
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        camera = cam->AddComponent<Camera>();
-        camera->SetClearFlags(ClearFlags::SolidColor);
-        camera->SetBackgroundColor({0.55f, 0.75f, 0.95f, 1});
+        camera = vehicletest::MakeSkyCamera();
         HudGame::Reset();
         HudGame::Services().playerCar = [this] { return car; };
         HudGame::Services().totalScore = [] { return 250; };
@@ -120,22 +102,10 @@ protected:
     Image Frame(std::function<void(Input&)> inject = {}) {
         pending = std::move(inject);
         world->Frame();
-        display->Renderer().Render();
-        Image img;
-        display->Renderer().Backend().ReadPixels(img);
-        display->Renderer().Present();
-        return img;
+        return vehicletest::DrawnFrame(*display);
     }
     static float Share(const Image& img, glm::vec3 rgb, glm::vec4 box, float tolerance = 0.15f) {
-        int near = 0, all = 0;
-        for (int y = std::max(0, static_cast<int>(box.y)); y < std::min(img.height, static_cast<int>(box.w)); ++y) {
-            for (int x = std::max(0, static_cast<int>(box.x)); x < std::min(img.width, static_cast<int>(box.z)); ++x) {
-                const glm::vec3 c = glm::vec3(img.PixelFromTop(x, img.height - 1 - y)) / 255.0f;
-                ++all;
-                if (glm::length(c - rgb) < tolerance) ++near;
-            }
-        }
-        return all ? static_cast<float>(near) / static_cast<float>(all) : 0.0f;
+        return vehicletest::ShareNear(img, rgb, box, tolerance);
     }
     static glm::vec4 Around(glm::vec2 c, float half) { return {c.x - half, c.y - half, c.x + half, c.y + half}; }
     glm::vec2 OnScreen(Camera* eye, const Vector3& p) const {
