@@ -151,9 +151,12 @@ void Scheduler::Sweep() {
             continue;
         }
         if (e->stopped) _sweepDue = true;  // stopped from inside: freed once it has returned
-        e->index = out;
-        _waits[out] = _waits[i];
-        _routines[out++] = std::move(e);
+        if (out != i) {
+            _waits[out] = _waits[i];
+            _routines[out] = std::move(e);
+        }
+        _routines[out]->index = out;
+        ++out;
     }
     _routines.resize(out);
     _waits.resize(out);

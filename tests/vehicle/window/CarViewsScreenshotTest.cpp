@@ -60,16 +60,10 @@ protected:
     // Share of a box of the picture (fractions of width and height, from the top) whose colour is
     // near `rgb`.
     static float Share(const Image& img, glm::vec3 rgb, glm::vec4 box) {
-        int near = 0, all = 0;
-        for (int y = static_cast<int>(img.height * box.z); y < static_cast<int>(img.height * box.w); ++y) {
-            for (int x = static_cast<int>(img.width * box.x); x < static_cast<int>(img.width * box.y); ++x) {
-                const glm::u8vec4 p = img.PixelFromTop(x, y);
-                const glm::vec3 c = glm::vec3(p) / 255.0f;
-                ++all;
-                if (glm::length(c - rgb) < 0.25f) ++near;
-            }
-        }
-        return all ? static_cast<float>(near) / static_cast<float>(all) : 0.0f;
+        // Rows a..b from the top are rows height-b..height-a from the bottom.
+        const auto at = [](int size, float share) { return static_cast<float>(static_cast<int>(static_cast<float>(size) * share)); };
+        const float h = static_cast<float>(img.height);
+        return vehicletest::ShareNear(img, rgb, {at(img.width, box.x), h - at(img.height, box.w), at(img.width, box.y), h - at(img.height, box.z)}, 0.25f);
     }
 
     rendertest::XvfbSession xvfb{1280, 720};
