@@ -12,7 +12,12 @@ void PeopleController::Reflect(engine::TypeBuilder<PeopleController>&) {}
 void PeopleController::OnEnable() {
     if (!_firstEnabled) return;
     _firstEnabled = false;
-    for (PeopleSpawner* group : GetComponentsInChildren<PeopleSpawner>(true)) _peopleSpawnersList.emplace_back(group);
+    // Each group's slots are collected here too, in the scene's load: walking hundreds of slots
+    // when the groups near the car first switch on made the first frame of a run a slow one.
+    for (PeopleSpawner* group : GetComponentsInChildren<PeopleSpawner>(true)) {
+        group->CollectSlots();
+        _peopleSpawnersList.emplace_back(group);
+    }
     _car = TrafficContext::PlayerCar();
     if (PrefabsList* list = PrefabsList::Instance(); list && !_peopleSpawnersList.empty()) {
         engine::GameObject* holder = engine::GameObject::Create("PeoplePool", transform());

@@ -16,10 +16,16 @@ bool PeopleSpawner::InWindow(const engine::Vector3& p) {
     return p.x > -70.0f && p.x < 70.0f && p.z > -50.0f && p.z < 150.0f;
 }
 
+void PeopleSpawner::CollectSlots() {
+    if (_slotsCollected) return;
+    _slotsCollected = true;
+    for (People* slot : GetComponentsInChildren<People>(true)) _peopleList.emplace_back(slot);
+}
+
 void PeopleSpawner::OnEnable() {
     if (!_firstEnabled) return;
     _firstEnabled = false;
-    for (People* slot : GetComponentsInChildren<People>(true)) _peopleList.emplace_back(slot);
+    CollectSlots();
     _car = TrafficContext::PlayerCar();
 }
 

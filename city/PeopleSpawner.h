@@ -20,6 +20,11 @@ public:
     /// Whether a point in the player car's frame lies inside the window (strict bounds).
     static bool InWindow(const engine::Vector3& local);
 
+    /// Collects the group's slots (its children, switched on or not) once; later calls keep the
+    /// list. The city calls it when it wakes, in the scene's load; a group on its own does it
+    /// when first enabled.
+    void CollectSlots();
+
     std::vector<engine::Ref<People>> _peopleList;
     engine::Ref<engine::Transform> _car;
     bool _checkPeople = false;
@@ -37,4 +42,5 @@ private:
     };
     std::vector<Place> _places;
     bool _firstEnabled = true;
+    bool _slotsCollected = false;
 };

@@ -46,6 +46,11 @@ struct CultureFormat {
         auto it = withDecimals.find(places);
         if (it == withDecimals.end()) {
             it = withDecimals.emplace(places, number->precision(icu::number::Precision::fixedFraction(places))).first;
+            // ICU builds its fast form at a formatter's third use and works each of the first two
+            // out afresh. Used up here, so the first numbers a screen shows cost what later
+            // ones do (a counter rolling up is new text every frame).
+            UErrorCode status = U_ZERO_ERROR;
+            for (int use = 0; use < 3; ++use) (void)it->second.formatInt(0, status);
         }
         return it->second;
     }

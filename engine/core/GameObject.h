@@ -177,9 +177,16 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
 
 template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> result;
+    // Gathered straight into one list: a list per object passed would be made and freed for each
+    // of them, and a city group has hundreds.
     const_cast<GameObject*>(this)->ForEachInHierarchy(
         [&](GameObject& go) {
-            for (T* c : go.GetComponents<T>()) result.push_back(c);
+            if constexpr (std::is_same_v<T, Transform>) {
+                result.push_back(go._transform.get());
+            } else {
+                for (const auto& c : go._components)
+                    if (T* found = ComponentAs<T>(c.get())) result.push_back(found);
+            }
         },
         includeInactive);
     return result;

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -516,14 +517,19 @@ nlohmann::json WriteNode(const GameObject& go, DocumentWriter& writer) {
             Log::Warning(fmt::format("Template: a component of '{}' has no registered type and is left out", go.name()));
             continue;
         }
+        // Every value is moved in: a brace list or an assignment from a named document copies
+        // the whole of it, and copies were most of what copying an object at runtime cost.
         nlohmann::json fields = nlohmann::json::object();
         for (const FieldInfo& f : info->fields) fields[f.name] = f.write(*c, writer);
-        components.push_back({{"type", info->name}, {"fields", fields}});
+        nlohmann::json entry = nlohmann::json::object();
+        entry["type"] = info->name;
+        entry["fields"] = std::move(fields);
+        components.push_back(std::move(entry));
     }
-    if (!components.empty()) node["components"] = components;
+    if (!components.empty()) node["components"] = std::move(components);
     nlohmann::json children = nlohmann::json::array();
     for (int i = 0; i < t->childCount(); ++i) children.push_back(WriteNode(*t->GetChild(i)->gameObject(), writer));
-    if (!children.empty()) node["children"] = children;
+    if (!children.empty()) node["children"] = std::move(children);
     return node;
 }
 }  // namespace

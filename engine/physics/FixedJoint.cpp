@@ -39,9 +39,9 @@ void FixedJoint::FixedUpdate() {
 void FixedJoint::Join() {
     PhysicsSystem* system = PhysicsSystem::Current();
     Rigidbody* own = GetComponent<Rigidbody>();
-    if (!system || !own || !own->body()) return;
+    if (!system || !own || !own->RequireBody()) return;
     Rigidbody* other = _toWorld ? nullptr : _connected.Get();
-    if (!_toWorld && (!other || !other->body())) return;
+    if (!_toWorld && (!other || !other->RequireBody())) return;
     BodyJoint* joint = system->world().createFixedJoint(own->body(), other ? other->body() : nullptr);
     if (!joint) return;
     _jointId = joint->id();

@@ -37,6 +37,7 @@ void Rigidbody::SetUseGravity(bool use) {
 void Rigidbody::SetIsKinematic(bool kinematic) {
     _isKinematic = kinematic;
     if (_body) _body->setKinematic(kinematic);
+    else if (!kinematic && HeldBack()) CreateBody();  // a simulated body exists with or without shapes
 }
 
 namespace {
@@ -82,12 +83,18 @@ Vector3 Rigidbody::position() const { return _body ? _body->position() : transfo
 Quaternion Rigidbody::rotation() const { return _body ? _body->rotation() : transform()->rotation(); }
 
 void Rigidbody::MovePosition(const Vector3& p) {
-    if (!_body) return;
+    if (!_body) {
+        if (HeldBack()) transform()->SetPosition(p);  // nothing to push: it is simply there
+        return;
+    }
     _body->movePosition(p);
     _movedByCode = true;
 }
 void Rigidbody::MoveRotation(const Quaternion& q) {
-    if (!_body) return;
+    if (!_body) {
+        if (HeldBack()) transform()->SetRotation(q);
+        return;
+    }
     _body->moveRotation(q);
     _movedByCode = true;
 }
@@ -126,10 +133,17 @@ void Rigidbody::OnEnable() {
 
 void Rigidbody::OnDisable() { DestroyBody(); }
 
-void Rigidbody::CreateBody() {
+PhysicsBody* Rigidbody::RequireBody() {
+    if (HeldBack()) CreateBody(true);
+    return _body;
+}
+
+void Rigidbody::CreateBody(bool evenWithoutShapes) {
     if (_body || !_system) return;
     const Transform* t = transform();
     BodyDesc d;
+    d.centerOfMass = GatherShapes(d.shapes);
+    if (d.shapes.empty() && _isKinematic && !evenWithoutShapes) return;
     d.type = _isKinematic ? BodyType::Kinematic : BodyType::Dynamic;
     d.mass = _mass;
     d.position = t->position();
@@ -140,8 +154,8 @@ void Rigidbody::CreateBody() {
     d.useGravity = _useGravity;
     d.neverSleep = _neverSleep;
     d.userData = reinterpret_cast<std::uint64_t>(static_cast<BodyOwner*>(this));
-    // Made with its shapes: reshaping a body just made would file it with Bullet twice.
-    d.centerOfMass = GatherShapes(d.shapes);
+    // Made with its shapes (gathered above): reshaping a body just made would file it with
+    // Bullet twice.
     _body = _system->world().createBody(d);
     if (_constraints != RigidbodyConstraints::None) _body->setLinearFactor(LinearFactorOf(_constraints));
     _syncedPosition = d.position;
@@ -166,7 +180,10 @@ void Rigidbody::DestroyBody() {
 }
 
 void Rigidbody::RebuildShapes() {
-    if (!_body) return;
+    if (!_body) {
+        if (HeldBack()) CreateBody();  // a collider joined a body held back for want of shapes
+        return;
+    }
     std::vector<ShapeDesc> shapes;
     const glm::vec3 com = GatherShapes(shapes);
     _body->setShapes(std::move(shapes), com);

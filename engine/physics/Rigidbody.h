@@ -18,6 +18,11 @@ class PhysicsSystem;
 /// object and children (down to the next rigidbody). The physics step writes the body's pose into
 /// the transform; moving the transform from code teleports the body. Settings made before the body
 /// exists (while disabled) are kept and applied when it is created.
+///
+/// A kinematic rigidbody without solid colliders (a ragdoll's limb while it is animated) has no
+/// physics body: it would touch nothing and only cost a body in the broadphase, and a city switches
+/// on hundreds of them. It gets one as soon as a collider joins it, it stops being kinematic or a
+/// joint needs it.
 class Rigidbody : public Component, public BodyOwner {
 public:
     /// Fields that templates and scenes may set.
@@ -70,8 +75,12 @@ public:
 
     /// The colliders that are this body's shapes, in shape order.
     const std::vector<Collider*>& colliders() const { return _colliders; }
-    /// The physics body; null while disabled or without a physics system.
+    /// The physics body; null while disabled, without a physics system, or kinematic without
+    /// solid colliders.
     PhysicsBody* body() const { return _body; }
+    /// The physics body, made now if it was held back for want of colliders (a joint needs one);
+    /// null while disabled or without a physics system.
+    PhysicsBody* RequireBody();
 
     Collider* ColliderAt(int index) const override;
     Rigidbody* OwnerRigidbody() const override { return const_cast<Rigidbody*>(this); }
@@ -88,9 +97,11 @@ private:
     // The shapes of the colliders this body carries, in its own frame, claiming those colliders;
     // answers the centre of mass to use.
     glm::vec3 GatherShapes(std::vector<ShapeDesc>& shapes);
-    void CreateBody();
+    // Makes the body, unless it is kinematic without shapes and `evenWithoutShapes` is false.
+    void CreateBody(bool evenWithoutShapes = false);
     void DestroyBody();
-    void ApplySettings();
+    // Enabled in a physics system, but kinematic without shapes: no body for now.
+    bool HeldBack() const { return !_body && _system && isActiveAndEnabled(); }
 
     float _mass = 1.0f;
     float _drag = 0.0f;

@@ -183,10 +183,12 @@ TEST_F(Pedestrians, CitySwitchKeepsGroupsWithin800mOn) {
     };
     PeopleSpawner* near = makeGroup(799.0f);
     PeopleSpawner* far = makeGroup(800.0f);
+    MakeSlot(near->transform(), {799.0f, 0.0f, 10.0f});
     city->SetActive(true);
     Step(2);
     EXPECT_FALSE(near->gameObject()->activeSelf()) << "no car yet: nothing is switched";
     EXPECT_EQ(controller->_peopleSpawnersList.size(), 2u);
+    EXPECT_EQ(near->_peopleList.size(), 1u) << "the city collected its groups' slots when it woke";
     GameObject* player = MakePlayer({0.0f, 0.0f, 0.0f});
     Step(2);
     EXPECT_TRUE(near->gameObject()->activeSelf());
@@ -394,9 +396,15 @@ TEST_F(Pedestrians, SkeletonStaysKinematicUntilHit) {
     auto* skeleton = slot->_bodyActive->GetComponentInChildren<AnimatorToRagdoll>();
     ASSERT_TRUE(skeleton);
     ASSERT_EQ(skeleton->childRigidBodies.size(), skeleton->childCollider.size());
+    for (auto& limb : skeleton->childRigidBodies) EXPECT_EQ(limb->body(), nullptr) << "an animated limb touches nothing";
     for (bool kinematic : {true, false, true}) {
         skeleton->SetChildRigidBodiesKinimatic(kinematic);
-        for (auto& limb : skeleton->childRigidBodies) EXPECT_EQ(limb->isKinematic(), kinematic);
+        for (auto& limb : skeleton->childRigidBodies) {
+            EXPECT_EQ(limb->isKinematic(), kinematic);
+            if (!kinematic) {
+                EXPECT_NE(limb->body(), nullptr) << "a falling limb is simulated";
+            }
+        }
         for (auto& c : skeleton->childCollider) {
             EXPECT_EQ(c->enabled(), !kinematic);
             EXPECT_EQ(c->gameObject()->activeSelf(), !kinematic);

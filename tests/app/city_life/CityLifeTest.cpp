@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "city/AICarScript.h"
 #include "city/People.h"
 #include "city/PeopleController.h"
 #include "city/PeopleSpawner.h"
@@ -84,6 +85,23 @@ protected:
             driver->Frame();
         }
         return done();
+    }
+    /// Carries the player's car to `at`, facing north and standing still, once no traffic car is
+    /// within 10 m of the spot (a car dropped onto a traffic car can roll over and stay there),
+    /// then lets it settle.
+    void CarryCarTo(const Vector3& at, int settleFrames) {
+        auto clear = [&] {
+            for (AICarScript* traffic : GameObject::FindObjectsOfType<AICarScript>())
+                if (glm::distance(traffic->transform()->position(), at) < 10.0f) return false;
+            return true;
+        };
+        EXPECT_TRUE(Until(clear, 60 * 20)) << "the lane at " << at.z << " never cleared of traffic";
+        CarController* car = Game::Instance()->GetCarController();
+        auto* body = car->GetComponent<engine::Rigidbody>();
+        car->transform()->SetPositionAndRotation(at, engine::Quat::Euler(0.0f, 0.0f, 0.0f));
+        body->SetVelocity(Vector3(0.0f));
+        body->SetAngularVelocity(Vector3(0.0f));
+        driver->Frames(settleFrames);
     }
     bool Tap(const std::string& path) {
         GameObject* widget = GameObject::Find(path);
@@ -160,13 +178,7 @@ TEST_F(CityLife, PedestriansAndThePoliceInAFreeRide) {
     engine::Transform* carT = car->transform();
     // The free ride starts at one of the city's spawn points; the car is carried to the street that
     // leads past the first police car, two blocks west of the start marker.
-    {
-        auto* body = car->GetComponent<engine::Rigidbody>();
-        carT->SetPositionAndRotation(Vector3(-197.5f, 0.6f, 80.0f), engine::Quat::Euler(0.0f, 0.0f, 0.0f));
-        body->SetVelocity(Vector3(0.0f));
-        body->SetAngularVelocity(Vector3(0.0f));
-        driver->Frames(60);
-    }
+    CarryCarTo(Vector3(-197.5f, 0.6f, 80.0f), 60);
     ASSERT_TRUE(GameMessenger::AddListener(GameMessageType::pedestrian, &hits, &HitCounter::OnPedestrian));
 
     // Down the street a little, then onto the west pavement into the first pedestrian walking there.
@@ -198,13 +210,7 @@ TEST_F(CityLife, PedestriansAndThePoliceInAFreeRide) {
 
     // Carried back to the north-bound lane behind the police car (the hit may have left the car
     // against the pavement's trees), then up the street past its place: it chases.
-    {
-        auto* body = car->GetComponent<engine::Rigidbody>();
-        carT->SetPositionAndRotation(Vector3(-197.5f, 0.6f, 125.0f), engine::Quat::Euler(0.0f, 0.0f, 0.0f));
-        body->SetVelocity(Vector3(0.0f));
-        body->SetAngularVelocity(Vector3(0.0f));
-        driver->Frames(30);
-    }
+    CarryCarTo(Vector3(-197.5f, 0.6f, 125.0f), 30);
     frames = 0;
     while (police->_farCar && frames++ < 60 * 60) {
         const float z = carT->position().z;

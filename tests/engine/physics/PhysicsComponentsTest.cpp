@@ -430,3 +430,49 @@ TEST_F(PhysicsComponents, AKinematicBodyGivesBackOnlyTheMovesAskedOfIt) {
     Run(0.1f);
     EXPECT_NEAR(glm::length(limb->transform()->position() - Vector3(4.0f, 2.0f, 0.0f)), 0.0f, 1e-5f);
 }
+
+// A ragdoll's limb while it is animated: kinematic, its colliders switched off. It has no physics
+// body (it would touch nothing) until something needs one, and then it gets one at once.
+TEST_F(PhysicsComponents, AKinematicBodyWithoutCollidersGetsAPhysicsBodyOnlyWhenItNeedsOne) {
+    struct Case {
+        const char* need;
+        std::function<void(GameObject& limb, BoxCollider& box)> make;
+        bool kinematicAfter;
+    };
+    const Case cases[] = {
+        {"a collider joins it", [](GameObject&, BoxCollider& box) { box.SetEnabled(true); }, true},
+        {"it stops being kinematic",
+         [](GameObject& limb, BoxCollider&) { limb.GetComponent<Rigidbody>()->SetIsKinematic(false); }, false},
+        {"a joint holds it", [](GameObject& limb, BoxCollider&) { limb.AddComponent<FixedJoint>()->SetConnectedBody(nullptr); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.need);
+        const std::size_t before = physics->world().bodyCount();
+        // Put together switched off and woken whole, as a template's copy is.
+        GameObject* limb = GameObject::Create("Limb");
+        limb->SetActive(false);
+        limb->transform()->SetPosition({0, 5, 0});
+        auto* rb = limb->AddComponent<Rigidbody>();
+        rb->SetIsKinematic(true);
+        GameObject* part = GameObject::Create("Part", limb->transform());
+        auto* box = part->AddComponent<BoxCollider>();
+        box->SetEnabled(false);
+        limb->SetActive(true);
+        Run(0.1f);
+        EXPECT_EQ(rb->body(), nullptr);
+        EXPECT_EQ(physics->world().bodyCount(), before);
+        // Moved by code meanwhile, it is simply there.
+        rb->MovePosition({1, 5, 0});
+        EXPECT_EQ(limb->transform()->position(), Vector3(1, 5, 0));
+
+        c.make(*limb, *box);
+        ASSERT_NE(rb->body(), nullptr);
+        EXPECT_EQ(rb->isKinematic(), c.kinematicAfter);
+        EXPECT_NEAR(glm::length(rb->position() - Vector3(1, 5, 0)), 0.0f, 1e-5f) << "made where the limb stands";
+        Run(0.2f);
+        EXPECT_EQ(limb->transform()->position().y < 4.9f, !c.kinematicAfter) << "only a simulated body falls";
+        Object::DestroyImmediate(limb);
+        EXPECT_EQ(physics->world().bodyCount(), before);
+    }
+}
