@@ -85,18 +85,19 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActive() {
     GameObject* parent = ParentObject();
     bool now = _activeSelf && (!parent || parent->_activeInHierarchy);
-    if (now != _activeInHierarchy) {
-        _activeInHierarchy = now;
-        World& world = World::Require();
-        // Index loops: a callback may add components or children.
-        for (std::size_t i = 0; i < _components.size(); ++i) {
-            Component* c = _components[i].get();
-            if (now)
-                world.OnComponentAttached(c);
-            else
-                world.DisableComponent(c, true);
-            if (_activeInHierarchy != now) return;  // a callback flipped us again and did the rest
-        }
+    // Unchanged here, unchanged below: a child is active only with its parent. A group switched on
+    // over hundreds of switched-off slots stops at each slot instead of walking all their parts.
+    if (now == _activeInHierarchy) return;
+    _activeInHierarchy = now;
+    World& world = World::Require();
+    // Index loops: a callback may add components or children.
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i].get();
+        if (now)
+            world.OnComponentAttached(c);
+        else
+            world.DisableComponent(c, true);
+        if (_activeInHierarchy != now) return;  // a callback flipped us again and did the rest
     }
     for (std::size_t i = 0; i < _transform->_children.size(); ++i) _transform->_children[i]->RefreshActive();
 }
