@@ -120,6 +120,8 @@ private:
     void SetSceneRecursive(Scene* scene);
     static void CollectAll(std::vector<GameObject*>& out, bool includeInactive);
     template <class T> static bool IsKind(const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }
+    // Appends this object's own components that are a T to `out`.
+    template <class T> void AppendComponents(std::vector<T*>& out) const;
     // The world's scene index, for the templates above.
     static std::vector<Component*> IndexedComponents(const std::type_info& kind, bool (*test)(const Component*),
                                                      bool includeInactive, bool first);
@@ -156,14 +158,18 @@ template <class T> T* GameObject::GetComponent() const {
     }
 }
 
-template <class T> std::vector<T*> GameObject::GetComponents() const {
-    std::vector<T*> result;
+template <class T> void GameObject::AppendComponents(std::vector<T*>& out) const {
     if constexpr (std::is_same_v<T, Transform>) {
-        result.push_back(_transform.get());
+        out.push_back(_transform.get());
     } else {
         for (const auto& c : _components)
-            if (T* found = ComponentAs<T>(c.get())) result.push_back(found);
+            if (T* found = ComponentAs<T>(c.get())) out.push_back(found);
     }
+}
+
+template <class T> std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> result;
+    AppendComponents(result);
     return result;
 }
 
@@ -179,16 +185,8 @@ template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool incl
     std::vector<T*> result;
     // Gathered straight into one list: a list per object passed would be made and freed for each
     // of them, and a city group has hundreds.
-    const_cast<GameObject*>(this)->ForEachInHierarchy(
-        [&](GameObject& go) {
-            if constexpr (std::is_same_v<T, Transform>) {
-                result.push_back(go._transform.get());
-            } else {
-                for (const auto& c : go._components)
-                    if (T* found = ComponentAs<T>(c.get())) result.push_back(found);
-            }
-        },
-        includeInactive);
+    const_cast<GameObject*>(this)->ForEachInHierarchy([&](GameObject& go) { go.AppendComponents(result); },
+                                                      includeInactive);
     return result;
 }
 
