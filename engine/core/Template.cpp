@@ -114,10 +114,7 @@ const TemplateNode* TemplateNode::FindChild(std::string_view childName) const {
 
 class TemplateParser {
 public:
-    TemplateParser(std::string file, bool allowExternal) : _reader(std::move(file)) {
-        _reader.SetBuilding(false);
-        _reader.SetAllowExternal(allowExternal);
-    }
+    explicit TemplateParser(std::string file) : _reader(std::move(file)) { _reader.SetBuilding(false); }
 
     bool Parse(const nlohmann::json& doc, Template& out, std::string& error) {
         if (!doc.is_object()) return Fail("the document is not a JSON object", error);
@@ -286,24 +283,10 @@ private:
     std::set<std::string> _ids;
 };
 
-std::shared_ptr<const Template> Template::FromJsonInMemory(std::string file, const nlohmann::json& document,
-                                                           std::string* error) {
-    auto t = std::make_shared<Template>();
-    t->_path = file;
-    t->_allowExternal = true;
-    TemplateParser parser(std::move(file), true);
-    std::string why;
-    if (!parser.Parse(document, *t, why)) {
-        if (error) *error = why;
-        return nullptr;
-    }
-    return t;
-}
-
 std::shared_ptr<const Template> Template::FromJson(std::string file, const nlohmann::json& document, std::string* error) {
     auto t = std::make_shared<Template>();
     t->_path = file;
-    TemplateParser parser(std::move(file), false);
+    TemplateParser parser(std::move(file));
     std::string why;
     if (!parser.Parse(document, *t, why)) {
         if (error) *error = why;
@@ -500,56 +483,101 @@ std::vector<GameObject*> Template::InstantiateInto(Scene& scene) const {
 // ---- writing a document ---------------------------------------------------------------------------
 
 namespace {
-nlohmann::json WriteNode(const GameObject& go, DocumentWriter& writer) {
-    nlohmann::json node;
-    node["name"] = go.name();
-    if (go.tag() != "Untagged") node["tag"] = go.tag();
-    if (go.layer() != 0) node["layer"] = go.layer();
-    if (!go.activeSelf()) node["active"] = false;
+// A live object and its subtree as the nodes reading their document back would give. A copy made at
+// runtime builds from these directly: writing out a document only to read and check it again was
+// most of what copying an object cost. False (with the reason) where that document would be refused.
+bool DescribeNode(const GameObject& go, DocumentWriter& writer, int depth, TemplateNode& node, std::string& error) {
+    if (depth > kMaxObjectDepth) {
+        error = fmt::format("objects are nested deeper than {} levels", kMaxObjectDepth);
+        return false;
+    }
+    node.name = go.name();
+    node.tag = go.tag();
+    node.layer = go.layer();
+    node.active = go.activeSelf();
     const Transform* t = go.transform();
-    node["position"] = FieldCodec<Vector3>::Write(t->localPosition(), writer);
-    node["rotation"] = FieldCodec<Quaternion>::Write(t->localRotation(), writer);
-    node["scale"] = FieldCodec<Vector3>::Write(t->localScale(), writer);
-    nlohmann::json components = nlohmann::json::array();
+    node.position = t->localPosition();
+    node.rotation = t->localRotation();
+    node.scale = t->localScale();
     for (const auto& c : go.components()) {
         const TypeInfo* info = TypeRegistry::Of(*c);
         if (!info) {
             Log::Warning(fmt::format("Template: a component of '{}' has no registered type and is left out", go.name()));
             continue;
         }
-        // Every value is moved in: a brace list or an assignment from a named document copies
-        // the whole of it, and copies were most of what copying an object at runtime cost.
-        nlohmann::json fields = nlohmann::json::object();
-        for (const FieldInfo& f : info->fields) fields[f.name] = f.write(*c, writer);
+        TemplateComponent& component = node.components.emplace_back();
+        component.type = info->name;
+        component.info = info;
+        // Every value is moved in: an assignment from a named document copies the whole of it.
+        for (const FieldInfo& f : info->fields) component.fields[f.name] = f.write(*c, writer);
+    }
+    for (int i = 0; i < t->childCount(); ++i)
+        if (!DescribeNode(*t->GetChild(i)->gameObject(), writer, depth + 1, node.children.emplace_back(), error))
+            return false;
+    return true;
+}
+
+// The document of a described object: only what differs from a new object's defaults, besides its
+// name and transform.
+nlohmann::json WriteNode(TemplateNode&& node, DocumentWriter& writer) {
+    nlohmann::json out;
+    out["name"] = std::move(node.name);
+    if (node.tag != "Untagged") out["tag"] = std::move(node.tag);
+    if (node.layer != 0) out["layer"] = node.layer;
+    if (!node.active) out["active"] = false;
+    out["position"] = FieldCodec<Vector3>::Write(node.position, writer);
+    out["rotation"] = FieldCodec<Quaternion>::Write(node.rotation, writer);
+    out["scale"] = FieldCodec<Vector3>::Write(node.scale, writer);
+    nlohmann::json components = nlohmann::json::array();
+    for (TemplateComponent& c : node.components) {
         nlohmann::json entry = nlohmann::json::object();
-        entry["type"] = info->name;
-        entry["fields"] = std::move(fields);
+        entry["type"] = std::move(c.type);
+        entry["fields"] = std::move(c.fields);
         components.push_back(std::move(entry));
     }
-    if (!components.empty()) node["components"] = std::move(components);
+    if (!components.empty()) out["components"] = std::move(components);
     nlohmann::json children = nlohmann::json::array();
-    for (int i = 0; i < t->childCount(); ++i) children.push_back(WriteNode(*t->GetChild(i)->gameObject(), writer));
-    if (!children.empty()) node["children"] = std::move(children);
-    return node;
+    for (TemplateNode& child : node.children) children.push_back(WriteNode(std::move(child), writer));
+    if (!children.empty()) out["children"] = std::move(children);
+    return out;
+}
+
+// The first component type in the subtree that a document cannot create, or null.
+const TemplateComponent* FirstUncreatable(const TemplateNode& node) {
+    for (const TemplateComponent& c : node.components)
+        if (!c.info->create) return &c;
+    for (const TemplateNode& child : node.children)
+        if (const TemplateComponent* c = FirstUncreatable(child)) return c;
+    return nullptr;
 }
 }  // namespace
 
 nlohmann::json Template::ToJson(const GameObject& root) {
     DocumentWriter writer(root);
-    return WriteNode(root, writer);
+    TemplateNode node;
+    std::string error;
+    if (!DescribeNode(root, writer, 1, node, error)) Log::Warning(fmt::format("Template: '{}': {}", root.name(), error));
+    return WriteNode(std::move(node), writer);
 }
 
 GameObject* Template::Clone(const GameObject& original, Transform* parent) {
     DocumentWriter writer(original);
     writer.SetKeepOutside(true);
-    nlohmann::json document = WriteNode(original, writer);
+    auto copy = std::make_shared<Template>();
+    copy->_path = fmt::format("(copy of '{}')", original.name());
+    copy->_allowExternal = true;
     std::string error;
-    auto t = FromJsonInMemory(fmt::format("(copy of '{}')", original.name()), document, &error);
-    if (!t) {
+    TemplateNode& root = copy->_roots.emplace_back();
+    if (DescribeNode(original, writer, 1, root, error)) {
+        if (const TemplateComponent* c = FirstUncreatable(root))
+            error = fmt::format("{}: this component type cannot be created from a document", c->type);
+    }
+    if (!error.empty()) {
         Log::Error(fmt::format("Template: cannot copy '{}': {}", original.name(), error));
         return nullptr;
     }
-    return t->Instantiate(parent);
+    copy->_name = root.name;
+    return copy->Instantiate(parent);
 }
 
 }  // namespace engine

@@ -62,8 +62,8 @@ public:
     /// A live hierarchy as a template document (registered components and fields only; references
     /// to objects outside the hierarchy are written as null).
     static nlohmann::json ToJson(const GameObject& root);
-    /// A copy of a live object ("(Clone)" added), through its document. References inside the object
-    /// point into the copy; references to other objects are kept as they are.
+    /// A copy of a live object ("(Clone)" added), built as its document would build it. References
+    /// inside the object point into the copy; references to other objects are kept as they are.
     static GameObject* Clone(const GameObject& original, Transform* parent = nullptr);
 
     /// Makes `Resources::Load<Template>` work (the world does it at start).
@@ -72,8 +72,6 @@ public:
 private:
     friend class TemplateParser;
     friend class TemplateBuilder;
-    static std::shared_ptr<const Template> FromJsonInMemory(std::string file, const nlohmann::json& document,
-                                                            std::string* error);
     std::string _path;
     std::string _name;
     bool _isScene = false;

@@ -1,5 +1,7 @@
 #include "tests/engine/core/AssetFixture.h"
 
+#include <functional>
+
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
 #include "tests/support/LogCapture.h"
@@ -65,6 +67,13 @@ protected:
     }
 };
 
+// Made only by code: a document cannot create it.
+class Beacon : public Component {
+public:
+    explicit Beacon(int channel) : channel(channel) {}
+    int channel;
+};
+
 const char* kPoliceCar = R"({
   "name": "PoliceCar", "tag": "Police", "layer": 8, "position": [1, 2, 3], "rotation": [0, 90, 0],
   "components": [{"type": "Siren", "fields": {
@@ -88,6 +97,7 @@ protected:
     TemplateTest() {
         TypeRegistry::Register<Lamp>("Lamp");
         TypeRegistry::Register<Siren>("Siren");
+        TypeRegistry::Register<Beacon>("Beacon");
         Write("templates/wheel.json", kWheel);
         Write("templates/police.json", kPoliceCar);
         Write("data/siren.json", R"({"volume": 0.8})");
@@ -178,6 +188,39 @@ TEST_F(TemplateTest, ACopyOfALiveObjectKeepsReferencesToOtherObjects) {
     std::string error;
     EXPECT_EQ(Template::Load("templates/external.json", &error), nullptr);
     EXPECT_NE(error.find("only for copies made in memory"), std::string::npos) << error;
+}
+
+TEST_F(TemplateTest, ACopyThatNoDocumentCouldBuildIsRefusedWhole) {
+    struct Case {
+        const char* name;
+        std::function<GameObject*()> make;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a component only code can make",
+         [] {
+             GameObject* root = GameObject::Create("Mast");
+             GameObject::Create("Top", root->transform())->AddComponent(std::make_unique<Beacon>(3));
+             return root;
+         },
+         "Beacon: this component type cannot be created from a document"},
+        {"objects nested past the documents' depth",
+         [] {
+             GameObject* root = GameObject::Create("Chain");
+             Transform* at = root->transform();
+             for (int i = 0; i < 70; ++i) at = GameObject::Create("Link", at)->transform();
+             return root;
+         },
+         "objects are nested deeper than 64 levels"},
+    };
+    for (const Case& c : cases) {
+        GameObject* original = c.make();
+        const int before = world->sceneManager().GetActiveScene().rootCount();
+        testsupport::LogCapture log;
+        EXPECT_EQ(Template::Clone(*original), nullptr) << c.name;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.error)) << c.name;
+        EXPECT_EQ(world->sceneManager().GetActiveScene().rootCount(), before) << c.name;
+    }
 }
 
 TEST_F(TemplateTest, ATemplateCanBeReadWithoutBuildingAnything) {
