@@ -511,9 +511,12 @@ bool DescribeNode(const GameObject& go, DocumentWriter& writer, int depth, Templ
         // Every value is moved in: an assignment from a named document copies the whole of it.
         for (const FieldInfo& f : info->fields) component.fields[f.name] = f.write(*c, writer);
     }
-    for (int i = 0; i < t->childCount(); ++i)
-        if (!DescribeNode(*t->GetChild(i)->gameObject(), writer, depth + 1, node.children.emplace_back(), error))
+    for (int i = 0; i < t->childCount(); ++i) {
+        if (!DescribeNode(*t->GetChild(i)->gameObject(), writer, depth + 1, node.children.emplace_back(), error)) {
+            node.children.pop_back();  // past the depth: left out, not written as a nameless object
             return false;
+        }
+    }
     return true;
 }
 

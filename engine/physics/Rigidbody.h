@@ -100,7 +100,8 @@ private:
     // Makes the body, unless it is kinematic without shapes and `evenWithoutShapes` is false.
     void CreateBody(bool evenWithoutShapes = false);
     void DestroyBody();
-    // Enabled in a physics system, but kinematic without shapes: no body for now.
+    // Enabled in a physics system yet without a body: CreateBody held it back (kinematic without
+    // shapes), the only way an enabled rigidbody in a system has none.
     bool HeldBack() const { return !_body && _system && isActiveAndEnabled(); }
 
     float _mass = 1.0f;
