@@ -145,8 +145,10 @@ protected:
     }
 
     /// Drives along the streets to `target` until `arrived()`, then stops the car there. False when
-    /// it never arrived within `seconds`.
-    bool DriveTo(const Vector3& target, const std::function<bool()>& arrived, float seconds = 90.0f) {
+    /// it never arrived within `seconds`. The budgets leave room for traffic holding the car at a
+    /// crossing: where the city's cars stand differs from run to run, and a wait of twenty seconds
+    /// has been seen on a drive that takes two minutes.
+    bool DriveTo(const Vector3& target, const std::function<bool()>& arrived, float seconds = 150.0f) {
         CarController* car = Car();
         if (!car) return false;
         const std::vector<Vector3> way = Streets(car->transform()->position(), car->transform()->forward(), target);
@@ -319,7 +321,7 @@ TEST_F(FreeRideEvent, FromTheMenuThroughADriftAccessPointAndBackIntoADestination
         const GameObject* panel = Under(access, "Access");
         return panel && panel->activeInHierarchy() &&
                glm::length(Car()->transform()->position() - arriveAt) < 4.0f;
-    }, 150.0f)) << "the car never reached the destination point at " << arriveAt.x << ", " << arriveAt.z
+    }, 240.0f)) << "the car never reached the destination point at " << arriveAt.x << ", " << arriveAt.z
                 << "; it stands at " << Car()->transform()->position().x << ", " << Car()->transform()->position().z << "; " << trace;
     const GameObject* name = Under(access, "Access/MissionName");
     ASSERT_NE(name, nullptr);
