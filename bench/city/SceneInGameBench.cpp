@@ -13,6 +13,7 @@
 // (instrumentation is on only around the timed loop); instructions per frame = Ir / N.
 // Each start frame's own count: CITYDRIVE_BENCH_FRAME_DUMPS=1 and --benchmark_filter=RunStart under
 // the same valgrind line write one callgrind dump per frame of one run (the first is the load frame).
+// `BM_RunStartFramesPaced` runs the same frames a frame period apart, as a player's run goes.
 //
 // CITYDRIVE_BENCH_SCREENSHOT=FILE writes a PNG of one window frame (see InGameRun).
 //
@@ -32,6 +33,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -60,6 +62,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Time.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
@@ -312,7 +315,13 @@ void BM_SceneInGameWindow(benchmark::State& state) { Run(state, false, 40); }
 // the median. A frame that walks the whole scene (a look-up by name or kind) shows up here. Wall
 // time (`worst_to_median`) and the main thread's CPU time (`cpu_worst_to_median`): on a shared
 // machine a frame the scheduler held up reads long on the wall clock only.
-void BM_RunStartFrames(benchmark::State& state) {
+//
+// `paced`: each frame starts one frame period after the last, as the program's own loop paces a
+// player's run (World::Run at the target frame rate), instead of back to back. The work is the same
+// (the clock is the run's own, a 60th of a second a frame); what differs is the state the machine
+// is in when a frame begins. Back to back, every frame finds the one before it still in the caches,
+// so the median is a warm frame that a run at 60 frames a second never has.
+void RunStartFrames(benchmark::State& state, bool paced) {
     constexpr int kFrames = 300;
     struct Figures {
         std::vector<double> worstToMedian, worst, median, worstAt;
@@ -337,6 +346,8 @@ void BM_RunStartFrames(benchmark::State& state) {
     std::vector<double> loadFrame;
     // Under callgrind, one dump per frame (the load frame is the first): its instruction count.
     const bool perFrameCounts = std::getenv("CITYDRIVE_BENCH_FRAME_DUMPS") != nullptr;
+    const int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
+    const auto framePeriod = std::chrono::nanoseconds(1'000'000'000LL / fps);
     for (auto _ : state) {
         state.PauseTiming();
         auto run = std::make_unique<InGameRun>(true, 40, 0);
@@ -359,6 +370,7 @@ void BM_RunStartFrames(benchmark::State& state) {
             }
             cpuMs.push_back(threadCpuMs() - c0);
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            if (paced) std::this_thread::sleep_until(t0 + framePeriod);
         }
         state.PauseTiming();
         loadFrame.push_back(ms.front());
@@ -409,9 +421,15 @@ int main(int argc, char** argv) {
         headless->MinTime(2.0);
         window->MinTime(3.0);
     }
-    benchmark::RegisterBenchmark("BM_RunStartFrames", BM_RunStartFrames)
-        ->Iterations(std::getenv("CITYDRIVE_BENCH_FRAME_DUMPS") ? 1 : 3)
+    const bool frameDumps = std::getenv("CITYDRIVE_BENCH_FRAME_DUMPS") != nullptr;
+    benchmark::RegisterBenchmark("BM_RunStartFrames", [](benchmark::State& state) { RunStartFrames(state, false); })
+        ->Iterations(frameDumps ? 1 : 3)
         ->Unit(benchmark::kMillisecond);
+    // Paced frames count the same instructions: no second set of dumps.
+    if (!frameDumps)
+        benchmark::RegisterBenchmark("BM_RunStartFramesPaced", [](benchmark::State& state) { RunStartFrames(state, true); })
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
