@@ -96,6 +96,11 @@ thread_local std::vector<std::string> t_loading;
 constexpr int kMaxObjectDepth = 64;
 constexpr std::size_t kMaxTemplateNesting = 16;
 
+// Refusals that reading a document and copying a live object share: a copy is refused for what its
+// document would be.
+std::string TooDeepError() { return fmt::format("objects are nested deeper than {} levels", kMaxObjectDepth); }
+constexpr const char* kUncreatableError = "this component type cannot be created from a document";
+
 }  // namespace
 
 const TemplateComponent* TemplateNode::FindComponent(std::string_view type) const {
@@ -155,8 +160,7 @@ private:
         _reader.SetComponent({});
         // Reading, building and writing a hierarchy all recurse over it: a document cannot take them
         // past a fixed depth.
-        if (depth > kMaxObjectDepth)
-            return Fail(fmt::format("objects are nested deeper than {} levels", kMaxObjectDepth), error);
+        if (depth > kMaxObjectDepth) return Fail(TooDeepError(), error);
         std::string label = j.is_object() && j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
                                                                                          : fmt::format("#{}", index);
         std::string path = parentPath.empty() ? label : parentPath + "/" + label;
@@ -229,7 +233,7 @@ private:
         }
         out.info = TypeRegistry::Find(out.type);
         if (!out.info) return Fail("no component type of that name is registered", error);
-        if (!out.info->create) return Fail("this component type cannot be created from a document", error);
+        if (!out.info->create) return Fail(kUncreatableError, error);
         if (!c.contains("fields")) return true;
         if (!c["fields"].is_object()) return Fail("'fields' must be an object", error);
         out.fields = c["fields"];
@@ -488,7 +492,7 @@ namespace {
 // most of what copying an object cost. False (with the reason) where that document would be refused.
 bool DescribeNode(const GameObject& go, DocumentWriter& writer, int depth, TemplateNode& node, std::string& error) {
     if (depth > kMaxObjectDepth) {
-        error = fmt::format("objects are nested deeper than {} levels", kMaxObjectDepth);
+        error = TooDeepError();
         return false;
     }
     node.name = go.name();
@@ -573,7 +577,7 @@ GameObject* Template::Clone(const GameObject& original, Transform* parent) {
     TemplateNode& root = copy->_roots.emplace_back();
     if (DescribeNode(original, writer, 1, root, error)) {
         if (const TemplateComponent* c = FirstUncreatable(root))
-            error = fmt::format("{}: this component type cannot be created from a document", c->type);
+            error = fmt::format("{}: {}", c->type, kUncreatableError);
     }
     if (!error.empty()) {
         Log::Error(fmt::format("Template: cannot copy '{}': {}", original.name(), error));
